@@ -173,6 +173,11 @@ auto translate(SeedLang in) noexcept -> crypto::Language
     return to_library(languages, in, zero<crypto::Language>);
 }
 
+auto translate(SeedType in) noexcept -> crypto::SeedStyle
+{
+    return to_library(seed_styles, in, static_cast<crypto::SeedStyle>(invalid_seed_style));
+}
+
 auto translate(SourceType in) noexcept -> identity::SourceType
 {
     return to_library(source_types, in, zero<identity::SourceType>);
@@ -211,15 +216,6 @@ auto translate(SignatureRole in) noexcept -> protobuf::SignatureRole
     return protobuf::implementation::to_record(protobuf::signature_roles, in, protobuf::SIGROLE_ERROR);
 }
 } // namespace kessal::crypto
-
-namespace kessal::crypto::internal
-{
-auto translate(protobuf::SeedType in) noexcept -> SeedStyle
-{
-    return protobuf::implementation::to_library(protobuf::seed_styles, in,
-                                                static_cast<SeedStyle>(protobuf::invalid_seed_style));
-}
-} // namespace kessal::crypto::internal
 
 namespace kessal::crypto::asymmetric
 {

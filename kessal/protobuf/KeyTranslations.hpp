@@ -1,12 +1,18 @@
 #pragma once
 
 // Conversions between the key, cipher, signature, credential, nym-source and seed enumerations that records
-// store and the library's own enumerations. Every conversion is a fixed table; a value that the table does
-// not list becomes the target's error value (0), except where a function says otherwise.
+// store and the library's own enumerations: the one home of these tables. Every conversion is a fixed table;
+// a value that the table does not list becomes the target's error value (0), except where a function says
+// otherwise. Nothing here throws, logs or allocates; any thread.
 //
-// The library's enumerations are defined by the crypto and identity code; they are only declared here, with
-// the underlying types those definitions must keep. The record enumerations are the generated ones (their
-// underlying type is int), also only declared, so this header pulls in no generated code.
+// The library's enumerations are defined by the crypto and identity code (kessal/crypto/Types.hpp and the
+// identity headers); they are only declared here, with the underlying types those definitions must keep.
+// The record enumerations are the generated ones (their underlying type is int), also only declared, so
+// this header pulls in no generated code.
+//
+// Naming: a conversion lives in the namespace of its argument's type (library to record in the library
+// enumeration's namespace, record to library in kessal::protobuf), so that an unqualified `translate(x)`
+// finds exactly one function by argument-dependent lookup wherever it is called from.
 
 #include <cstdint>
 
@@ -15,7 +21,7 @@ namespace kessal::crypto
 enum class HashType : std::uint8_t;
 enum class Language : std::uint8_t;
 enum class SeedStyle : std::uint8_t;
-enum class SignatureRole : std::uint16_t;
+enum class SignatureRole : std::uint16_t; // the one library enumeration here wider than a byte
 } // namespace kessal::crypto
 
 namespace kessal::crypto::asymmetric
@@ -71,13 +77,6 @@ namespace kessal::crypto
 [[nodiscard]] auto translate(SignatureRole in) noexcept -> protobuf::SignatureRole;
 } // namespace kessal::crypto
 
-namespace kessal::crypto::internal
-{
-/// Reads a stored seed type back: SEEDTYPE_RAW is BIP-32 (0), and a type without an entry, SEEDTYPE_ERROR
-/// included, is the invalid style 255 rather than 0 (0 is a real style).
-[[nodiscard]] auto translate(protobuf::SeedType in) noexcept -> SeedStyle;
-} // namespace kessal::crypto::internal
-
 namespace kessal::crypto::asymmetric
 {
 [[nodiscard]] auto translate(Algorithm in) noexcept -> protobuf::AsymmetricKeyType;
@@ -112,6 +111,9 @@ namespace kessal::protobuf
 [[nodiscard]] auto translate(KeyRole in) noexcept -> crypto::asymmetric::Role;
 /// SEEDLANG_NONE and every value without an entry (SEEDLANG_ERROR included) give "none" (0).
 [[nodiscard]] auto translate(SeedLang in) noexcept -> crypto::Language;
+/// Reads a stored seed type back: SEEDTYPE_RAW is BIP-32 (0), and a type without an entry, SEEDTYPE_ERROR
+/// included, is the invalid style 255 rather than 0 (0 is a real style).
+[[nodiscard]] auto translate(SeedType in) noexcept -> crypto::SeedStyle;
 [[nodiscard]] auto translate(SourceType in) noexcept -> identity::SourceType;
 [[nodiscard]] auto translate(SymmetricKeyType in) noexcept -> crypto::symmetric::Source;
 [[nodiscard]] auto translate(SymmetricMode in) noexcept -> crypto::symmetric::Algorithm;

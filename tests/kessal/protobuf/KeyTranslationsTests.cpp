@@ -122,7 +122,7 @@ TEST(KeyTranslations, SeedStylesKeepTheirOwnInvalidValue)
     }
 
     for (const auto& c : read) {
-        EXPECT_EQ(number(crypto::internal::translate(c.type)), c.style) << c.type;
+        EXPECT_EQ(number(kp::translate(c.type)), c.style) << c.type;
     }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kessal/api/crypto/Encode.internal.hpp"
+
+namespace kessal::api
+{
+class Crypto;
+}  // namespace kessal::api
+
+namespace kessal::api::crypto::imp
+{
+class Encode final : public internal::Encode
+{
+public:
+    [[nodiscard]] auto Armor(std::string_view input, Writer&& output, std::string_view bookend) const noexcept
+        -> bool final;
+    [[nodiscard]] auto Base58CheckEncode(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Base58CheckDecode(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Base64Encode(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Base64Decode(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Dearmor(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto IsBase64(std::string_view text) const noexcept -> bool final;
+    [[nodiscard]] auto Nonce(std::uint32_t size) const -> util::Pimpl<vqx::String> final;
+    [[nodiscard]] auto Nonce(std::uint32_t size, base::Data& rawOutput) const -> util::Pimpl<vqx::String> final;
+    [[nodiscard]] auto RandomFilename() const -> std::string final;
+    [[nodiscard]] auto SanatizeBase58(std::string_view text) const -> std::string final;
+    [[nodiscard]] auto SanatizeBase64(std::string_view text) const -> std::string final;
+    [[nodiscard]] auto Z85Encode(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Z85Decode(std::string_view input, Writer&& output) const noexcept -> bool final;
+
+    auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void final;
+
+    Encode(const api::Crypto& crypto) noexcept;
+
+    ~Encode() final = default;
+
+private:
+    const api::Crypto& crypto_;
+    std::weak_ptr<const api::internal::Factory> factory_;
+
+    static auto base64_encode(const std::uint8_t* input, std::size_t size) -> std::string;
+    static auto base64_decode(std::string&& input, std::vector<unsigned char>& output) -> bool;
+    static auto BreakLines(const std::string& input) -> std::string;
+
+    auto checksum(std::string_view payload) const noexcept(false) -> std::string;
+};
+}  // namespace kessal::api::crypto::imp

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace kessal::base
+{
+class Amount;
+}  // namespace kessal::base
+
+namespace kessal::factory
+{
+/// Reads canonical decimal text: "0", or an optional minus sign and digits with no leading 0 (what
+/// Amount::Serialize writes). With `whole_units` false the number is R; with it true it counts whole units
+/// (R = n × 2^64). Throws std::runtime_error for any other text (empty, "-", blanks, "+", octal or hex
+/// forms) and std::overflow_error beyond 320 bits.
+[[nodiscard]] auto Amount(std::string_view text, bool whole_units) noexcept(false) -> base::Amount;
+}  // namespace kessal::factory

@@ -1,0 +1,127 @@
+#include "kessal/core/JobCounter.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <source_location>
+
+#include "kessal/core/Thread.hpp"
+#include "kessal/util/Logger.hpp"
+
+namespace kessal
+{
+struct JobCounter::Imp {
+    std::mutex lock_{};
+    std::int32_t counter_{0};
+    std::map<std::int32_t, std::atomic<int>> map_{};
+};
+
+struct Outstanding::Imp {
+    const int limit_;
+    JobCounter::Imp* parent_;
+    const std::int32_t id_;
+    mutable std::mutex lock_{};
+    bool finished_{true};
+    std::atomic<bool> full_{false};
+    std::condition_variable finished_cv_{};
+    // Nothing here waits for room below the limit yet; the flag and this variable are kept for who will.
+    std::condition_variable full_cv_{};
+    std::atomic<int>* count_;
+
+    auto change(int delta) noexcept -> void
+    {
+        {
+            auto lock = std::lock_guard{lock_};
+            const auto n = count_->fetch_add(delta) + delta;
+            finished_ = (0 == n);
+            full_.store(n >= limit_);
+        }
+
+        finished_cv_.notify_all();
+        full_cv_.notify_all();
+    }
+
+    Imp(int limit, JobCounter::Imp* parent, std::int32_t id, std::atomic<int>* count) noexcept
+        : limit_(limit)
+        , parent_(parent)
+        , id_(id)
+        , count_(count)
+    {
+    }
+
+    ~Imp()
+    {
+        {
+            auto lock = std::unique_lock{lock_};
+            finished_cv_.wait(lock, [this] { return 0 == count_->load(); });
+        }
+
+        auto lock = std::lock_guard{parent_->lock_};
+        parent_->map_.erase(id_);
+    }
+};
+
+Outstanding::Outstanding(std::unique_ptr<Imp> imp) noexcept
+    : imp_(std::move(imp))
+{
+}
+
+Outstanding::Outstanding(Outstanding&& rhs) noexcept = default;
+
+auto Outstanding::count() const noexcept -> int { return imp_ ? imp_->count_->load() : 0; }
+
+auto Outstanding::is_finished() const noexcept -> bool
+{
+    if (!imp_) { return true; }
+
+    auto lock = std::lock_guard{imp_->lock_};
+
+    return imp_->finished_;
+}
+
+auto Outstanding::is_full() const noexcept -> bool { return imp_ && imp_->full_.load(); }
+
+auto Outstanding::limit() const noexcept -> int { return imp_ ? imp_->limit_ : 0; }
+
+auto Outstanding::operator++() noexcept -> Outstanding&
+{
+    if (imp_) { imp_->change(1); }
+
+    return *this;
+}
+
+auto Outstanding::operator--() noexcept -> Outstanding&
+{
+    if (imp_) { imp_->change(-1); }
+
+    return *this;
+}
+
+Outstanding::~Outstanding() = default;
+
+JobCounter::JobCounter() noexcept(false)
+    : imp_(std::make_unique<Imp>())
+{
+}
+
+auto JobCounter::Allocate(int limit) noexcept(false) -> Outstanding
+{
+    const auto [id, count] = [&] {
+        auto lock = std::lock_guard{imp_->lock_};
+        const auto id = ++imp_->counter_;
+        auto [i, added] = imp_->map_.try_emplace(id, 0);
+
+        if (false == added) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+        return std::make_pair(id, &i->second);
+    }();
+    const auto max = static_cast<int>(MaxJobs());
+    const auto effective = ((0 < limit) && (limit < max)) ? limit : max;
+
+    return Outstanding{std::make_unique<Outstanding::Imp>(effective, imp_.get(), id, count)};
+}
+
+JobCounter::~JobCounter() = default;
+}  // namespace kessal

@@ -1,0 +1,109 @@
+#include "kessal/crypto/hasher/Basic.hpp"
+
+#include <source_location>
+#include <utility>
+
+#include "kessal/core/Writer.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/pmr/Construct.hpp"
+
+namespace kessal::crypto::hasher::internal
+{
+Basic::Basic(allocator_type alloc) noexcept
+    : util::pmr::Allocated(alloc)
+{
+}
+
+Basic::Basic(const Basic&, allocator_type alloc) noexcept
+    : Basic(alloc)
+{
+}
+
+auto Basic::Blank(allocator_type alloc) noexcept -> Pointer
+{
+    try {
+        return Pointer{util::pmr::construct<Basic>(alloc)};
+    } catch (...) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+}
+
+auto Basic::clone(allocator_type alloc) const noexcept -> Pointer { return Blank(alloc); }
+
+auto Basic::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+
+auto Basic::operator()(std::string_view, Writer&&) noexcept -> bool { return false; }
+
+auto Basic::Reset(std::optional<std::string_view>) noexcept -> bool { return true; }
+}  // namespace kessal::crypto::hasher::internal
+
+namespace kessal::crypto::hasher
+{
+namespace
+{
+auto adopt(internal::Basic::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Basic::Pointer
+{
+    if (false == bool(imp)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
+
+    auto out = imp->clone(alloc);
+
+    if (false == bool(out)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    return out;
+}
+}  // namespace
+
+Basic::Basic(internal::Basic::Pointer&& imp, allocator_type alloc) noexcept
+    : util::pmr::Allocated(alloc)
+    , imp_(adopt(imp, alloc))
+{
+}
+
+Basic::Basic(allocator_type alloc) noexcept
+    : Basic(internal::Basic::Blank(alloc), alloc)
+{
+}
+
+Basic::Basic(const Basic& rhs, allocator_type alloc) noexcept
+    : Basic(rhs.imp_->clone(alloc), alloc)
+{
+}
+
+Basic::Basic(Basic&& rhs) noexcept
+    : Basic(rhs.get_allocator())
+{
+    *this = std::move(rhs);
+}
+
+Basic::Basic(Basic&& rhs, allocator_type alloc) noexcept
+    : Basic(alloc)
+{
+    *this = std::move(rhs);
+}
+
+auto Basic::operator=(Basic&& rhs) noexcept -> Basic&
+{
+    if (this == &rhs) { return *this; }
+
+    if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
+        imp_.swap(rhs.imp_);
+    } else {
+        imp_ = adopt(rhs.imp_, get_allocator());
+    }
+
+    return *this;
+}
+
+auto Basic::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+
+auto Basic::IsValid() const noexcept -> bool { return imp_->IsValid(); }
+
+auto Basic::operator()(std::string_view input, Writer&& output) noexcept -> bool
+{
+    return (*imp_)(input, std::move(output));
+}
+
+Basic::~Basic() = default;
+}  // namespace kessal::crypto::hasher

@@ -1,0 +1,136 @@
+#include "kessal/crypto/hasher/Streaming.hpp"
+
+#include <source_location>
+#include <utility>
+
+#include "kessal/core/Writer.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/pmr/Construct.hpp"
+
+namespace kessal::crypto::hasher::internal
+{
+Streaming::Streaming(allocator_type alloc) noexcept
+    : util::pmr::Allocated(alloc)
+{
+}
+
+Streaming::Streaming(const Streaming&, allocator_type alloc) noexcept
+    : Streaming(alloc)
+{
+}
+
+auto Streaming::Blank(allocator_type alloc) noexcept -> Pointer
+{
+    try {
+        return Pointer{util::pmr::construct<Streaming>(alloc)};
+    } catch (...) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+}
+
+auto Streaming::clone(allocator_type alloc) const noexcept -> Pointer { return Blank(alloc); }
+
+auto Streaming::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+
+auto Streaming::operator()(std::string_view) noexcept -> bool { return false; }
+
+auto Streaming::operator()(Writer&&) noexcept -> bool { return false; }
+
+auto Streaming::reader(const Buffer& buffer) noexcept -> std::string_view
+{
+    if (buffer.empty()) { return {}; }
+
+    return {reinterpret_cast<const char*>(buffer.data()), buffer.size()};
+}
+
+auto Streaming::writer(Buffer& buffer) noexcept -> Writer
+{
+    // The writer's own bookkeeping uses the default memory resource.
+    return Writer{
+        [&buffer](std::size_t size) -> WriteBuffer {
+            buffer.resize(size, std::byte{0});
+
+            return std::span<std::byte>{buffer.data(), buffer.size()};
+        },
+        [&buffer](std::size_t size) -> bool {
+            buffer.resize(size, std::byte{0});
+
+            return true;
+        },
+        {}};
+}
+
+auto Streaming::Reset(std::optional<std::string_view>) noexcept -> bool { return true; }
+}  // namespace kessal::crypto::hasher::internal
+
+namespace kessal::crypto::hasher
+{
+namespace
+{
+auto adopt(internal::Streaming::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Streaming::Pointer
+{
+    if (false == bool(imp)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
+
+    auto out = imp->clone(alloc);
+
+    if (false == bool(out)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    return out;
+}
+}  // namespace
+
+Streaming::Streaming(internal::Streaming::Pointer&& imp, allocator_type alloc) noexcept
+    : util::pmr::Allocated(alloc)
+    , imp_(adopt(imp, alloc))
+{
+}
+
+Streaming::Streaming(allocator_type alloc) noexcept
+    : Streaming(internal::Streaming::Blank(alloc), alloc)
+{
+}
+
+Streaming::Streaming(const Streaming& rhs, allocator_type alloc) noexcept
+    : Streaming(rhs.imp_->clone(alloc), alloc)
+{
+}
+
+Streaming::Streaming(Streaming&& rhs) noexcept
+    : Streaming(rhs.get_allocator())
+{
+    *this = std::move(rhs);
+}
+
+Streaming::Streaming(Streaming&& rhs, allocator_type alloc) noexcept
+    : Streaming(alloc)
+{
+    *this = std::move(rhs);
+}
+
+auto Streaming::operator=(Streaming&& rhs) noexcept -> Streaming&
+{
+    if (this == &rhs) { return *this; }
+
+    if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
+        imp_.swap(rhs.imp_);
+    } else {
+        imp_ = adopt(rhs.imp_, get_allocator());
+    }
+
+    return *this;
+}
+
+auto Streaming::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+
+auto Streaming::IsValid() const noexcept -> bool { return imp_->IsValid(); }
+
+auto Streaming::operator()(std::string_view input) noexcept -> bool { return (*imp_)(input); }
+
+auto Streaming::operator()(Writer&& output) noexcept -> bool { return (*imp_)(std::move(output)); }
+
+auto Streaming::Reset(std::optional<std::string_view> key) noexcept -> bool { return imp_->Reset(key); }
+
+Streaming::~Streaming() = default;
+}  // namespace kessal::crypto::hasher

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "kessal/crypto/hasher/Streaming.internal.hpp"
+#include "kessal/util/pmr/Allocated.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
+
+namespace kessal
+{
+class Writer;
+}  // namespace kessal
+
+namespace kessal::crypto::hasher
+{
+/// An incremental hash function: any number of inputs, then one digest; Reset before reuse (with the new
+/// key for keyed types). Never empty: a hasher that cannot be served is blank and answers false. One
+/// thread at a time.
+class Streaming : public util::pmr::Allocated
+{
+public:
+    [[nodiscard]] auto IsValid() const noexcept -> bool;
+    /// Absorbs one more piece of input.
+    auto operator()(std::string_view input) noexcept -> bool;
+    /// Writes the digest of everything absorbed; false, with nothing written, on failure.
+    auto operator()(Writer&& output) noexcept -> bool;
+    auto Reset(std::optional<std::string_view> key = std::nullopt) noexcept -> bool;
+
+    [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
+
+    /// Adopts `imp`: takes it when it lives in `alloc`'s resource, otherwise keeps a clone made in `alloc` and
+    /// leaves `imp` to its owner.
+    Streaming(internal::Streaming::Pointer&& imp, allocator_type alloc = {}) noexcept;
+    /// A blank hasher.
+    explicit Streaming(allocator_type alloc = {}) noexcept;
+    Streaming(const Streaming& rhs, allocator_type alloc) noexcept;
+    Streaming(Streaming&& rhs) noexcept;
+    Streaming(Streaming&& rhs, allocator_type alloc) noexcept;
+    auto operator=(Streaming&& rhs) noexcept -> Streaming&;
+    Streaming(const Streaming&) = delete;
+    auto operator=(const Streaming&) -> Streaming& = delete;
+
+    ~Streaming() override;
+
+private:
+    internal::Streaming::Pointer imp_;
+};
+}  // namespace kessal::crypto::hasher

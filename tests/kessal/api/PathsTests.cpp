@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/api/Paths.factory.hpp"
+#include "kessal/api/Paths.internal.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace
+{
+namespace fs = std::filesystem;
+using kessal::api::internal::Paths;
+
+auto mode(const fs::path& path) -> unsigned
+{
+    struct stat info
+    {};
+
+    return (0 == ::stat(path.c_str(), &info)) ? (info.st_mode & 07777u) : 0u;
+}
+
+// Points HOME and XDG_DATA_HOME at a temporary folder for the test's duration; the real home folder is
+// never touched.
+class PathsFixture : public ::testing::Test
+{
+protected:
+    test::TempDir temp_;
+
+    auto set(const char* name, std::optional<std::string> value) -> void
+    {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+
+    PathsFixture()
+        : home_(saved("HOME"))
+        , xdg_(saved("XDG_DATA_HOME"))
+    {
+        set("HOME", (temp_.Path() / "home").string());
+        set("XDG_DATA_HOME", std::nullopt);
+    }
+    ~PathsFixture() override
+    {
+        set("HOME", home_);
+        set("XDG_DATA_HOME", xdg_);
+    }
+
+private:
+    std::optional<std::string> home_;
+    std::optional<std::string> xdg_;
+
+    static auto saved(const char* name) -> std::optional<std::string>
+    {
+        const auto* value = std::getenv(name);
+
+        return (nullptr == value) ? std::nullopt : std::optional<std::string>{value};
+    }
+};
+
+TEST_F(PathsFixture, RootFollowsTheOptionThenXdgThenHome)
+{
+    const auto home = temp_.Path() / "home";
+    auto options = kessal::api::Options{};
+
+    EXPECT_EQ(Paths::Home(options), (home / ".local/share/Kessalnet/").string());
+
+    set("XDG_DATA_HOME", "relative/ignored");
+    EXPECT_EQ(Paths::Home(options), (home / ".local/share/Kessalnet/").string());
+
+    set("XDG_DATA_HOME", (temp_.Path() / "xdg").string());
+    EXPECT_EQ(Paths::Home(options), (temp_.Path() / "xdg/Kessalnet/").string());
+
+    options.SetHome(temp_.Path() / "chosen");
+    EXPECT_EQ(Paths::Home(options), temp_.Path() / "chosen");
+    EXPECT_EQ(kessal::factory::Paths(options.Home()).KessalConfigFilePath(),
+              temp_.Path() / "chosen/kessal.cfg-0");
+}
+
+TEST_F(PathsFixture, NamesBelowTheRoot)
+{
+    const auto paths = kessal::factory::Paths("/data/kessal///");
+    const auto r = std::string{"/data/kessal/"};
+
+    EXPECT_EQ(paths.ClientDataFolder(0).string(), r + "client_data-0/");
+    EXPECT_EQ(paths.ClientDataFolder(0, true).string(), r + "client_data/");
+    EXPECT_EQ(paths.ClientDataFolder(2, true).string(), r + "client_data-2/");
+    EXPECT_EQ(paths.ServerDataFolder(3).string(), r + "server_data-3/");
+    EXPECT_EQ(paths.ServerDataFolder(0, true).string(), r + "server_data/");
+    EXPECT_EQ(paths.ClientConfigFilePath(1).string(), r + "client.cfg-1");
+    EXPECT_EQ(paths.ServerConfigFilePath(0).string(), r + "server.cfg-0");
+    EXPECT_EQ(paths.KessalConfigFilePath().string(), r + "kessal.cfg-0");
+    EXPECT_EQ(paths.PIDFilePath().string(), r + "kessal.lock-0");
+    EXPECT_EQ(paths.BlockchainCheckpoints().string(), "blockchain/checkpoints");
+    EXPECT_EQ(paths.Common(), "storage");
+    EXPECT_EQ(paths.Nym(), "nyms");
+    EXPECT_EQ(paths.PaymentInbox(), "paymentinbox");
+
+    auto joined = fs::path{};
+    EXPECT_TRUE(Paths::AppendFolder(joined, "/a//", "b//"));
+    EXPECT_EQ(joined.string(), "/a/b/");
+    EXPECT_TRUE(Paths::AppendFile(joined, "/a//", "f.txt"));
+    EXPECT_EQ(joined.string(), "/a/f.txt");
+}
+
+TEST_F(PathsFixture, LegacyFileNames)
+{
+    EXPECT_EQ(Paths::GetFilenameCrn(17), "17.crn");
+    EXPECT_EQ(Paths::GetFilenameRct(0), "0.rct");
+    EXPECT_EQ(Paths::GetFilenameBin("abc"), "abc.bin");
+    EXPECT_EQ(Paths::GetFilenameSuccess("abc"), "abc.success");
+    EXPECT_EQ(Paths::GetFilenameCrn(-17), "");
+    EXPECT_EQ(Paths::GetFilenameA(""), "");
+    EXPECT_EQ(Paths::GetFilenameLst("-x"), "");
+}
+
+TEST_F(PathsFixture, FoldersAreCreatedPrivate)
+{
+    const auto old = ::umask(022);
+    const auto deep = temp_.Path() / "a/b/c";
+
+    EXPECT_TRUE(Paths::BuildFolderPath(deep));
+    EXPECT_TRUE(Paths::BuildFolderPath(deep)); // existing is fine
+    EXPECT_EQ(mode(temp_.Path() / "a"), 0700u);
+    EXPECT_EQ(mode(deep), 0700u);
+    EXPECT_TRUE(Paths::BuildFilePath(temp_.Path() / "x/y/file.cfg"));
+    EXPECT_TRUE(fs::is_directory(temp_.Path() / "x/y"));
+    EXPECT_FALSE(fs::exists(temp_.Path() / "x/y/file.cfg"));
+    EXPECT_FALSE(Paths::BuildFilePath("bare-name"));
+    EXPECT_FALSE(fs::exists("bare-name"));
+
+    std::ofstream{temp_.Path() / "blocker"} << "in the way";
+    EXPECT_FALSE(Paths::BuildFolderPath(temp_.Path() / "blocker/sub"));
+    ::umask(old);
+
+    auto size = std::size_t{99};
+    EXPECT_FALSE(Paths::FileExists(deep, size));
+    EXPECT_EQ(size, 0u);
+    EXPECT_TRUE(Paths::FileExists(temp_.Path() / "blocker", size));
+    EXPECT_EQ(size, 10u);
+}
+
+TEST_F(PathsFixture, TheDataFolderLockHasOneHolder)
+{
+    const auto paths = kessal::factory::Paths(Paths::Home(kessal::api::Options{}));
+    const auto file = paths.PIDFilePath();
+    {
+        auto first = Paths::Lock{file};
+
+        ASSERT_TRUE(first.IsHeld());
+        EXPECT_EQ(mode(file), 0600u);
+        EXPECT_EQ(mode(file.parent_path()), 0700u);
+        EXPECT_EQ(fs::file_size(file), 0u);
+
+        ::testing::internal::CaptureStdout();
+        auto second = Paths::Lock{file};
+        const auto printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_FALSE(second.IsHeld());
+        EXPECT_NE(printed.find("Another process has locked the data directory"), std::string::npos)
+            << printed;
+
+        // Another process is refused as well.
+        const auto child = ::fork();
+        ASSERT_NE(child, -1);
+
+        if (0 == child) { ::_exit(Paths::Lock{file}.IsHeld() ? 1 : 0); }
+
+        auto status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && (0 == WEXITSTATUS(status)));
+    }
+
+    EXPECT_TRUE(Paths::Lock{file}.IsHeld());
+}
+} // namespace

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "kessal/api/Paths.factory.hpp"
+#include "kessal/api/Paths.internal.hpp"
+#include "kessal/api/Settings.factory.hpp"
+#include "kessal/api/Settings.hpp"
+#include "kessal/api/Settings.internal.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/util/Bytes.hpp"
+#include "kessal/util/log/backend/Console.hpp"
+#include "kessal/vqx/String.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace
+{
+namespace fs = std::filesystem;
+using kessal::vqx::String;
+
+auto S(const char* text)
+{
+    return String::Factory(text);
+}
+
+auto contents(const fs::path& file) -> std::string
+{
+    auto in = std::ifstream{file, std::ios::binary};
+
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
+auto mode(const fs::path& path) -> unsigned
+{
+    struct stat info
+    {};
+
+    return (0 == ::stat(path.c_str(), &info)) ? (info.st_mode & 07777u) : 0u;
+}
+
+class SettingsFixture : public ::testing::Test
+{
+protected:
+    test::TempDir temp_;
+    kessal::api::internal::Paths paths_;
+    fs::path file_;
+
+    auto open() -> std::unique_ptr<kessal::api::internal::Settings>
+    {
+        return kessal::factory::Settings(paths_, file_);
+    }
+    auto write(const std::string& text) -> void
+    {
+        fs::create_directories(file_.parent_path());
+        std::ofstream{file_, std::ios::binary} << text;
+    }
+
+    SettingsFixture()
+        : paths_(kessal::factory::Paths(temp_.Path()))
+        , file_(paths_.KessalConfigFilePath())
+    {}
+};
+
+TEST_F(SettingsFixture, AMissingFileIsCreatedEmptyAndPrivate)
+{
+    const auto settings = open();
+
+    EXPECT_TRUE(settings->IsLoaded());
+    EXPECT_TRUE(settings->IsEmpty());
+    EXPECT_TRUE(settings->HasConfigFilePath());
+    ASSERT_TRUE(fs::is_regular_file(file_));
+    EXPECT_EQ(fs::file_size(file_), 0u);
+    EXPECT_EQ(mode(file_), 0600u);
+}
+
+TEST_F(SettingsFixture, DefaultsAreWrittenInTheFileLayout)
+{
+    {
+        auto settings = open();
+        auto number = std::int64_t{-5};
+        auto newly = false;
+        auto changed = false;
+        auto text = std::string{};
+
+        ASSERT_TRUE(settings->CheckSet_long(S("logging"), S("log_level"), 0, number, newly));
+        EXPECT_EQ(number, 0);
+        EXPECT_TRUE(newly);
+        ASSERT_TRUE(settings->CheckSet_long(S("logging"), S("log_level"), 3, number, newly));
+        EXPECT_EQ(number, 0);
+        EXPECT_FALSE(newly);
+        ASSERT_TRUE(settings->CheckSetSection(S("storage"), S("; where the storage tree lives"), newly));
+        EXPECT_TRUE(newly);
+        ASSERT_TRUE(settings->Set_str(S("storage"), S("fs_path"), S("/data"), changed,
+                                      S("# the folder\n# of the tree")));
+        ASSERT_TRUE(settings->CheckSet_str(S("profile"), S("profile_id"), S("abc"), text, newly));
+        EXPECT_EQ(text, "abc");
+        EXPECT_TRUE(newly);
+        ASSERT_TRUE(settings->CheckSetSection(S("storage"), S("; again"), newly));
+        EXPECT_FALSE(newly);
+        // Nothing reaches the disk before Save.
+        EXPECT_EQ(fs::file_size(file_), 0u);
+        ASSERT_TRUE(settings->Save());
+    }
+
+    EXPECT_EQ(contents(file_), "[logging]\n"
+                               "log_level = 0\n"
+                               "\n"
+                               "\n"
+                               "; where the storage tree lives\n"
+                               "[storage]\n"
+                               "\n"
+                               "# the folder\n"
+                               "# of the tree\n"
+                               "fs_path = /data\n"
+                               "\n"
+                               "\n"
+                               "[profile]\n"
+                               "profile_id = abc\n");
+    EXPECT_EQ(mode(file_), 0600u);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator{file_.parent_path()}, fs::directory_iterator{}), 1);
+}
+
+TEST_F(SettingsFixture, AnotherReaderAgrees)
+{
+    if (false == fs::exists("/usr/bin/python3")) { GTEST_SKIP() << "/usr/bin/python3 is not installed"; }
+
+    {
+        auto settings = open();
+        ASSERT_TRUE(settings->WriteNumber("logging", "log_level", -1));
+        ASSERT_TRUE(settings->WriteString("Connection", "socks_proxy", "[::1]:9050"));
+        ASSERT_TRUE(settings->WriteBool("permissions", "admin", true));
+    }
+
+    const auto command =
+        "/usr/bin/python3 -c \"import configparser,sys; c=configparser.ConfigParser(); "
+        "c.read(sys.argv[1]); print(c['logging']['LOG_LEVEL'], c['Connection']['SOCKS_PROXY'], "
+        "c['permissions'].getboolean('admin'))\" " +
+        file_.string();
+    auto* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256]{};
+    const auto* read = std::fgets(line, sizeof(line), pipe);
+    ::pclose(pipe);
+
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(line, "-1 [::1]:9050 True\n");
+}
+
+TEST_F(SettingsFixture, ValuesAreReadByKindWhateverTheCaseOfNames)
+{
+    write("[Logging]\n"
+          "LOG_LEVEL = -1\n"
+          "hex = 0x1F\n"
+          "junk = 12abc\n"
+          "flag_upper = TRUE\n"
+          "flag_word = yes\n"
+          "flag_off = false\n"
+          "empty =\n");
+    auto settings = open();
+    const auto section = S("logging");
+    auto number = std::int64_t{};
+    auto flag = true;
+    auto exists = false;
+    auto newly = false;
+    auto value = String::Factory();
+
+    settings->Check_long(section, S("log_level"), number, exists);
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(number, -1);
+    settings->Check_long(section, S("hex"), number, exists);
+    EXPECT_EQ(number, 31);
+    settings->Check_long(section, S("junk"), number, exists);
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(number, 0);
+    settings->Check_long(section, S("missing"), number, exists);
+    EXPECT_FALSE(exists);
+    settings->Check_bool(section, S("flag_off"), flag, exists);
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(flag);
+
+    for (const auto* key : {"flag_upper", "flag_word"}) {
+        SCOPED_TRACE(key);
+        settings->Check_bool(section, S(key), flag, exists);
+        EXPECT_FALSE(exists);
+        ASSERT_TRUE(settings->CheckSet_bool(section, S(key), true, flag, newly));
+        EXPECT_TRUE(flag);
+        EXPECT_TRUE(newly);
+    }
+
+    settings->Check_str(section, S("empty"), value, exists);
+    EXPECT_FALSE(exists);
+    ASSERT_TRUE(settings->CheckSet_str(section, S("empty"), S("filled"), value, newly));
+    EXPECT_STREQ(value->Get(), "filled");
+    EXPECT_TRUE(newly);
+
+    auto text = std::string{"stale"};
+    EXPECT_TRUE(settings->ReadString("LOGGING", "Empty", kessal::util::writer(text)));
+    EXPECT_EQ(text, "filled");
+    EXPECT_TRUE(settings->ReadNumber("logging", "nothing", number));
+    EXPECT_EQ(number, 0);
+}
+
+TEST_F(SettingsFixture, WritesReportWhetherTheyChangedAnything)
+{
+    auto settings = open();
+    const auto section = S("net");
+    auto changed = true;
+    auto exists = false;
+    auto number = std::int64_t{};
+    auto text = std::string{};
+    auto newly = true;
+
+    ASSERT_TRUE(settings->Set_str(section, S("host"), S("a"), changed));
+    EXPECT_TRUE(changed);
+    ASSERT_TRUE(settings->Set_str(section, S("host"), S("a"), changed));
+    EXPECT_FALSE(changed);
+    ASSERT_TRUE(settings->Set_str(section, S("HOST"), S(""), changed));
+    EXPECT_TRUE(changed);
+    ASSERT_TRUE(settings->Set_str(section, S("host"), S(""), changed));
+    EXPECT_FALSE(changed);
+    ASSERT_TRUE(settings->Set_long(section, S("port"), -1, changed));
+    settings->Check_long(section, S("port"), number, exists);
+    EXPECT_EQ(number, -1);
+    // An empty default is written as an empty value and reported as nothing new.
+    ASSERT_TRUE(settings->CheckSet_str(section, S("proxy"), S(""), text, newly));
+    EXPECT_TRUE(text.empty());
+    EXPECT_FALSE(newly);
+
+    auto flag = false;
+    ASSERT_TRUE(settings->SetOption_bool(section, S("tls"), flag));
+    EXPECT_FALSE(flag);
+    ASSERT_TRUE(settings->Set_bool(section, S("tls"), true, changed));
+    flag = false;
+    ASSERT_TRUE(settings->SetOption_bool(section, S("tls"), flag));
+    EXPECT_TRUE(flag);
+}
+
+TEST_F(SettingsFixture, TextsThatWouldChangeTheLayoutAreRefused)
+{
+    auto settings = open();
+    auto changed = false;
+    auto newly = false;
+
+    EXPECT_FALSE(settings->Set_str(S("a"), S("key"), S("x\n[admin]\nrole = root"), changed));
+    EXPECT_FALSE(settings->Set_str(S("a"), S("key"), S("x\ry"), changed));
+    EXPECT_FALSE(settings->WriteString("a", "key", std::string_view{"x\0y", 3}));
+    EXPECT_FALSE(settings->Set_str(S("a]b"), S("key"), S("x"), changed));
+    EXPECT_FALSE(settings->Set_str(S("a"), S("k=v"), S("x"), changed));
+    EXPECT_FALSE(settings->Set_str(S("a"), S("[k"), S("x"), changed));
+    EXPECT_FALSE(settings->Set_str(S("a"), S("key"), S("x"), changed, S("; fine\nnot a comment")));
+    EXPECT_FALSE(settings->CheckSetSection(S("a"), S("no marker"), newly));
+    EXPECT_TRUE(settings->IsEmpty());
+    // Brackets inside a value change nothing in the layout: endpoints carry them.
+    EXPECT_TRUE(settings->Set_str(S("a"), S("endpoint"), S("tcp://[::1]:9050"), changed));
+}
+
+TEST_F(SettingsFixture, DestructionSavesAndReloadingReadsBack)
+{
+    write("[kept]\nold = 1\n");
+    ::chmod(file_.c_str(), 0644);
+    {
+        auto settings = open();
+        ASSERT_TRUE(settings->WriteString("profile", "profile_id", "0123"));
+        EXPECT_EQ(contents(file_), "[kept]\nold = 1\n");
+    }
+
+    EXPECT_EQ(mode(file_), 0600u);
+
+    auto settings = open();
+    auto text = std::string{};
+    auto number = std::int64_t{};
+
+    EXPECT_TRUE(settings->ReadString("profile", "profile_id", kessal::util::writer(text)));
+    EXPECT_EQ(text, "0123");
+    EXPECT_TRUE(settings->ReadNumber("kept", "old", number));
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(settings->Reset());
+    EXPECT_FALSE(settings->IsLoaded());
+    EXPECT_TRUE(settings->IsEmpty());
+    EXPECT_TRUE(settings->Load());
+    EXPECT_TRUE(settings->IsLoaded());
+    EXPECT_FALSE(settings->IsEmpty());
+}
+
+TEST_F(SettingsFixture, AnUnreadableFileIsMovedAsideNeverOverwritten)
+{
+    // A folder where the file should be: it cannot be read, and what it holds must survive.
+    fs::create_directories(file_);
+    std::ofstream{file_ / "keep"} << "precious";
+    {
+        auto settings = open();
+        EXPECT_TRUE(settings->IsLoaded());
+        EXPECT_TRUE(settings->WriteNumber("logging", "log_level", 2));
+    }
+
+    const auto aside = fs::path{file_.string() + ".unreadable"};
+
+    EXPECT_EQ(contents(aside / "keep"), "precious");
+    EXPECT_EQ(contents(file_), "[logging]\nlog_level = 2\n");
+}
+
+TEST_F(SettingsFixture, TheHandleForwards)
+{
+    auto settings = kessal::api::Settings{open()};
+    auto text = std::string{};
+
+    EXPECT_TRUE(settings.WriteString("a", "b", "c"));
+    EXPECT_TRUE(settings.ReadString("A", "B", kessal::util::writer(text)));
+    EXPECT_EQ(text, "c");
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ(contents(file_), "[a]\nb = c\n");
+}
+
+TEST_F(SettingsFixture, EmptyNamesAreBrokenInvariants)
+{
+    auto settings = open();
+    auto value = String::Factory();
+    auto exists = false;
+    auto changed = false;
+    const auto quick = [] {
+        kessal::util::log::backend::Console::SetFatalDelay(std::chrono::microseconds{0});
+    };
+
+    EXPECT_DEATH((quick(), settings->Check_str(S(""), S("k"), value, exists)), "strSection is empty!");
+    EXPECT_DEATH((quick(), settings->Set_str(S(""), S("k"), S("v"), changed)), "strSection  is empty!");
+    EXPECT_DEATH((quick(), settings->Set_long(S("s"), S(""), 1, changed)), "strKey is empty!");
+}
+} // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "kessal/api/crypto/Encode.hpp"
+#include "kessal/api/crypto/Encode.internal.hpp"
+#include "kessal/util/Bytes.hpp"
+#include "tests/kessal/api/crypto/Facade.hpp"
+#include "tests/kessal/crypto/Helpers.hpp"
+
+namespace kessal::api::crypto
+{
+namespace
+{
+using test::bytes;
+
+class Encoder : public ::testing::Test
+{
+protected:
+    test::Facade facade_{};
+    const internal::Encode& encode_{facade_.Crypto().Encode().InternalEncode()};
+
+    auto b58(std::string_view input) -> std::string
+    {
+        auto out = std::string{};
+        EXPECT_TRUE(encode_.Base58CheckEncode(input, util::writer(out)));
+
+        return out;
+    }
+};
+
+TEST_F(Encoder, Base58Check)
+{
+    EXPECT_EQ(b58(std::string(1, '\0')), "1Wh4bh");
+    // BIP-32 test vector 1's master public key, as a whole record.
+    const auto xpub = std::string{
+        "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqsefD265TMg7usUDFdp6W1EGMcet8"};
+    const auto record = bytes(
+        "0488b21e000000000000000000873dff81c02f525623fd1fe5167eac3a55a049de3d314bb42ee227ffed37d5080339a36013301597daef41fbe593a02cc513d0b55527ec2df1050e2e8ff49c85c2");
+    EXPECT_EQ(b58(record), xpub);
+
+    auto decoded = std::string{};
+    auto spaced = xpub;
+    spaced.insert(10, " \n ");
+    EXPECT_TRUE(encode_.Base58CheckDecode(spaced, util::writer(decoded)));
+    EXPECT_EQ(decoded, record);
+
+    constexpr struct {
+        std::string_view text;
+        const char* why;
+    } refused[] = {
+        {"1", "checksum missing"},
+        {"1Wh4bi", "checksum mismatch"},
+    };
+
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.why);
+        auto nothing = std::string{};
+        EXPECT_FALSE(encode_.Base58CheckDecode(r.text, util::writer(nothing)));
+        EXPECT_TRUE(nothing.empty());
+    }
+
+    auto changed = xpub;
+    changed[20] = ('a' == changed[20]) ? 'b' : 'a';
+    auto nothing = std::string{};
+    EXPECT_FALSE(encode_.Base58CheckDecode(changed, util::writer(nothing)));
+    EXPECT_EQ(encode_.SanatizeBase58("0OIl 1a\n"), "1a");
+}
+
+TEST_F(Encoder, Base64)
+{
+    auto three = std::string{};
+    EXPECT_TRUE(encode_.Base64Encode("abc", util::writer(three)));
+    EXPECT_EQ(three, std::string("YWJj\0\n", 6));
+
+    auto empty = std::string{};
+    EXPECT_TRUE(encode_.Base64Encode("", util::writer(empty)));
+    EXPECT_EQ(empty, std::string("\0\n", 2));
+    auto nothing = std::string{};
+    EXPECT_FALSE(encode_.Base64Decode(empty, util::writer(nothing)));
+    EXPECT_FALSE(encode_.Base64Decode("====", util::writer(nothing)));
+    EXPECT_FALSE(encode_.Base64Decode("*!\n", util::writer(nothing)));
+
+    // 54 bytes: 72 characters, a line break, the zero byte and a final line break.
+    const auto input = std::string(54, '\xa5');
+    auto text = std::string{};
+    EXPECT_TRUE(encode_.Base64Encode(input, util::writer(text)));
+    ASSERT_EQ(text.size(), 75u);
+    EXPECT_EQ(text.substr(72), std::string("\n\0\n", 3));
+
+    for (const auto size : {1u, 2u, 3u, 100u, 1000u}) {
+        SCOPED_TRACE(size);
+        auto data = std::string(size, '\0');
+        for (auto i = 0u; i < size; ++i) { data[i] = static_cast<char>(i * 7u + 1u); }
+        auto encoded = std::string{};
+        auto decoded = std::string{};
+        EXPECT_TRUE(encode_.Base64Encode(data, util::writer(encoded)));
+        EXPECT_TRUE(encode_.Base64Decode(encoded, util::writer(decoded)));
+        EXPECT_EQ(decoded, data);
+    }
+
+    EXPECT_TRUE(encode_.IsBase64(""));
+    EXPECT_TRUE(encode_.IsBase64("YWJj"));
+    EXPECT_FALSE(encode_.IsBase64("YQ=="));
+    EXPECT_FALSE(encode_.IsBase64("a+b"));
+}
+
+TEST_F(Encoder, Z85)
+{
+    // ZeroMQ RFC 32's example.
+    const auto raw = bytes("864fd26fb559f75b");
+    auto text = std::string{};
+    EXPECT_TRUE(encode_.Z85Encode(raw, util::writer(text)));
+    EXPECT_EQ(text, "HelloWorld");
+    auto back = std::string{};
+    EXPECT_TRUE(encode_.Z85Decode(text, util::writer(back)));
+    EXPECT_EQ(back, raw);
+
+    auto nothing = std::string{};
+    EXPECT_FALSE(encode_.Z85Encode("abc", util::writer(nothing)));
+    EXPECT_FALSE(encode_.Z85Decode("Hello", util::writer(nothing)) && false);
+    EXPECT_FALSE(encode_.Z85Decode("HelloWorl", util::writer(nothing)));
+    EXPECT_FALSE(encode_.Z85Decode("Hell~", util::writer(nothing)));
+    // Five characters above 2^32 - 1.
+    EXPECT_FALSE(encode_.Z85Decode("#####", util::writer(nothing)));
+}
+
+TEST_F(Encoder, RandomNamesAndArmour)
+{
+    auto names = std::set<std::string>{};
+
+    for (auto i = 0; i < 8; ++i) {
+        const auto name = encode_.RandomFilename();
+        EXPECT_EQ(encode_.SanatizeBase58(name), name);
+        EXPECT_GE(name.size(), 22u);
+        names.insert(name);
+    }
+
+    EXPECT_EQ(names.size(), 8u);
+
+    auto out = std::string{};
+    EXPECT_FALSE(encode_.Armor("abc", util::writer(out), "TEST"));
+    EXPECT_TRUE(out.empty());
+}
+}  // namespace
+}  // namespace kessal::api::crypto

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <cstring>
+#include <future>
+#include <memory>
+#include <memory_resource>
+#include <string>
+#include <vector>
+
+#include "kessal/util/Thread.hpp"
+#include "kessal/util/alloc/ThreadPool.hpp"
+
+namespace
+{
+struct Seen {
+    std::size_t stack{};
+    std::string name{};
+    bool result_is_given{};
+    bool work_is_scratch{};
+};
+
+// Counts what reaches the upstream of the job's scratch pool.
+class Counting final : public std::pmr::memory_resource
+{
+public:
+    std::atomic<std::size_t> allocated_{0};
+    std::atomic<std::size_t> freed_{0};
+
+private:
+    auto do_allocate(std::size_t bytes, std::size_t align) -> void* final
+    {
+        allocated_ += bytes;
+        return std::pmr::new_delete_resource()->allocate(bytes, align);
+    }
+    auto do_deallocate(void* p, std::size_t bytes, std::size_t align) -> void final
+    {
+        freed_ += bytes;
+        std::pmr::new_delete_resource()->deallocate(p, bytes, align);
+    }
+    auto do_is_equal(const std::pmr::memory_resource& rhs) const noexcept -> bool final { return this == &rhs; }
+};
+
+TEST(DetachedJob, RunsOnAnEightMebibyteStackNamedVqBackground)
+{
+    EXPECT_EQ(0u, kessal::util::detached_job_stack_size() % 4096u);
+    EXPECT_LE(8'388'608u, kessal::util::detached_job_stack_size());
+
+    // The job thread returns its scratch to the upstream after it has reported, so the upstream, the promise
+    // and everything else the job touches must outlive this test.
+    static auto upstream = Counting{};
+    auto done = std::make_shared<std::promise<Seen>>();
+    auto seen = done->get_future();
+
+    kessal::util::run_job_detached(
+        [done](kessal::util::alloc::Strategy alloc) {
+            auto out = Seen{};
+            auto attr = ::pthread_attr_t{};
+
+            if (0 == ::pthread_getattr_np(::pthread_self(), &attr)) {
+                ::pthread_attr_getstacksize(&attr, &out.stack);
+                ::pthread_attr_destroy(&attr);
+            }
+
+            char name[16]{};
+            ::pthread_getname_np(::pthread_self(), name, sizeof(name));
+            out.name = name;
+            out.result_is_given = (alloc.result.resource() == &upstream);
+            out.work_is_scratch =
+                (nullptr != dynamic_cast<kessal::util::alloc::ThreadPool*>(alloc.work.resource()));
+
+            // More temporaries than the scratch buffer holds: the excess comes from the given allocator.
+            auto big = std::pmr::vector<std::byte>(kessal::util::alloc::ThreadPool::buffer_size_ + 1024u, alloc.work);
+            big.back() = std::byte{1};
+            done->set_value(out);
+        },
+        &upstream);
+
+    const auto result = seen.get();
+    EXPECT_EQ(kessal::util::detached_job_stack_size(), result.stack);
+    EXPECT_EQ("vq_background", result.name);
+    EXPECT_TRUE(result.result_is_given);
+    EXPECT_TRUE(result.work_is_scratch);
+    EXPECT_LT(kessal::util::alloc::ThreadPool::buffer_size_, upstream.allocated_.load());
+}
+
+TEST(DetachedJob, AnEmptyJobIsHarmless)
+{
+    kessal::util::run_job_detached({});
+    SUCCEED();
+}
+}  // namespace
