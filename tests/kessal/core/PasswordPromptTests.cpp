@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -13,6 +16,7 @@
 #include "kessal/core/PasswordPromptPrivate.hpp"
 #include "kessal/util/PasswordCallback.hpp"
 #include "kessal/util/PasswordCaller.hpp"
+#include "kessal/util/log/backend/Console.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
 namespace
@@ -99,7 +103,12 @@ TEST_F(PasswordPromptFixture, AskingWithoutACallbackIsABrokenInvariant)
     const auto caller = kessal::util::PasswordCaller{};
     const auto reason = prompt("x");
     auto out = kessal::factory::Secret(0u);
-    EXPECT_DEATH(caller.AskOnce(reason, out, ""), "assertion failure");
+    EXPECT_DEATH(
+        {
+            kessal::util::log::backend::Console::SetFatalDelay(std::chrono::microseconds{0});
+            caller.AskOnce(reason, out, "");
+        },
+        "assertion failure");
 }
 
 TEST_F(PasswordPromptFixture, TheNullCallbackAnswersWithTheDefaultPassword)
