@@ -77,15 +77,16 @@ auto Hasher::operator()(Writer&& output) noexcept -> bool
         util::LogError()(std::source_location::current())(e.what()).Flush();
     }
 
-    // Every output ends the computation, whether or not it succeeded.
-    context_.reset();
+    // Every output ends the computation, whether or not it succeeded. The Botan object is kept and
+    // cleared: creating a new one costs more than the digest of a block header.
+    if (context_) { context_->clear(); }
 
     return rc;
 }
 
 auto Hasher::Reset(std::optional<std::string_view>) noexcept -> bool
 {
-    context_.reset();
+    if (context_) { context_->clear(); }
 
     return true;
 }
