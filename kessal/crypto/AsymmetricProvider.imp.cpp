@@ -10,7 +10,8 @@ extern "C" {
 #include "kessal/base/Secret.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/core/Writer.hpp"
-#include "kessal/crypto/Curve25519.internal.hpp"
+#include "kessal/crypto/sodium/Sodium.hpp"
+#include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::implementation
@@ -59,13 +60,16 @@ auto AsymmetricProvider::SeedToCurveKey(std::string_view seed, Writer&& privateK
     auto edPrivate = factory::Secret(0);
     auto edPublic = std::array<std::byte, crypto_sign_PUBLICKEYBYTES>{};
 
-    if (false == internal::expand_seed(seed, edPrivate.WriteInto(base::Secret::Mode::Binary), edPublic)) {
+    if (false == sodium::ExpandSeed(
+            seed,
+            edPrivate.WriteInto(base::Secret::Mode::Binary),
+            util::preallocated(edPublic.size(), edPublic.data()))) {
         util::LogError()(std::source_location::current())("Failed to expand seed.").Flush();
 
         return false;
     }
 
-    return internal::to_curve_keypair(
+    return sodium::ToCurveKeypair(
         edPrivate.Bytes(),
         {reinterpret_cast<const char*>(edPublic.data()), edPublic.size()},
         std::move(privateKey),

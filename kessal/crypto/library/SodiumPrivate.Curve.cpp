@@ -14,7 +14,8 @@ extern "C" {
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
 #include "kessal/core/Writer.hpp"
-#include "kessal/crypto/Curve25519.internal.hpp"
+#include "kessal/crypto/sodium/Sodium.hpp"
+#include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::library
@@ -85,7 +86,7 @@ auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymm
 
     auto pub = std::array<std::byte, public_size_>{};
 
-    if (false == internal::expand_seed(seed.Bytes(), std::move(privateKey), pub)) { return false; }
+    if (false == sodium::ExpandSeed(seed.Bytes(), std::move(privateKey), util::preallocated(pub.size(), pub.data()))) { return false; }
 
     const auto out = publicKey.Reserve(public_size_);
 

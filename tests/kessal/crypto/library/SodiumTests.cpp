@@ -8,7 +8,8 @@
 
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
-#include "kessal/crypto/Curve25519.internal.hpp"
+#include "kessal/crypto/sodium/Sodium.hpp"
+#include "kessal/util/Bytes.hpp"
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/crypto/library/sodium/HasherPrivate.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
@@ -549,7 +550,10 @@ TEST_F(SodiumEd25519, SeedExpansion)
     // A 32-byte seed expands to the RFC's secret key; any other length is hashed to 32 bytes first.
     auto priv = factory::Secret(0);
     auto pub = std::array<std::byte, 32>{};
-    ASSERT_TRUE(internal::expand_seed(bytes(vectors_[0].seed), priv.WriteInto(base::Secret::Mode::Binary), pub));
+    ASSERT_TRUE(crypto::sodium::ExpandSeed(
+        bytes(vectors_[0].seed),
+        priv.WriteInto(base::Secret::Mode::Binary),
+        util::preallocated(pub.size(), pub.data())));
     EXPECT_EQ(hex(priv.Bytes()), std::string{vectors_[0].seed} + std::string{vectors_[0].pub});
     EXPECT_EQ(hex({reinterpret_cast<const char*>(pub.data()), pub.size()}), vectors_[0].pub);
 
