@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory_resource>
@@ -66,6 +67,77 @@ TEST(SecureAllocator, WipesEveryBlockItReleases)
     EXPECT_EQ(kessal::util::alloc::Secure::get(), kessal::util::alloc::Secure::get());
     EXPECT_TRUE(secure.is_equal(secure));
     EXPECT_FALSE(secure.is_equal(*kessal::util::alloc::Secure::get()));
+}
+
+// Kilobytes of memory this process has locked, from /proc/self/status.
+auto locked_kb() -> long
+{
+    auto* file = std::fopen("/proc/self/status", "r");
+
+    if (nullptr == file) { return -1; }
+
+    auto line = std::string(256u, '\0');
+    auto out = -1L;
+
+    while (nullptr != std::fgets(line.data(), static_cast<int>(line.size()), file)) {
+        if (0 == line.rfind("VmLck:", 0)) { out = std::strtol(line.c_str() + 6, nullptr, 10); }
+    }
+
+    std::fclose(file);
+
+    return out;
+}
+
+// Hands out consecutive blocks of one page-aligned region, so that two small blocks share a page.
+class SamePage final : public std::pmr::memory_resource
+{
+public:
+    SamePage()
+        : page_(::sysconf(_SC_PAGESIZE))
+        , region_(static_cast<std::byte*>(std::aligned_alloc(page_, page_)))
+    {
+    }
+    SamePage(const SamePage&) = delete;
+    auto operator=(const SamePage&) -> SamePage& = delete;
+    ~SamePage() final { std::free(region_); }
+
+private:
+    std::size_t page_;
+    std::byte* region_;
+    std::size_t used_{0};
+
+    auto do_allocate(std::size_t bytes, std::size_t) -> void* final
+    {
+        auto* out = region_ + used_;
+        used_ += (bytes + 63u) / 64u * 64u;
+
+        return out;
+    }
+    auto do_deallocate(void*, std::size_t, std::size_t) -> void final {}
+    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final { return this == &other; }
+};
+
+TEST(SecureAllocator, APageStaysLockedWhileAnyOfItsSecretsLives)
+{
+    auto upstream = SamePage{};
+    auto secure = kessal::util::alloc::Secure{&upstream};
+    const auto before = locked_kb();
+    auto* first = secure.allocate(32u, 16u);
+    const auto with_one = locked_kb();
+
+    if ((0 > before) || (with_one <= before)) {
+        secure.deallocate(first, 32u, 16u);
+        GTEST_SKIP() << "memory locking is not observable here";
+    }
+
+    auto* second = secure.allocate(32u, 16u);
+    EXPECT_EQ(locked_kb(), with_one);  // the same page: nothing more to lock
+
+    secure.deallocate(first, 32u, 16u);
+    EXPECT_EQ(locked_kb(), with_one) << "releasing one secret unlocked the page of another";
+
+    secure.deallocate(second, 32u, 16u);
+    EXPECT_EQ(locked_kb(), before);
 }
 
 // Removes the capability that lets this process lock memory beyond its limit.
