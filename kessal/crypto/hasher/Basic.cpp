@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
+#include "kessal/crypto/hasher/Adopt.imp.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -39,25 +40,9 @@ auto Basic::Reset(std::optional<std::string_view>) noexcept -> bool { return tru
 
 namespace kessal::crypto::hasher
 {
-namespace
-{
-auto adopt(internal::Basic::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Basic::Pointer
-{
-    if (false == bool(imp)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
-
-    if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
-
-    auto out = imp->clone(alloc);
-
-    if (false == bool(out)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
-
-    return out;
-}
-}  // namespace
-
 Basic::Basic(internal::Basic::Pointer&& imp, allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-    , imp_(adopt(imp, alloc))
+    , imp_(internal::adopt(imp, alloc))
 {
 }
 
@@ -90,7 +75,7 @@ auto Basic::operator=(Basic&& rhs) noexcept -> Basic&
     if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
         imp_.swap(rhs.imp_);
     } else {
-        imp_ = adopt(rhs.imp_, get_allocator());
+        imp_ = internal::adopt(rhs.imp_, get_allocator());
     }
 
     return *this;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
+#include "kessal/crypto/hasher/Adopt.imp.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -65,25 +66,9 @@ auto Streaming::Reset(std::optional<std::string_view>) noexcept -> bool { return
 
 namespace kessal::crypto::hasher
 {
-namespace
-{
-auto adopt(internal::Streaming::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Streaming::Pointer
-{
-    if (false == bool(imp)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
-
-    if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
-
-    auto out = imp->clone(alloc);
-
-    if (false == bool(out)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
-
-    return out;
-}
-}  // namespace
-
 Streaming::Streaming(internal::Streaming::Pointer&& imp, allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-    , imp_(adopt(imp, alloc))
+    , imp_(internal::adopt(imp, alloc))
 {
 }
 
@@ -116,7 +101,7 @@ auto Streaming::operator=(Streaming&& rhs) noexcept -> Streaming&
     if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
         imp_.swap(rhs.imp_);
     } else {
-        imp_ = adopt(rhs.imp_, get_allocator());
+        imp_ = internal::adopt(rhs.imp_, get_allocator());
     }
 
     return *this;
