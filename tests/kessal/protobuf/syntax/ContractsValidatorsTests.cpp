@@ -1,0 +1,1 @@
+// checkers of Contracts records
