@@ -63,9 +63,11 @@ enum SignatureRole : int;
 } // namespace kessal::protobuf
 
 /// Declares version_1 .. version_20 of one record type: the record, the logger, then the extra parameters.
+// clang-format off
 #define KESSAL_SYNTAX_DECLARE_VERSION(z, n, params) [[nodiscard]] auto version_##n params noexcept -> bool;
-#define KESSAL_SYNTAX_DECLARE(Record, ...)                                                                    \
-    BOOST_PP_REPEAT_FROM_TO(1, 21, KESSAL_SYNTAX_DECLARE_VERSION,                                              \
+// clang-format on
+#define KESSAL_SYNTAX_DECLARE(Record, ...)                                                                   \
+    BOOST_PP_REPEAT_FROM_TO(1, 21, KESSAL_SYNTAX_DECLARE_VERSION,                                            \
                             (const Record&, const ::kessal::util::Logger& __VA_OPT__(, ) __VA_ARGS__))
 
 namespace kessal::protobuf::syntax

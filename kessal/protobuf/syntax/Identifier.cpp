@@ -1,5 +1,4 @@
 #include "kessal/protobuf/Identifier.pb.h"
-
 #include "kessal/protobuf/syntax/Rules.hpp"
 
 namespace kessal::protobuf::syntax

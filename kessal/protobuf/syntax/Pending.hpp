@@ -10,15 +10,135 @@
 #include "kessal/protobuf/syntax/Report.hpp"
 
 // Record types whose rules are still to be written. Until then their checkers accept exactly the versions
-// that the version tables know for them and nothing else: any other version fails as undefined. A type
-// leaves this list when its rules land in Declarations.hpp and syntax/<Record>.cpp.
+// that the version tables know for them (the versions the tables allow where the type is nested, and the
+// keys of its own tables) and nothing else: any other version fails as undefined. A type leaves this list
+// when its rules land in Declarations.hpp and syntax/<Record>.cpp. Records that have no rules at all (the
+// filter and peer-address records, transaction proposals, the legacy market records) are in neither.
 
 // X(Record, first version, last version)
-#define KESSAL_SYNTAX_PENDING_RECORDS(X)                                                                      \
-    X(AccountEvent, 1, 2)                                                                                      \
-    X(BasketParams, 1, 1)                                                                                      \
-    X(HDPath, 1, 1)                                                                                            \
-    X(ScaleRatio, 1, 1)                                                                                        \
+#define KESSAL_SYNTAX_PENDING_RECORDS(X)                                                                     \
+    X(AccountData, 1, 2)                                                                                     \
+    X(AccountEvent, 1, 2)                                                                                    \
+    X(Bailment, 1, 4)                                                                                        \
+    X(BailmentReply, 1, 4)                                                                                   \
+    X(BasketItem, 1, 1)                                                                                      \
+    X(BasketParams, 1, 1)                                                                                    \
+    X(Bip47Channel, 1, 1)                                                                                    \
+    X(Bip47Direction, 1, 1)                                                                                  \
+    X(BlindedSeriesList, 1, 1)                                                                               \
+    X(BlockchainAccountBirthDate, 1, 1)                                                                      \
+    X(BlockchainAccountData, 1, 1)                                                                           \
+    X(BlockchainActivity, 1, 1)                                                                              \
+    X(BlockchainAddress, 1, 1)                                                                               \
+    X(BlockchainAuxpow, 1, 1)                                                                                \
+    X(BlockchainBlockHeader, 1, 1)                                                                           \
+    X(BlockchainBlockLocalData, 1, 1)                                                                        \
+    X(BlockchainBlockPosition, 1, 1)                                                                         \
+    X(BlockchainDeterministicAccountData, 1, 1)                                                              \
+    X(BlockchainEthereumAccountData, 1, 1)                                                                   \
+    X(BlockchainEvent, 1, 1)                                                                                 \
+    X(BlockchainEvmBlockHeaderFields, 1, 1)                                                                  \
+    X(BlockchainHDAccountData, 1, 1)                                                                         \
+    X(BlockchainImportedAccountData, 1, 1)                                                                   \
+    X(BlockchainInputWitness, 1, 1)                                                                          \
+    X(BlockchainMerkleBranch, 1, 1)                                                                          \
+    X(BlockchainPreviousOutput, 1, 1)                                                                        \
+    X(BlockchainTXO, 1, 1)                                                                                   \
+    X(BlockchainTransaction, 1, 1)                                                                           \
+    X(BlockchainTransactionInput, 1, 1)                                                                      \
+    X(BlockchainTransactionOutput, 1, 1)                                                                     \
+    X(BlockchainTxoBlockHeaderFields, 1, 1)                                                                  \
+    X(BlockchainWalletKey, 1, 1)                                                                             \
+    X(Cashtoken, 1, 1)                                                                                       \
+    X(ConnectionInfo, 1, 4)                                                                                  \
+    X(ConnectionInfoReply, 1, 4)                                                                             \
+    X(Context, 1, 3)                                                                                         \
+    X(Faucet, 4, 4)                                                                                          \
+    X(FaucetReply, 1, 4)                                                                                     \
+    X(HDAccount, 1, 1)                                                                                       \
+    X(HDPath, 1, 1)                                                                                          \
+    X(InstrumentRevision, 1, 1)                                                                              \
+    X(Issuer, 1, 1)                                                                                          \
+    X(LucreTokenData, 1, 1)                                                                                  \
+    X(NoticeAcknowledgement, 1, 5)                                                                           \
+    X(OutBailment, 1, 5)                                                                                     \
+    X(OutBailmentReply, 1, 4)                                                                                \
+    X(P2PBlockchainChainState, 1, 1)                                                                         \
+    X(P2PBlockchainHello, 1, 1)                                                                              \
+    X(P2PBlockchainSync, 1, 1)                                                                               \
+    X(PaymentEvent, 1, 3)                                                                                    \
+    X(PaymentWorkflow, 1, 3)                                                                                 \
+    X(PeerObject, 1, 7)                                                                                      \
+    X(PeerReply, 1, 5)                                                                                       \
+    X(PeerRequest, 1, 6)                                                                                     \
+    X(PeerRequestHistory, 1, 1)                                                                              \
+    X(PeerRequestWorkflow, 1, 1)                                                                             \
+    X(PendingBailment, 1, 6)                                                                                 \
+    X(PendingCommand, 1, 1)                                                                                  \
+    X(Purse, 1, 1)                                                                                           \
+    X(RPCAPIArgument, 1, 1)                                                                                  \
+    X(RPCAcceptPendingPayment, 1, 1)                                                                         \
+    X(RPCAddClaim, 1, 2)                                                                                     \
+    X(RPCAddContact, 1, 1)                                                                                   \
+    X(RPCCommand, 1, 4)                                                                                      \
+    X(RPCCreateInstrumentDefinition, 1, 1)                                                                   \
+    X(RPCCreateNym, 1, 2)                                                                                    \
+    X(RPCGetDisplayScales, 1, 1)                                                                             \
+    X(RPCGetWorkflow, 1, 1)                                                                                  \
+    X(RPCHDSeed, 1, 1)                                                                                       \
+    X(RPCModifyAccount, 1, 1)                                                                                \
+    X(RPCMoveFunds, 1, 1)                                                                                    \
+    X(RPCPush, 1, 4)                                                                                         \
+    X(RPCResponse, 1, 4)                                                                                     \
+    X(RPCSendMessage, 1, 1)                                                                                  \
+    X(RPCSendPayment, 1, 1)                                                                                  \
+    X(RPCSessionData, 1, 1)                                                                                  \
+    X(RPCStatus, 1, 3)                                                                                       \
+    X(RPCTask, 1, 1)                                                                                         \
+    X(RPCTaskComplete, 1, 2)                                                                                 \
+    X(RPCTransactionData, 1, 1)                                                                              \
+    X(RPCVerifyClaim, 1, 1)                                                                                  \
+    X(ScaleRatio, 1, 1)                                                                                      \
+    X(ServerContext, 1, 3)                                                                                   \
+    X(ServerReply, 1, 2)                                                                                     \
+    X(ServerRequest, 1, 2)                                                                                   \
+    X(StorageAccountIndex, 1, 1)                                                                             \
+    X(StorageAccounts, 1, 1)                                                                                 \
+    X(StorageBip47ChannelList, 1, 1)                                                                         \
+    X(StorageBip47Contexts, 1, 1)                                                                            \
+    X(StorageBip47NymAddressIndex, 1, 1)                                                                     \
+    X(StorageBlockchainAccountList, 1, 1)                                                                    \
+    X(StorageBlockchainTransactions, 1, 1)                                                                   \
+    X(StorageContactAddressIndex, 1, 1)                                                                      \
+    X(StorageContactNymIndex, 1, 1)                                                                          \
+    X(StorageContacts, 1, 2)                                                                                 \
+    X(StorageCredentials, 1, 2)                                                                              \
+    X(StorageIDList, 1, 1)                                                                                   \
+    X(StorageIssuers, 1, 1)                                                                                  \
+    X(StorageItemHash, 1, 9)                                                                                 \
+    X(StorageItems, 6, 6)                                                                                    \
+    X(StorageNotary, 1, 1)                                                                                   \
+    X(StorageNym, 1, 10)                                                                                     \
+    X(StorageNymList, 1, 5)                                                                                  \
+    X(StoragePaymentWorkflows, 1, 3)                                                                         \
+    X(StoragePurse, 1, 1)                                                                                    \
+    X(StorageRoot, 1, 3)                                                                                     \
+    X(StorageSeeds, 1, 2)                                                                                    \
+    X(StorageServers, 1, 2)                                                                                  \
+    X(StorageThread, 1, 1)                                                                                   \
+    X(StorageThreadItem, 1, 1)                                                                               \
+    X(StorageUnits, 1, 2)                                                                                    \
+    X(StorageWorkflowIndex, 1, 1)                                                                            \
+    X(StorageWorkflowType, 1, 3)                                                                             \
+    X(Token, 1, 1)                                                                                           \
+    X(VQXPush, 1, 1)                                                                                         \
+    X(Verification, 1, 1)                                                                                    \
+    X(VerificationGroup, 1, 1)                                                                               \
+    X(VerificationIdentity, 1, 1)                                                                            \
+    X(VerificationItem, 1, 1)                                                                                \
+    X(VerificationOffer, 3, 4)                                                                               \
+    X(VerificationReply, 1, 4)                                                                               \
+    X(VerificationRequest, 1, 4)                                                                             \
     X(VerificationSet, 1, 1)
 
 namespace kessal::protobuf
@@ -34,12 +154,13 @@ namespace kessal::protobuf::syntax
 template <typename Msg>
 inline constexpr std::uint32_t pending_versions = 0;
 
-#define KESSAL_SYNTAX_PENDING_VERSIONS(Record, first, last)                                                   \
-    template <>                                                                                                \
-    inline constexpr std::uint32_t pending_versions<Record> =                                                  \
+#define KESSAL_SYNTAX_PENDING_VERSIONS(Record, first, last)                                                  \
+    template <>                                                                                              \
+    inline constexpr std::uint32_t pending_versions<Record> =                                                \
         ((std::uint32_t{1} << (last + 1)) - 1u) & ~((std::uint32_t{1} << first) - 1u);
 KESSAL_SYNTAX_PENDING_RECORDS(KESSAL_SYNTAX_PENDING_VERSIONS)
-#undef KESSAL_SYNTAX_PENDING_VERSIONS
+#undef KESSAL_SYNTAX_PENDING_VERSION
+// clang-format onS
 
 #define KESSAL_SYNTAX_PENDING_NAME(Record, first, last) std::string_view{#Record},
 /// The names of the record types still pending, for reports of what remains to be written.
@@ -62,11 +183,12 @@ auto pending_version(const Msg& input, const util::Logger& log, unsigned int n,
     return false;
 }
 
-#define KESSAL_SYNTAX_PENDING_VERSION(z, n, unused)                                                            \
-    template <PendingRecord Msg, typename... Args>                                                             \
+// clang-format off
+#define KESSAL_SYNTAX_PENDING_VERSION(z, n, unused)                                                          \
+    template <PendingRecord Msg, typename... Args>                                                           \
     [[nodiscard]] auto version_##n(const Msg& input, const util::Logger& log, const Args&...) noexcept -> bool \
-    {                                                                                                          \
-        return pending_version(input, log, n);                                                                 \
+    {                                                                                                        \
+        return pending_version(input, log, n);                                                               \
     }
 BOOST_PP_REPEAT_FROM_TO(1, 21, KESSAL_SYNTAX_PENDING_VERSION, ~)
 #undef KESSAL_SYNTAX_PENDING_VERSION

@@ -26,20 +26,19 @@ constexpr auto max_field_bytes = std::size_t{256};
 constexpr auto max_dump_bytes = std::size_t{65536};
 
 // Fields that hold a password, pairing code, key, stored secret, recovery phrase, decrypted peer message or
-// session argument. A dump leaves them out wherever the record holding them sits.
+// session argument. A dump leaves them out wherever the record holding them sits, and so the `key` of every
+// AsymmetricKey that is not marked public.
 constexpr auto secret_fields = std::array{
-    "kessal.protobuf.ConnectionInfoReply.key"sv,
-    "kessal.protobuf.ConnectionInfoReply.password"sv,
-    "kessal.protobuf.Issuer.pairingcode"sv,
-    "kessal.protobuf.PeerObject.vqmessage"sv,
-    "kessal.protobuf.PeerObject.vqpayment"sv,
-    "kessal.protobuf.RPCAPIArgument.value"sv,
-    "kessal.protobuf.RPCHDSeed.passphrase"sv,
-    "kessal.protobuf.RPCHDSeed.words"sv,
-    "kessal.protobuf.ServerContext.adminpassword"sv,
-    "kessal.protobuf.StoreSecret.primary"sv,
+    "kessal.protobuf.ConnectionInfoReply.key"sv,     "kessal.protobuf.ConnectionInfoReply.password"sv,
+    "kessal.protobuf.Issuer.pairingcode"sv,          "kessal.protobuf.PeerObject.vqmessage"sv,
+    "kessal.protobuf.PeerObject.vqpayment"sv,        "kessal.protobuf.RPCAPIArgument.value"sv,
+    "kessal.protobuf.RPCHDSeed.passphrase"sv,        "kessal.protobuf.RPCHDSeed.words"sv,
+    "kessal.protobuf.ServerContext.adminpassword"sv, "kessal.protobuf.StoreSecret.primary"sv,
     "kessal.protobuf.StoreSecret.secondary"sv,
 };
+
+// KEYMODE_PUBLIC: the one key mode whose `key` is safe to show.
+constexpr auto public_key_mode = 2;
 
 auto is_secret(const gp::FieldDescriptor& field) noexcept -> bool
 {
@@ -65,12 +64,12 @@ auto utf8_sequence(std::string_view text) noexcept -> std::size_t
         length = 2;
     } else if ((lead >= 0xE0) && (lead <= 0xEF)) {
         length = 3;
-        if (0xE0 == lead) { lowest = 0xA0; }   // overlong
-        if (0xED == lead) { highest = 0x9F; }  // surrogates
+        if (0xE0 == lead) { lowest = 0xA0; }  // overlong
+        if (0xED == lead) { highest = 0x9F; } // surrogates
     } else if ((lead >= 0xF0) && (lead <= 0xF4)) {
         length = 4;
-        if (0xF0 == lead) { lowest = 0x90; }   // overlong
-        if (0xF4 == lead) { highest = 0x8F; }  // above U+10FFFF
+        if (0xF0 == lead) { lowest = 0x90; }  // overlong
+        if (0xF4 == lead) { highest = 0x8F; } // above U+10FFFF
     } else {
         return 0;
     }
@@ -130,8 +129,16 @@ auto scrub(gp::Message& record) -> void
     // Unknown fields are not printed, but nothing of them should linger in the copy either.
     reflection->MutableUnknownFields(&record)->Clear();
 
+    // A key record holds its private key in the clear unless it says it is public.
+    const auto private_key = (record.GetDescriptor()->full_name() == "kessal.protobuf.AsymmetricKey") && [&] {
+        const auto* mode = record.GetDescriptor()->FindFieldByName("mode");
+
+        return (nullptr == mode) || (false == reflection->HasField(record, mode)) ||
+               (public_key_mode != reflection->GetEnumValue(record, mode));
+    }();
+
     for (const auto* field : fields) {
-        if (is_secret(*field)) {
+        if (is_secret(*field) || (private_key && ("key" == field->name()))) {
             reflection->ClearField(&record, field);
 
             continue;
@@ -140,37 +147,37 @@ auto scrub(gp::Message& record) -> void
         const auto is_text = (gp::FieldDescriptor::TYPE_STRING == field->type());
 
         switch (field->cpp_type()) {
-            case gp::FieldDescriptor::CPPTYPE_STRING: {
-                const auto fix = [&](const std::string& value) -> std::string {
-                    if (is_text) { return printable_text(value); }
+        case gp::FieldDescriptor::CPPTYPE_STRING: {
+            const auto fix = [&](const std::string& value) -> std::string {
+                if (is_text) { return printable_text(value); }
 
-                    return value.substr(0, max_field_bytes);
-                };
+                return value.substr(0, max_field_bytes);
+            };
 
-                if (field->is_repeated()) {
-                    const auto count = reflection->FieldSize(record, field);
+            if (field->is_repeated()) {
+                const auto count = reflection->FieldSize(record, field);
 
-                    for (auto i = 0; i < count; ++i) {
-                        reflection->SetRepeatedString(&record, field, i,
-                                                      fix(reflection->GetRepeatedString(record, field, i)));
-                    }
-                } else {
-                    reflection->SetString(&record, field, fix(reflection->GetString(record, field)));
+                for (auto i = 0; i < count; ++i) {
+                    reflection->SetRepeatedString(&record, field, i,
+                                                  fix(reflection->GetRepeatedString(record, field, i)));
                 }
-            } break;
-            case gp::FieldDescriptor::CPPTYPE_MESSAGE: {
-                if (field->is_repeated()) {
-                    const auto count = reflection->FieldSize(record, field);
-
-                    for (auto i = 0; i < count; ++i) {
-                        scrub(*reflection->MutableRepeatedMessage(&record, field, i));
-                    }
-                } else {
-                    scrub(*reflection->MutableMessage(&record, field));
-                }
-            } break;
-            default: {
+            } else {
+                reflection->SetString(&record, field, fix(reflection->GetString(record, field)));
             }
+        } break;
+        case gp::FieldDescriptor::CPPTYPE_MESSAGE: {
+            if (field->is_repeated()) {
+                const auto count = reflection->FieldSize(record, field);
+
+                for (auto i = 0; i < count; ++i) {
+                    scrub(*reflection->MutableRepeatedMessage(&record, field, i));
+                }
+            } else {
+                scrub(*reflection->MutableMessage(&record, field));
+            }
+        } break;
+        default: {
+        }
         }
     }
 }
@@ -188,7 +195,9 @@ auto dump_for_log(const google::protobuf::Message& record) noexcept -> std::stri
             auto end = max_dump_bytes;
 
             // Never split a character.
-            while ((end > 0u) && (0x80 == (static_cast<unsigned char>(out[end]) & 0xC0))) { --end; }
+            while ((end > 0u) && (0x80 == (static_cast<unsigned char>(out[end]) & 0xC0))) {
+                --end;
+            }
 
             out.resize(end);
             out.append("\n... (dump cut at "sv);

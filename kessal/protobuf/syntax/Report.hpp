@@ -46,8 +46,9 @@ auto print_input_object(const util::Logger& log, const google::protobuf::Message
 
 /// The JSON text that a failure dump prints: a copy of the record with the fields that hold passwords,
 /// pairing codes, keys, stored secrets, recovery words, decrypted peer messages and session arguments
-/// cleared, at any depth; texts and byte strings cut to 256 bytes and text that is not UTF-8 escaped;
-/// the whole text cut to 64 KiB. Never throws: without memory it answers a short placeholder.
+/// cleared (and the key bytes of every asymmetric key not marked public), at any depth; texts and byte
+/// strings cut to 256 bytes and text that is not UTF-8 escaped; the whole text cut to 64 KiB. Never throws:
+/// without memory it answers a short placeholder.
 [[nodiscard]] auto dump_for_log(const google::protobuf::Message& record) noexcept -> std::string;
 
 /// The qualified name of the record class, namespaces joined by "::" ("kessal::protobuf::Identifier"),

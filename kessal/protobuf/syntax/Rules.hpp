@@ -1,7 +1,13 @@
 #pragma once
 
 #include <boost/preprocessor/arithmetic/inc.hpp>
+#include <boost/preprocessor/cat.hpp>
+#include <boost/preprocessor/control/expr_if.hpp>
+#include <boost/preprocessor/punctuation/comma_if.hpp>
 #include <boost/preprocessor/repetition/repeat_from_to.hpp>
+#include <boost/preprocessor/seq/for_each_i.hpp>
+#include <boost/preprocessor/tuple/elem.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +37,8 @@ inline constexpr auto identifier_max_size = std::size_t{116};
 
 /// A field word as the failure texts print it ("masterid"), captured with the location of the rule that
 /// names it. Made implicitly from the word at the call of a test.
-struct Field {
+struct Field
+{
     std::string_view word;
     std::source_location location;
 
@@ -42,7 +49,8 @@ struct Field {
 };
 
 /// A rule's own text, with the location of the rule; made implicitly from the text at the call.
-struct Reason {
+struct Reason
+{
     std::string_view text;
     std::source_location location;
 
@@ -82,6 +90,17 @@ public:
 
         return dump();
     }
+    /// "<reason>(<found>)<between>(<wanted>)", a comparison with what the caller expected, with the dump in
+    /// the same log entry: "invalid mode(3) expected (2)\ninput object:\n{...}".
+    auto fail_with_dump(Reason reason, long long found, std::string_view between, long long wanted) const noexcept
+        -> bool
+    {
+        log_(reason.location)("verify version ")(version_)(" ")(name())(" failed: ")(reason.text)("(")(found)(")")(
+            between)("(")(wanted)(")\ninput object:\n")(dump_for_log(input_))
+            .Flush();
+
+        return false;
+    }
     /// "missing <field>".
     auto missing(Field field) const noexcept -> bool { return report("missing ", field, ""); }
     /// "invalid <field>".
@@ -101,7 +120,8 @@ public:
     /// "allowed <field> version not defined for version(<this record's version>)".
     auto table_missing(Field field) const noexcept -> bool
     {
-        return report("allowed ", field, " version not defined for version", static_cast<long long>(version_));
+        return report("allowed ", field, " version not defined for version",
+                      static_cast<long long>(version_));
     }
 
     // Tests.
@@ -113,7 +133,10 @@ public:
         return (present && (false == value.empty())) || missing(field);
     }
     /// forbidden: absent (a set field counts even when empty; a list when it has an entry).
-    auto forbidden(Field field, bool present) const noexcept -> bool { return (false == present) || unexpected(field); }
+    auto forbidden(Field field, bool present) const noexcept -> bool
+    {
+        return (false == present) || unexpected(field);
+    }
     /// length limit: min <= size <= max.
     auto size(Field field, std::string_view value, std::size_t min, std::size_t max) const noexcept -> bool
     {
@@ -124,7 +147,8 @@ public:
     /// identifier text: required, then 20 to 116 bytes.
     auto identifier(Field field, bool present, std::string_view value) const noexcept -> bool
     {
-        return required(field, present, value) && size(field, value, identifier_min_size, identifier_max_size);
+        return required(field, present, value) &&
+               size(field, value, identifier_min_size, identifier_max_size);
     }
     /// optional identifier text: absent or empty passes, otherwise 20 to 116 bytes.
     auto optional_identifier(Field field, std::string_view value) const noexcept -> bool
@@ -133,14 +157,15 @@ public:
     }
     /// nested: the table's range for this record's version, then the nested record's own gate.
     template <typename Nested, typename... Args>
-    auto nested(Field field, const Nested& item, const VersionTable& table, Args&&... args) const noexcept -> bool
+    auto nested(Field field, const Nested& item, const VersionTable& table, Args&&... args) const noexcept
+        -> bool
     {
         const auto range = table.find(version_);
 
         if (table.end() == range) { return table_missing(field); }
 
-        if (false ==
-            check_version(item, log_, range->second.first, range->second.second, std::forward<Args>(args)...)) {
+        if (false == check_version(item, log_, range->second.first, range->second.second,
+                                   std::forward<Args>(args)...)) {
             return invalid(field);
         }
 
@@ -149,7 +174,8 @@ public:
     /// nested, for each element of a list in stored order; the first failure decides. The table is
     /// consulted for each element, so an empty list never consults it.
     template <typename List, typename... Args>
-    auto each(Field field, const List& items, const VersionTable& table, Args&&... args) const noexcept -> bool
+    auto each(Field field, const List& items, const VersionTable& table, Args&&... args) const noexcept
+        -> bool
     {
         for (const auto& item : items) {
             if (false == nested(field, item, table, args...)) { return false; }
@@ -209,10 +235,11 @@ private:
 
         return dump();
     }
-    auto report(std::string_view prefix, const Field& field, std::string_view suffix, long long number) const noexcept
-        -> bool
+    auto report(std::string_view prefix, const Field& field, std::string_view suffix,
+                long long number) const noexcept -> bool
     {
-        print_error_message(log_, name(), version_, compose(prefix, field.word, suffix), number, field.location);
+        print_error_message(log_, name(), version_, compose(prefix, field.word, suffix), number,
+                            field.location);
 
         return dump();
     }
@@ -221,7 +248,8 @@ private:
 /// The checker of an undefined version `n`: "undefined version(<n>)", no dump, false.
 template <typename Msg>
 auto undefined_version(const Msg& input, const util::Logger& log, unsigned int n,
-                       const std::source_location& location = std::source_location::current()) noexcept -> bool
+                       const std::source_location& location = std::source_location::current()) noexcept
+    -> bool
 {
     print_error_message(log, get_protobuf_name(input).c_str(), input.version(), "undefined version",
                         static_cast<long long>(n), location);
@@ -232,8 +260,32 @@ auto undefined_version(const Msg& input, const util::Logger& log, unsigned int n
 
 /// Defines the checkers of versions first..last of one record type as undefined versions. The extra
 /// parameter types follow the record type, unnamed; their values are ignored.
-#define KESSAL_SYNTAX_UNDEFINED_VERSION(z, n, params)                                                         \
-    auto version_##n params noexcept -> bool { return undefined_version(input, log, n); }
-#define KESSAL_SYNTAX_UNDEFINED(first, last, Record, ...)                                                     \
-    BOOST_PP_REPEAT_FROM_TO(first, BOOST_PP_INC(last), KESSAL_SYNTAX_UNDEFINED_VERSION,                        \
-                            (const Record& input, const ::kessal::util::Logger& log __VA_OPT__(, ) __VA_ARGS__))
+// clang-format off
+#define KESSAL_SYNTAX_UNDEFINED_VERSION(z, n, params)                                                        \
+    auto version_##n params noexcept -> bool                                                                   \
+    {                                                                                                        \
+        return undefined_version(input, log, n);                                                             \
+    }
+#define KESSAL_SYNTAX_UNDEFINED(first, last, Record, ...)                                                    \
+    BOOST_PP_REPEAT_FROM_TO(                                                                                 \
+        first, BOOST_PP_INC(last), KESSAL_SYNTAX_UNDEFINED_VERSION,                                          \
+        (const Record& input, const ::kessal::util::Logger& log __VA_OPT__(, ) __VA_ARGS__))
+
+/// Defines the checkers of versions first..last of one record type as applying the rules of version
+/// `target` unchanged: same record, logger and extra arguments, so the record keeps its own version in
+/// reports and table lookups. Extra parameter types follow the record type; a type whose name holds a comma
+/// needs an alias.
+#define KESSAL_SYNTAX_FORWARD_PARAMETER(r, unused, i, type) BOOST_PP_COMMA_IF(i) BOOST_PP_EXPR_IF(i, type BOOST_PP_CAT(extra, i))
+#define KESSAL_SYNTAX_FORWARD_ARGUMENT(r, unused, i, type) BOOST_PP_COMMA_IF(i) BOOST_PP_EXPR_IF(i, BOOST_PP_CAT(extra, i))
+#define KESSAL_SYNTAX_FORWARD_VERSION(z, n, data)                                                              \
+    auto version_##n(const BOOST_PP_TUPLE_ELEM(3, 0, data)& input, const ::kessal::util::Logger& log           \
+                     BOOST_PP_SEQ_FOR_EACH_I(KESSAL_SYNTAX_FORWARD_PARAMETER, ~, BOOST_PP_TUPLE_ELEM(3, 2, data))) \
+        noexcept -> bool                                                                                       \
+    {                                                                                                          \
+        return BOOST_PP_CAT(version_, BOOST_PP_TUPLE_ELEM(3, 1, data))(                                        \
+            input, log BOOST_PP_SEQ_FOR_EACH_I(KESSAL_SYNTAX_FORWARD_ARGUMENT, ~, BOOST_PP_TUPLE_ELEM(3, 2, data))); \
+    }
+#define KESSAL_SYNTAX_FORWARD(first, last, target, Record, ...)                                                \
+    BOOST_PP_REPEAT_FROM_TO(first, BOOST_PP_INC(last), KESSAL_SYNTAX_FORWARD_VERSION,                          \
+                            (Record, target, (~)__VA_OPT__(BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))))
+// clang-format on

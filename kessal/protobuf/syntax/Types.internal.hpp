@@ -39,16 +39,17 @@ template <typename Msg, typename... Args>
     }
 
     switch (version) {
-#define KESSAL_SYNTAX_DISPATCH(z, n, unused)                                                                   \
-    case n: return version_##n(input, log, std::forward<Args>(args)...);
+#define KESSAL_SYNTAX_DISPATCH(z, n, unused)                                                                 \
+    case n:                                                                                                  \
+        return version_##n(input, log, std::forward<Args>(args)...);
         BOOST_PP_REPEAT_FROM_TO(1, 21, KESSAL_SYNTAX_DISPATCH, ~)
 #undef KESSAL_SYNTAX_DISPATCH
-        default: {
-            print_error_message(log, name.c_str(), version, "unsupported version",
-                                std::source_location::current());
+    default: {
+        print_error_message(log, name.c_str(), version, "unsupported version",
+                            std::source_location::current());
 
-            return false;
-        }
+        return false;
+    }
     }
 }
 } // namespace kessal::protobuf::syntax

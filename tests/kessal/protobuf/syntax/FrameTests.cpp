@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LogCapture.hpp"
+#include "kessal/protobuf/AsymmetricKey.pb.h"
+#include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Issuer.pb.h"
@@ -37,7 +39,8 @@ auto identifier(std::size_t hash_size, unsigned int version = 1) -> kp::Identifi
 
 TEST(ValidationFrame, CheckDispatchesOnTheRecordsOwnVersion)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         kp::Identifier record;
         bool result;
@@ -47,17 +50,34 @@ TEST(ValidationFrame, CheckDispatchesOnTheRecordsOwnVersion)
     unversioned.set_hash("abc");
     const auto cases = std::vector<Case>{
         {"valid", identifier(64), true, {}},
-        {"no hash", [] { auto r = kp::Identifier{}; r.set_version(1); return r; }(), true, {}},
-        {"rule fails", identifier(65), false,
+        {"no hash",
+         [] {
+             auto r = kp::Identifier{};
+             r.set_version(1);
+             return r;
+         }(),
+         true,
+         {}},
+        {"rule fails",
+         identifier(65),
+         false,
          {"verify version 1 kessal::protobuf::Identifier failed: hash too long", "input object:"}},
         {"missing version", unversioned, false, {"missing version for kessal.protobuf.Identifier"}},
-        {"version 0", identifier(1, 0), false,
+        {"version 0",
+         identifier(1, 0),
+         false,
          {"verify version 0 kessal.protobuf.Identifier failed: unsupported version"}},
-        {"version 21", identifier(1, 21), false,
+        {"version 21",
+         identifier(1, 21),
+         false,
          {"verify version 21 kessal.protobuf.Identifier failed: unsupported version"}},
-        {"undefined", identifier(1, 2), false,
+        {"undefined",
+         identifier(1, 2),
+         false,
          {"verify version 2 kessal::protobuf::Identifier failed: undefined version(2)"}},
-        {"undefined 20", identifier(1, 20), false,
+        {"undefined 20",
+         identifier(1, 20),
+         false,
          {"verify version 20 kessal::protobuf::Identifier failed: undefined version(20)"}},
     };
 
@@ -81,14 +101,16 @@ TEST(ValidationFrame, GateChecksPresenceAndRangeWithDumps)
 
     const auto outside = test::capture([&] { return ks::check_version(identifier(3, 2), LogError(), 1, 1); });
     EXPECT_FALSE(outside.result);
-    EXPECT_EQ(outside.lines(),
-              (Lines{"verify version 2 kessal.protobuf.Identifier failed: incorrect version(2)", "input object:"}));
+    EXPECT_EQ(
+        outside.lines(),
+        (Lines{"verify version 2 kessal.protobuf.Identifier failed: incorrect version(2)", "input object:"}));
     ASSERT_EQ(outside.dumps().size(), 1u);
     EXPECT_NE(outside.dumps()[0].find("\"version\": 2"), std::string::npos) << outside.dumps()[0];
 
     // A range reaching past 20 still has no checker there.
     const auto above = test::capture([&] { return ks::check_version(identifier(3, 21), LogError(), 1, 30); });
-    EXPECT_EQ(above.lines(), (Lines{"verify version 21 kessal.protobuf.Identifier failed: unsupported version"}));
+    EXPECT_EQ(above.lines(),
+              (Lines{"verify version 21 kessal.protobuf.Identifier failed: unsupported version"}));
 }
 
 TEST(ValidationFrame, FailureLineNamesTheRuleLocation)
@@ -122,9 +144,10 @@ TEST(ValidationFrame, ReportForms)
         return true;
     });
 
-    EXPECT_EQ(out.lines(), (Lines{"missing version for T", "verify version 3 T failed: plain",
-                                  "verify version 3 T failed: number(-5)", "verify version 3 T failed: text(abc)",
-                                  "verify version 3 T failed: empty()"}));
+    EXPECT_EQ(out.lines(),
+              (Lines{"missing version for T", "verify version 3 T failed: plain",
+                     "verify version 3 T failed: number(-5)", "verify version 3 T failed: text(abc)",
+                     "verify version 3 T failed: empty()"}));
 }
 
 // A record checked by hand-written rules over a version table, the way a record's checker is written.
@@ -146,9 +169,9 @@ TEST(ValidationFrame, NestedFailuresReportInnermostFirst)
 
     const auto bad_rule = test::capture([&] { return check_path(path); });
     EXPECT_FALSE(bad_rule.result);
-    EXPECT_EQ(bad_rule.lines(), (Lines{"verify version 1 kessal::protobuf::Identifier failed: hash too long",
-                                       "input object:", "verify version 1 kessal::protobuf::HDPath failed: invalid seed",
-                                       "input object:"}));
+    EXPECT_EQ(bad_rule.lines(),
+              (Lines{"verify version 1 kessal::protobuf::Identifier failed: hash too long", "input object:",
+                     "verify version 1 kessal::protobuf::HDPath failed: invalid seed", "input object:"}));
     ASSERT_EQ(bad_rule.dumps().size(), 2u);
     EXPECT_EQ(bad_rule.dumps()[0].find("\"seed\""), std::string::npos);
     EXPECT_NE(bad_rule.dumps()[1].find("\"seed\""), std::string::npos);
@@ -156,26 +179,28 @@ TEST(ValidationFrame, NestedFailuresReportInnermostFirst)
     *path.mutable_seed() = identifier(3, 2);
     const auto bad_version = test::capture([&] { return check_path(path); });
     EXPECT_EQ(bad_version.lines(),
-              (Lines{"verify version 2 kessal.protobuf.Identifier failed: incorrect version(2)", "input object:",
-                     "verify version 1 kessal::protobuf::HDPath failed: invalid seed", "input object:"}));
+              (Lines{"verify version 2 kessal.protobuf.Identifier failed: incorrect version(2)",
+                     "input object:", "verify version 1 kessal::protobuf::HDPath failed: invalid seed",
+                     "input object:"}));
 
     path.mutable_seed()->clear_version();
     const auto no_version = test::capture([&] { return check_path(path); });
-    EXPECT_EQ(no_version.lines(), (Lines{"missing version for kessal.protobuf.Identifier", "input object:",
-                                         "verify version 1 kessal::protobuf::HDPath failed: invalid seed",
-                                         "input object:"}));
+    EXPECT_EQ(no_version.lines(),
+              (Lines{"missing version for kessal.protobuf.Identifier", "input object:",
+                     "verify version 1 kessal::protobuf::HDPath failed: invalid seed", "input object:"}));
 
     // No row for this record's version: the outer record fails even though the nested one is sound.
     path.set_version(2);
     *path.mutable_seed() = identifier(3);
     const auto no_row = test::capture([&] { return check_path(path); });
-    EXPECT_EQ(no_row.lines(),
-              (Lines{"verify version 2 kessal::protobuf::HDPath failed: allowed seed version not defined for version(2)",
-                     "input object:"}));
+    EXPECT_EQ(no_row.lines(), (Lines{"verify version 2 kessal::protobuf::HDPath failed: allowed seed version "
+                                     "not defined for version(2)",
+                                     "input object:"}));
 
     path.clear_seed();
     const auto absent = test::capture([&] { return check_path(path); });
-    EXPECT_EQ(absent.lines(), (Lines{"verify version 2 kessal::protobuf::HDPath failed: missing seed", "input object:"}));
+    EXPECT_EQ(absent.lines(),
+              (Lines{"verify version 2 kessal::protobuf::HDPath failed: missing seed", "input object:"}));
 }
 
 TEST(ValidationFrame, RuleVocabulary)
@@ -187,21 +212,29 @@ TEST(ValidationFrame, RuleVocabulary)
     const auto head = std::string{"verify version 4 kessal::protobuf::HDPath failed: "};
     const auto id = [](std::size_t n) { return std::string(n, 'x'); };
 
-    EXPECT_EQ(lines([&] { return rules.identifier("id", true, id(20)) && rules.identifier("id", true, id(116)); }),
-              Lines{});
-    EXPECT_EQ(lines([&] { return rules.identifier("id", true, id(19)); }), (Lines{head + "invalid id size(19)", "input object:"}));
+    EXPECT_EQ(
+        lines([&] { return rules.identifier("id", true, id(20)) && rules.identifier("id", true, id(116)); }),
+        Lines{});
+    EXPECT_EQ(lines([&] { return rules.identifier("id", true, id(19)); }),
+              (Lines{head + "invalid id size(19)", "input object:"}));
     EXPECT_EQ(lines([&] { return rules.identifier("id", true, id(117)); }),
               (Lines{head + "invalid id size(117)", "input object:"}));
-    EXPECT_EQ(lines([&] { return rules.identifier("id", true, ""); }), (Lines{head + "missing id", "input object:"}));
-    EXPECT_EQ(lines([&] { return rules.identifier("id", false, ""); }), (Lines{head + "missing id", "input object:"}));
-    EXPECT_EQ(lines([&] { return rules.optional_identifier("id", "") && rules.required("n", true); }), Lines{});
+    EXPECT_EQ(lines([&] { return rules.identifier("id", true, ""); }),
+              (Lines{head + "missing id", "input object:"}));
+    EXPECT_EQ(lines([&] { return rules.identifier("id", false, ""); }),
+              (Lines{head + "missing id", "input object:"}));
+    EXPECT_EQ(lines([&] { return rules.optional_identifier("id", "") && rules.required("n", true); }),
+              Lines{});
     EXPECT_EQ(lines([&] { return rules.optional_identifier("id", id(5)); }),
               (Lines{head + "invalid id size(5)", "input object:"}));
     EXPECT_EQ(lines([&] { return rules.forbidden("extra", true); }),
               (Lines{head + "unexpected extra present", "input object:"}));
-    EXPECT_EQ(lines([&] { return rules.size("name", id(3), 1, 2); }), (Lines{head + "invalid name size(3)", "input object:"}));
-    EXPECT_EQ(lines([&] { return rules.invalid("type", 9); }), (Lines{head + "invalid type(9)", "input object:"}));
-    EXPECT_EQ(lines([&] { return rules.fail("Invalid state", "x"); }), (Lines{head + "Invalid state(x)", "input object:"}));
+    EXPECT_EQ(lines([&] { return rules.size("name", id(3), 1, 2); }),
+              (Lines{head + "invalid name size(3)", "input object:"}));
+    EXPECT_EQ(lines([&] { return rules.invalid("type", 9); }),
+              (Lines{head + "invalid type(9)", "input object:"}));
+    EXPECT_EQ(lines([&] { return rules.fail("Invalid state", "x"); }),
+              (Lines{head + "Invalid state(x)", "input object:"}));
 }
 
 TEST(ValidationFrame, PendingRecordsAcceptTheirTableVersionsOnly)
@@ -252,8 +285,38 @@ TEST(ValidationDump, LeavesOutSecretsAtAnyDepth)
     object.set_vqmessage("decrypted mail");
     EXPECT_EQ(ks::dump_for_log(object).find("decrypted mail"), std::string::npos);
 
+    // Plain key bytes show only for keys marked public.
+    auto key = kp::AsymmetricKey{};
+    key.set_version(1);
+    key.set_key("PRIVATEKEYBYTES!"); // Base64 "UFJJVkFURUtFWUJZVEVTIQ=="
+    for (const auto mode : {kp::KEYMODE_PRIVATE, kp::KEYMODE_ERROR, kp::KEYMODE_NULL}) {
+        key.set_mode(mode);
+        EXPECT_EQ(ks::dump_for_log(key).find("UFJJVkFURUtFWUJZVEVTIQ=="), std::string::npos) << mode;
+    }
+    key.clear_mode();
+    EXPECT_EQ(ks::dump_for_log(key).find("UFJJVkFURUtFWUJZVEVTIQ=="), std::string::npos);
+    key.set_mode(kp::KEYMODE_PUBLIC);
+    EXPECT_NE(ks::dump_for_log(key).find("UFJJVkFURUtFWUJZVEVTIQ=="), std::string::npos);
+
     // The record itself is untouched.
     EXPECT_EQ(command.hdseed().passphrase(), "correct horse");
+}
+
+TEST(ValidationDump, MalformedImportSeedLeavesNoRecoveryWordInTheLog)
+{
+    auto seed = kp::RPCHDSeed{};
+    seed.set_version(7);
+    seed.set_words("legal winner thank year wave sausage worth useful legal winner thank yellow");
+    seed.set_passphrase("TREZOR-passphrase");
+
+    const auto out = test::capture([&] { return ks::check_version(seed, LogError(), 1, 1); });
+
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.lines(), (Lines{"verify version 7 kessal.protobuf.RPCHDSeed failed: incorrect version(7)",
+                                  "input object:"}));
+    for (const auto* word : {"legal", "winner", "sausage", "yellow", "TREZOR"}) {
+        EXPECT_EQ(out.all().find(word), std::string::npos) << word << " in " << out.all();
+    }
 }
 
 TEST(ValidationDump, CutsLongFieldsAndEscapesText)
@@ -269,7 +332,9 @@ TEST(ValidationDump, CutsLongFieldsAndEscapesText)
     EXPECT_NE(escaped.find("ok\\\\xff\xc3\xa9"), std::string::npos) << escaped;
 
     auto big = kp::RPCCommand{};
-    for (auto i = 0; i < 2000; ++i) { big.add_associatenym(std::string(200, 'n')); }
+    for (auto i = 0; i < 2000; ++i) {
+        big.add_associatenym(std::string(200, 'n'));
+    }
     const auto capped = ks::dump_for_log(big);
     EXPECT_LT(capped.size(), 65536u + 64u);
     EXPECT_NE(capped.find("dump cut at 65536 bytes"), std::string::npos);

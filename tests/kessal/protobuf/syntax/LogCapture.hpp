@@ -12,7 +12,8 @@ namespace test
 {
 /// What a validator wrote to the error log while it ran, split into log entries. Each entry is the text of
 /// one flush, without the console's "(thread) " head.
-struct Captured {
+struct Captured
+{
     bool result{};
     std::vector<std::string> entries;
 
@@ -50,7 +51,9 @@ struct Captured {
     {
         auto out = std::string{};
 
-        for (const auto& entry : entries) { out.append(entry).append("\n"); }
+        for (const auto& entry : entries) {
+            out.append(entry).append("\n");
+        }
 
         return out;
     }
@@ -68,10 +71,12 @@ auto capture(Check&& check) -> Captured
 
     for (auto i = std::size_t{}; i < text.size();) {
         const auto end = text.find('\n', i);
-        const auto line = std::string_view{text}.substr(i, (std::string::npos == end ? text.size() : end) - i);
+        const auto line =
+            std::string_view{text}.substr(i, (std::string::npos == end ? text.size() : end) - i);
         const auto close = line.find(") ");
-        const auto is_head = line.starts_with("(") && (std::string_view::npos != close) &&
-                             (line.substr(1, close - 1).find_first_not_of("0123456789") == std::string_view::npos);
+        const auto is_head =
+            line.starts_with("(") && (std::string_view::npos != close) &&
+            (line.substr(1, close - 1).find_first_not_of("0123456789") == std::string_view::npos);
 
         if (is_head) {
             out.entries.emplace_back(line.substr(close + 2u));
