@@ -2,6 +2,15 @@
 
 namespace kessal::crypto
 {
+auto AsymmetricProvider::KeyTypeToCurve(asymmetric::Algorithm type) noexcept -> EcdsaCurve
+{
+    switch (type) {
+        case asymmetric::Algorithm::Secp256k1: return EcdsaCurve::secp256k1;
+        case asymmetric::Algorithm::ED25519: return EcdsaCurve::ed25519;
+        default: return EcdsaCurve::invalid;
+    }
+}
+
 auto AsymmetricProvider::SeedToCurveKey(std::string_view, Writer&&, Writer&&) const noexcept -> bool { return false; }
 
 auto AsymmetricProvider::SharedSecret(std::string_view, std::string_view, SecretStyle, base::Secret&) const noexcept

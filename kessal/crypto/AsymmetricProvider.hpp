@@ -93,6 +93,9 @@ public:
         const Signature& signature,
         HashType hash) const noexcept -> bool;
 
+    /// The curve of an elliptic-curve key type: secp256k1 and ED25519 have theirs, every other type none.
+    [[nodiscard]] static auto KeyTypeToCurve(asymmetric::Algorithm type) noexcept -> EcdsaCurve;
+
     /// Hands the library's object factory to the provider, which keeps only a weak reference.
     virtual auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kessal/crypto/AsymmetricProvider.hpp"
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/crypto/Types.hpp"
 
@@ -24,6 +25,17 @@ TEST(CryptoPrint, NamedAndUnknownValues)
     EXPECT_EQ(asymmetric::print(static_cast<asymmetric::Algorithm>(5)), "unknown crypto::asymmetric::Algorithm");
     EXPECT_EQ(symmetric::print(symmetric::Source::Argon2id), "Argon2id");
     EXPECT_EQ(symmetric::print(static_cast<symmetric::Source>(5)), "unknown crypto::symmetric::Source");
+}
+
+TEST(CryptoKeyTypes, CurveOfEachKeyType)
+{
+    using asymmetric::Algorithm;
+    EXPECT_EQ(AsymmetricProvider::KeyTypeToCurve(Algorithm::Secp256k1), EcdsaCurve::secp256k1);
+    EXPECT_EQ(AsymmetricProvider::KeyTypeToCurve(Algorithm::ED25519), EcdsaCurve::ed25519);
+
+    for (const auto other : {Algorithm::Error, Algorithm::Null, Algorithm::Legacy, static_cast<Algorithm>(9)}) {
+        EXPECT_EQ(AsymmetricProvider::KeyTypeToCurve(other), EcdsaCurve::invalid);
+    }
 }
 
 TEST(CryptoHashTypes, SizesAndNames)
