@@ -7,9 +7,10 @@ extern "C" {
 #include <array>
 #include <source_location>
 
-#include "kessal/base/Secret.hpp"
 #include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/crypto/Parameters.hpp"
 #include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
@@ -19,7 +20,9 @@ namespace kessal::crypto::implementation
 AsymmetricProvider::AsymmetricProvider() noexcept
     : factory_()
 {
-    if (0 > ::sodium_init()) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (0 > ::sodium_init()) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 }
 
 auto AsymmetricProvider::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void
@@ -27,52 +30,50 @@ auto AsymmetricProvider::Init(const std::shared_ptr<const api::internal::Factory
     factory_ = factory;
 }
 
-auto AsymmetricProvider::RandomKeypair(Writer&& privateKey, Writer&& publicKey, Writer&& params) const noexcept
-    -> bool
+auto AsymmetricProvider::RandomKeypair(Writer&& privateKey, Writer&& publicKey,
+                                       Writer&& params) const noexcept -> bool
 {
-    return RandomKeypair(std::move(privateKey), std::move(publicKey), asymmetric::Role::Sign, std::move(params));
+    return RandomKeypair(std::move(privateKey), std::move(publicKey), asymmetric::Role::Sign,
+                         std::move(params));
 }
 
-auto AsymmetricProvider::RandomKeypair(Writer&&, Writer&&, asymmetric::Role, Writer&&) const noexcept -> bool
+auto AsymmetricProvider::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                       Writer&& params) const noexcept -> bool
 {
-    // Default key-generation parameters come from the object factory, which this build does not have yet.
+    const auto factory = factory_.lock();
+
+    if (false == static_cast<bool>(factory)) { return false; }
+
+    // Default parameters: secp256k1 keys of HD credentials with a BIP-47 source.
+    const auto options = Parameters{*factory};
+
+    return RandomKeypair(std::move(privateKey), std::move(publicKey), role, options, std::move(params));
+}
+
+auto AsymmetricProvider::RandomKeypair(Writer&& privateKey, Writer&& publicKey, const Parameters& options,
+                                       Writer&& params) const noexcept -> bool
+{
+    return RandomKeypair(std::move(privateKey), std::move(publicKey), asymmetric::Role::Sign, options,
+                         std::move(params));
+}
+
+auto AsymmetricProvider::SeedToCurveKey(std::string_view seed, Writer&& privateKey,
+                                        Writer&& publicKey) const noexcept -> bool
+{
     if (factory_.expired()) { return false; }
 
-    util::LogError()(std::source_location::current())("default key-generation parameters are not available")
-        .Flush();
-
-    return false;
-}
-
-auto AsymmetricProvider::RandomKeypair(
-    Writer&& privateKey,
-    Writer&& publicKey,
-    const Parameters& options,
-    Writer&& params) const noexcept -> bool
-{
-    return RandomKeypair(
-        std::move(privateKey), std::move(publicKey), asymmetric::Role::Sign, options, std::move(params));
-}
-
-auto AsymmetricProvider::SeedToCurveKey(std::string_view seed, Writer&& privateKey, Writer&& publicKey)
-    const noexcept -> bool
-{
     auto edPrivate = factory::Secret(0);
     auto edPublic = std::array<std::byte, crypto_sign_PUBLICKEYBYTES>{};
 
-    if (false == sodium::ExpandSeed(
-            seed,
-            edPrivate.WriteInto(base::Secret::Mode::Binary),
-            util::preallocated(edPublic.size(), edPublic.data()))) {
+    if (false == sodium::ExpandSeed(seed, edPrivate.WriteInto(base::Secret::Mode::Binary),
+                                    util::preallocated(edPublic.size(), edPublic.data()))) {
         util::LogError()(std::source_location::current())("Failed to expand seed.").Flush();
 
         return false;
     }
 
-    return sodium::ToCurveKeypair(
-        edPrivate.Bytes(),
-        {reinterpret_cast<const char*>(edPublic.data()), edPublic.size()},
-        std::move(privateKey),
-        std::move(publicKey));
+    return sodium::ToCurveKeypair(edPrivate.Bytes(),
+                                  {reinterpret_cast<const char*>(edPublic.data()), edPublic.size()},
+                                  std::move(privateKey), std::move(publicKey));
 }
-}  // namespace kessal::crypto::implementation
+} // namespace kessal::crypto::implementation

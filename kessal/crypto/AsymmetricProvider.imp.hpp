@@ -30,7 +30,7 @@ public:
         Writer&& params) const noexcept -> bool override;
     using crypto::AsymmetricProvider::RandomKeypair;
     /// Expands `seed` into an Ed25519 key pair and converts it to Curve25519 ("Failed to expand seed." when
-    /// the expansion fails).
+    /// the expansion fails). False once the library factory is gone.
     [[nodiscard]] auto SeedToCurveKey(std::string_view seed, Writer&& privateKey, Writer&& publicKey)
         const noexcept -> bool override;
 

@@ -129,6 +129,7 @@ public:
     /// Copies every field but the key pair (the copy gets a blank pair) and the seed style, language and
     /// strength (the copy has the defaults); contact data and verifications are shared.
     Parameters(const Parameters& rhs) noexcept;
+    /// The source is left without a value: it may only be destroyed or assigned to.
     Parameters(Parameters&& rhs) noexcept;
     auto operator=(const Parameters& rhs) noexcept -> Parameters&;
     auto operator=(Parameters&& rhs) noexcept -> Parameters&;

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "kessal/api/Factory.internal.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
+#include "kessal/crypto/Parameters.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/library/Logged.hpp"
 #include "tests/kessal/crypto/library/Providers.hpp"
@@ -25,20 +27,17 @@ using kessal::test::hex;
 using kessal::test::logged;
 
 // The group order n of secp256k1, and n - 1.
-constexpr auto order_minus_one_ = std::string_view{"fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364140"};
+constexpr auto order_minus_one_ =
+    std::string_view{"fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364140"};
 constexpr auto one_ = std::string_view{"0000000000000000000000000000000000000000000000000000000000000001"};
 constexpr auto two_ = std::string_view{"0000000000000000000000000000000000000000000000000000000000000002"};
 
 class Secp256k1Provider : public ::testing::Test
 {
 protected:
-    // The provider never reads the key-generation parameters, and this build cannot make them yet.
-    static auto no_parameters(std::string& storage) -> const Parameters&
-    {
-        return *reinterpret_cast<const Parameters*>(storage.data());
-    }
-
     kessal::test::Providers providers_{};
+    // The provider ignores the key-generation parameters; any real value serves.
+    const Parameters parameters_{*providers_.factory_};
     const Secp256k1& secp_{*providers_.secp256k1_};
 
     auto public_key(std::string_view priv) const -> std::string
@@ -53,13 +52,14 @@ protected:
 TEST_F(Secp256k1Provider, ScalarArithmetic)
 {
     // 1·G is the generator.
-    EXPECT_EQ(hex(public_key(bytes(one_))), "0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798");
+    EXPECT_EQ(hex(public_key(bytes(one_))),
+              "0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798");
 
     auto sum = std::string{};
     EXPECT_TRUE(secp_.ScalarAdd(bytes(one_), bytes(one_), util::writer(sum)));
     EXPECT_EQ(hex(sum), two_);
     sum.clear();
-    EXPECT_FALSE(secp_.ScalarAdd(bytes(one_), bytes(order_minus_one_), util::writer(sum)));  // the sum is zero
+    EXPECT_FALSE(secp_.ScalarAdd(bytes(one_), bytes(order_minus_one_), util::writer(sum))); // the sum is zero
 
     // (1)·G + 1·G is 2·G.
     auto point = std::string{};
@@ -71,13 +71,16 @@ TEST_F(Secp256k1Provider, ScalarArithmetic)
     ASSERT_EQ(full.size(), 65u);
     EXPECT_EQ(full[0], '\x04');
 
-    struct Case {
+    struct Case
+    {
         std::function<bool()> call;
         const char* text;
     };
     auto out = std::string{};
     const Case cases[] = {
-        {[&] { return secp_.PubkeyAdd(public_key(bytes(one_)), std::string(31u, '\x01'), util::writer(out)); },
+        {[&] {
+             return secp_.PubkeyAdd(public_key(bytes(one_)), std::string(31u, '\x01'), util::writer(out));
+         },
          "Invalid scalar"},
         {[&] { return secp_.PubkeyAdd("", bytes(one_), util::writer(out)); }, "Missing pubkey"},
         {[&] { return secp_.PubkeyAdd(std::string(33u, '\x05'), bytes(one_), util::writer(out)); },
@@ -98,14 +101,35 @@ TEST_F(Secp256k1Provider, ScalarArithmetic)
     }
 }
 
+TEST_F(Secp256k1Provider, DefaultParametersWhileTheFactoryLives)
+{
+    auto priv = std::string{};
+    auto pub = std::string{};
+    auto params = std::string{};
+    ASSERT_TRUE(secp_.RandomKeypair(util::writer(priv), util::writer(pub), util::writer(params)));
+    EXPECT_EQ(priv.size(), 32u);
+    EXPECT_EQ(pub, public_key(priv));
+
+    auto second = std::string{};
+    pub.clear();
+    ASSERT_TRUE(secp_.RandomKeypair(util::writer(second), util::writer(pub), asymmetric::Role::Encrypt,
+                                    util::writer(params)));
+    EXPECT_EQ(pub, public_key(second));
+    EXPECT_NE(second, priv);
+
+    // Without the library factory there are no default parameters.
+    providers_.factory_.reset();
+    EXPECT_FALSE(secp_.RandomKeypair(util::writer(priv), util::writer(pub), util::writer(params)));
+    EXPECT_FALSE(secp_.SeedToCurveKey("seed", util::writer(priv), util::writer(pub)));
+}
+
 TEST_F(Secp256k1Provider, SignAndVerify)
 {
     auto priv = std::string{};
     auto pub = std::string{};
     auto params = std::string{};
-    ASSERT_TRUE(secp_.RandomKeypair(
-        util::writer(priv), util::writer(pub), asymmetric::Role::Sign, no_parameters(params),
-        util::writer(params)));
+    ASSERT_TRUE(secp_.RandomKeypair(util::writer(priv), util::writer(pub), asymmetric::Role::Sign,
+                                    parameters_, util::writer(params)));
     ASSERT_EQ(priv.size(), 32u);
     ASSERT_EQ(pub, public_key(priv));
 
@@ -127,7 +151,8 @@ TEST_F(Secp256k1Provider, SignAndVerify)
     ASSERT_TRUE(secp_.Sign("abc", priv, HashType::Sha256, util::writer(again)));
     EXPECT_EQ(again, signature);
 
-    struct Case {
+    struct Case
+    {
         std::string key;
         const char* text;
         const char* der;
@@ -246,9 +271,8 @@ TEST_F(Secp256k1Provider, AgreesWithPythonEcdsa)
     auto priv = std::string{};
     auto pub = std::string{};
     auto params = std::string{};
-    ASSERT_TRUE(secp_.RandomKeypair(
-        util::writer(priv), util::writer(pub), asymmetric::Role::Sign, no_parameters(params),
-        util::writer(params)));
+    ASSERT_TRUE(secp_.RandomKeypair(util::writer(priv), util::writer(pub), asymmetric::Role::Sign,
+                                    parameters_, util::writer(params)));
     const auto message = std::string{"a message to sign"};
     auto sig = std::string{};
     auto der = std::string{};
@@ -269,19 +293,22 @@ TEST_F(Secp256k1Provider, AgreesWithPythonEcdsa)
     const auto dir = ::test::TempDir{};
     const auto path = dir.Path() / "check.py";
     std::ofstream{path} << script_;
-    const auto command = std::string{"/usr/bin/python3 "} + path.string() + " priv=" + hex(priv) + " pub=" + hex(pub) +
-                         " msg=" + hex(message) + " sig=" + hex(sig) + " der=" + hex(der) + " other=" + hex(other) +
-                         " xonly=" + hex(xonly.Bytes()) + " ecdh=" + hex(ecdh.Bytes()) + " tweak=" + hex(tweak) +
+    const auto command = std::string{"/usr/bin/python3 "} + path.string() + " priv=" + hex(priv) +
+                         " pub=" + hex(pub) + " msg=" + hex(message) + " sig=" + hex(sig) +
+                         " der=" + hex(der) + " other=" + hex(other) + " xonly=" + hex(xonly.Bytes()) +
+                         " ecdh=" + hex(ecdh.Bytes()) + " tweak=" + hex(tweak) +
                          " scalarsum=" + hex(scalarsum) + " pubsum=" + hex(pubsum) + " 2>&1";
     auto* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     auto output = std::string{};
     auto buffer = std::array<char, 256>{};
 
-    while (nullptr != std::fgets(buffer.data(), buffer.size(), pipe)) { output.append(buffer.data()); }
+    while (nullptr != std::fgets(buffer.data(), buffer.size(), pipe)) {
+        output.append(buffer.data());
+    }
 
     EXPECT_EQ(::pclose(pipe), 0) << output;
     EXPECT_EQ(output, "ok\n");
 }
-}  // namespace
-}  // namespace kessal::crypto
+} // namespace
+} // namespace kessal::crypto

@@ -16,6 +16,7 @@
 #include "kessal/crypto/Secp256k1.hpp"
 #include "kessal/crypto/library/Botan.hpp"
 #include "kessal/crypto/library/Sodium.hpp"
+#include "tests/kessal/crypto/Helpers.hpp"
 
 namespace kessal::test
 {
@@ -28,6 +29,8 @@ public:
     crypto::library::Sodium sodium_;
     api::crypto::Hash hash_;
     std::unique_ptr<crypto::Secp256k1> secp256k1_;
+    /// The library factory the asymmetric providers hold; resetting it makes them see it gone.
+    std::shared_ptr<const api::internal::Factory> factory_;
 
     [[nodiscard]] auto BIP32() const noexcept -> const crypto::Bip32& final { std::abort(); }
     [[nodiscard]] auto BIP39() const noexcept -> const crypto::Bip39& final { std::abort(); }
@@ -43,7 +46,10 @@ public:
         , sodium_(*this)
         , hash_(make_hash(botan_, sodium_))
         , secp256k1_(factory::Secp256k1(*this, sodium_))
+        , factory_(std::make_shared<::test::TestFactory>())
     {
+        sodium_.Init(factory_);
+        secp256k1_->Init(factory_);
         secp256k1_->Init();
     }
 
@@ -58,7 +64,10 @@ private:
 };
 
 /// Hex text of bytes, lower case.
-inline auto hex(std::string_view bytes) -> std::string { return base::ByteArray{bytes}.asHex(); }
+inline auto hex(std::string_view bytes) -> std::string
+{
+    return base::ByteArray{bytes}.asHex();
+}
 
 /// Bytes of trusted hex text.
 inline auto bytes(std::string_view hex) -> std::string
@@ -72,4 +81,4 @@ inline auto bytes(std::string_view hex) -> std::string
     return out;
 }
 
-}  // namespace kessal::test
+} // namespace kessal::test
