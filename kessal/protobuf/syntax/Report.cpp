@@ -217,7 +217,9 @@ auto dump_for_log(const google::protobuf::Message& record) noexcept -> std::stri
 
 auto print_input_object(const util::Logger& log, const google::protobuf::Message& record) noexcept -> void
 {
-    log("input object:\n"sv)(dump_for_log(record)).Flush();
+    // Printed before the entry starts, so nothing the printer does can land inside it.
+    const auto dump = dump_for_log(record);
+    log("input object:\n"sv)(dump).Flush();
 }
 
 auto print_error_message(const util::Logger& log, const char* name, std::string_view message,

@@ -92,11 +92,12 @@ public:
     }
     /// "<reason>(<found>)<between>(<wanted>)", a comparison with what the caller expected, with the dump in
     /// the same log entry: "invalid mode(3) expected (2)\ninput object:\n{...}".
-    auto fail_with_dump(Reason reason, long long found, std::string_view between, long long wanted) const noexcept
-        -> bool
+    auto fail_with_dump(Reason reason, long long found, std::string_view between,
+                        long long wanted) const noexcept -> bool
     {
-        log_(reason.location)("verify version ")(version_)(" ")(name())(" failed: ")(reason.text)("(")(found)(")")(
-            between)("(")(wanted)(")\ninput object:\n")(dump_for_log(input_))
+        const auto dump = dump_for_log(input_);
+        log_(reason.location)("verify version ")(version_)(" ")(name())(" failed: ")(reason.text)("(")(
+            found)(")")(between)("(")(wanted)(")\ninput object:\n")(dump)
             .Flush();
 
         return false;
