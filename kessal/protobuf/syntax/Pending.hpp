@@ -177,10 +177,7 @@ auto pending_version(const Msg& input, const util::Logger& log, unsigned int n,
 {
     if (0u != (pending_versions<Msg> & (std::uint32_t{1} << n))) { return true; }
 
-    print_error_message(log, get_protobuf_name(input).c_str(), input.version(), "undefined version",
-                        static_cast<long long>(n), location);
-
-    return false;
+    return undefined_version(input, log, n, location);
 }
 
 // clang-format off

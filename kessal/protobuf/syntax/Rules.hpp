@@ -245,18 +245,6 @@ private:
         return dump();
     }
 };
-
-/// The checker of an undefined version `n`: "undefined version(<n>)", no dump, false.
-template <typename Msg>
-auto undefined_version(const Msg& input, const util::Logger& log, unsigned int n,
-                       const std::source_location& location = std::source_location::current()) noexcept
-    -> bool
-{
-    print_error_message(log, get_protobuf_name(input).c_str(), input.version(), "undefined version",
-                        static_cast<long long>(n), location);
-
-    return false;
-}
 } // namespace kessal::protobuf::syntax
 
 /// Defines the checkers of versions first..last of one record type as undefined versions. The extra
