@@ -19,6 +19,7 @@ class Facade
 {
 public:
     [[nodiscard]] auto Crypto() const noexcept -> const kessal::api::internal::Crypto& { return *crypto_; }
+    [[nodiscard]] auto Crypto() noexcept -> kessal::api::internal::Crypto& { return *crypto_; }
     [[nodiscard]] auto File() const noexcept -> const std::filesystem::path& { return file_; }
     [[nodiscard]] auto Settings() noexcept -> kessal::api::Settings& { return *settings_; }
 

@@ -1,0 +1,23 @@
+#include "kessal/api/Session.hpp"
+
+#include <source_location>
+
+#include "kessal/api/Session.internal.hpp"
+#include "kessal/util/Logger.hpp"
+
+namespace kessal::api
+{
+Session::Session(const internal::Session* imp) noexcept
+    : imp_(imp)
+{
+    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+}
+
+auto Session::Crypto() const noexcept -> const session::Crypto& { return imp_->Crypto(); }
+
+auto Session::Factory() const noexcept -> const session::Factory& { return imp_->Factory(); }
+
+auto Session::Internal() const noexcept -> const internal::Session& { return *imp_; }
+
+Session::~Session() = default;
+}  // namespace kessal::api

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kessal/api/Crypto.hpp"
+
+namespace kessal::api::crypto
+{
+class Symmetric;
+}  // namespace kessal::api::crypto
+
+namespace kessal::api::session
+{
+/// A session's crypto services: every library-wide operation (forwarded to the library's facade) plus the
+/// services that belong to one session.
+class Crypto : virtual public api::Crypto
+{
+public:
+    /// The session's symmetric-key service.
+    [[nodiscard]] virtual auto Symmetric() const noexcept -> const crypto::Symmetric& = 0;
+
+    ~Crypto() override = default;
+
+protected:
+    Crypto() noexcept = default;
+};
+} // namespace kessal::api::session

@@ -1,0 +1,148 @@
+#include "tests/support/session/Session.hpp"
+
+#include <google/protobuf/message_lite.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/core/PasswordPrompt.hpp"
+#include "kessal/core/PasswordPrompt.internal.hpp"
+#include "kessal/core/PasswordPromptPrivate.hpp"
+#include "kessal/util/pmr/Construct.hpp"
+#include "kessal/identifier/Readers.hpp"
+
+namespace test
+{
+auto SessionFactory::Data() const noexcept -> kessal::base::ByteArray { return {}; }
+
+auto SessionFactory::Data(const google::protobuf::MessageLite& record) const noexcept -> kessal::base::ByteArray
+{
+    auto bytes = std::string{};
+
+    if (false == record.SerializeToString(&bytes)) { return {}; }
+
+    return kessal::base::ByteArray{bytes};
+}
+
+auto SessionFactory::DataFromBytes(std::string_view bytes) const noexcept -> kessal::base::ByteArray
+{
+    return kessal::base::ByteArray{bytes};
+}
+
+auto SessionFactory::IdentifierFromPreimage(std::string_view preimage, allocator_type alloc) const noexcept
+    -> kessal::identifier::Generic
+{
+    return kessal::identifier::IdentifierFromPreimage(preimage, alloc);
+}
+
+auto SessionFactory::Secret(std::size_t size) const noexcept -> kessal::base::Secret
+{
+    return kessal::factory::Secret(size);
+}
+
+auto SessionFactory::SecretFromBytes(std::string_view bytes) const noexcept -> kessal::base::Secret
+{
+    return kessal::factory::Secret(bytes, true);
+}
+
+SessionCrypto::SessionCrypto(kessal::api::internal::Crypto& library) noexcept
+    : library_(library)
+{
+}
+
+auto SessionCrypto::BIP32() const noexcept -> const kessal::crypto::Bip32& { return library_.BIP32(); }
+
+auto SessionCrypto::BIP39() const noexcept -> const kessal::crypto::Bip39& { return library_.BIP39(); }
+
+auto SessionCrypto::Config() const noexcept -> const kessal::api::crypto::Config& { return library_.Config(); }
+
+auto SessionCrypto::Encode() const noexcept -> const kessal::api::crypto::Encode& { return library_.Encode(); }
+
+auto SessionCrypto::Hash() const noexcept -> const kessal::api::crypto::Hash& { return library_.Hash(); }
+
+auto SessionCrypto::Internal() const noexcept -> const kessal::api::internal::Crypto& { return library_; }
+
+auto SessionCrypto::Internal() noexcept -> kessal::api::internal::Crypto& { return library_; }
+
+auto SessionCrypto::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric&
+{
+    kessal::util::LogAbort()(std::source_location::current())("the test session has no symmetric-key service")
+        .Abort();
+}
+
+auto SessionCrypto::Util() const noexcept -> const kessal::api::crypto::Util& { return library_.Util(); }
+
+Session::Session()
+    : facade_()
+    , factory_(std::make_shared<SessionFactory>())
+    , factory_handle_(factory_.get())
+    , crypto_(facade_.Crypto())
+    , self_(this)
+    , lock_()
+    , callback_(false)
+    , password_()
+    , count_(0)
+{
+    crypto_.Internal().Init(factory_);
+}
+
+auto Session::GetInternalPasswordCallback() const noexcept -> kessal::PasswordCallback
+{
+    auto lock = std::lock_guard{lock_};
+
+    return callback_ ? &Session::callback : nullptr;
+}
+
+auto Session::Prompt(std::string_view reason, std::string_view password) const -> kessal::PasswordPrompt
+{
+    auto out = kessal::PasswordPrompt{kessal::util::pmr::construct<kessal::PasswordPromptPrivate>(
+        std::pmr::get_default_resource(), self_, reason)};
+
+    if (false == password.empty()) { out.Internal().SetPassword(kessal::factory::Secret(password, false)); }
+
+    return out;
+}
+
+auto Session::SetCallbackPassword(const std::string& password) -> void
+{
+    auto lock = std::lock_guard{lock_};
+    callback_ = true;
+    password_ = password;
+}
+
+auto Session::RefuseCallback() -> void
+{
+    auto lock = std::lock_guard{lock_};
+    callback_ = true;
+    password_.clear();
+}
+
+auto Session::CallbackCount() const noexcept -> int
+{
+    auto lock = std::lock_guard{lock_};
+
+    return count_;
+}
+
+auto Session::callback(char* buffer, int size, int, void* userdata) -> int
+{
+    if ((nullptr == buffer) || (nullptr == userdata) || (size < 1)) { return 0; }
+
+    const auto& prompt = *static_cast<const kessal::PasswordPrompt*>(userdata);
+    const auto* session = dynamic_cast<const Session*>(&prompt.Internal().API().Internal());
+
+    if (nullptr == session) { return 0; }
+
+    auto lock = std::lock_guard{session->lock_};
+    ++session->count_;
+    const auto count = std::min<std::size_t>(session->password_.size(), static_cast<std::size_t>(size));
+    std::memcpy(buffer, session->password_.data(), count);
+
+    return static_cast<int>(count);
+}
+
+Session::~Session() = default;
+}  // namespace test

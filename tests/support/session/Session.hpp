@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "kessal/api/Session.hpp"
+#include "kessal/api/Session.internal.hpp"
+#include "kessal/api/session/Crypto.hpp"
+#include "kessal/api/session/Factory.hpp"
+#include "kessal/api/session/Factory.internal.hpp"
+#include "kessal/core/PasswordPrompt.hpp"
+#include "tests/kessal/api/crypto/Facade.hpp"
+
+namespace test
+{
+/// The session factory of the test session: the library factory's value operations, answered for real.
+class SessionFactory final : public kessal::api::session::internal::Factory
+{
+public:
+    [[nodiscard]] auto Data() const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(const google::protobuf::MessageLite& record) const noexcept
+        -> kessal::base::ByteArray final;
+    [[nodiscard]] auto DataFromBytes(std::string_view bytes) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage, allocator_type alloc) const noexcept
+        -> kessal::identifier::Generic final;
+    [[nodiscard]] auto Secret(std::size_t size) const noexcept -> kessal::base::Secret final;
+    [[nodiscard]] auto SecretFromBytes(std::string_view bytes) const noexcept -> kessal::base::Secret final;
+};
+
+/// A session's crypto services over a real library crypto facade.
+class SessionCrypto final : public kessal::api::session::Crypto
+{
+public:
+    [[nodiscard]] auto BIP32() const noexcept -> const kessal::crypto::Bip32& final;
+    [[nodiscard]] auto BIP39() const noexcept -> const kessal::crypto::Bip39& final;
+    [[nodiscard]] auto Config() const noexcept -> const kessal::api::crypto::Config& final;
+    [[nodiscard]] auto Encode() const noexcept -> const kessal::api::crypto::Encode& final;
+    [[nodiscard]] auto Hash() const noexcept -> const kessal::api::crypto::Hash& final;
+    [[nodiscard]] auto Internal() const noexcept -> const kessal::api::internal::Crypto& final;
+    [[nodiscard]] auto Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& final;
+    [[nodiscard]] auto Util() const noexcept -> const kessal::api::crypto::Util& final;
+    [[nodiscard]] auto Internal() noexcept -> kessal::api::internal::Crypto& final;
+
+    explicit SessionCrypto(kessal::api::internal::Crypto& library) noexcept;
+
+private:
+    kessal::api::internal::Crypto& library_;
+};
+
+/// A session for tests of code that is handed one: a real crypto facade over a settings file in a temporary
+/// folder, a factory of values, and a scripted password callback (none until `SetCallbackPassword`).
+class Session final : public kessal::api::internal::Session
+{
+public:
+    [[nodiscard]] auto Crypto() const noexcept -> const kessal::api::session::Crypto& final { return crypto_; }
+    [[nodiscard]] auto Factory() const noexcept -> const kessal::api::session::Factory& final
+    {
+        return factory_handle_;
+    }
+    [[nodiscard]] auto GetInternalPasswordCallback() const noexcept -> kessal::PasswordCallback final;
+    [[nodiscard]] auto Self() const noexcept -> const kessal::api::Session& final { return self_; }
+
+    /// A prompt of this session with `reason` and, when not empty, `password`.
+    [[nodiscard]] auto Prompt(std::string_view reason, std::string_view password = {}) const
+        -> kessal::PasswordPrompt;
+    /// The password the callback answers from now on.
+    auto SetCallbackPassword(const std::string& password) -> void;
+    /// The callback refuses from now on (answers 0).
+    auto RefuseCallback() -> void;
+    /// How many times the callback was asked.
+    [[nodiscard]] auto CallbackCount() const noexcept -> int;
+
+    Session();
+    ~Session() final;
+
+private:
+    test::Facade facade_;
+    std::shared_ptr<SessionFactory> factory_;
+    kessal::api::session::Factory factory_handle_;
+    SessionCrypto crypto_;
+    kessal::api::Session self_;
+    mutable std::mutex lock_;
+    bool callback_;
+    std::string password_;
+    mutable int count_;
+
+    static auto callback(char* buffer, int size, int rwflag, void* userdata) -> int;
+};
+}  // namespace test
