@@ -27,3 +27,5 @@ endif()
 if(KESSAL_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+# NFKD normalisation of typed recovery phrases (kessal/crypto/Bip39.Normalize.cpp).
+pkg_check_modules(ICU_UC REQUIRED IMPORTED_TARGET icu-uc)

@@ -34,6 +34,23 @@ public:
     [[nodiscard]] auto SeedToCurveKey(std::string_view seed, Writer&& privateKey, Writer&& publicKey)
         const noexcept -> bool override;
 
+    /// Signs the contract's text followed by one zero byte with the provider's Sign and stores the raw
+    /// signature in `output` ("Failed to sign contract" when signing fails). `api` is not used.
+    [[nodiscard]] auto SignContract(
+        const api::Session& api,
+        const vqx::String& contract,
+        std::string_view key,
+        HashType hash,
+        Signature& output) const noexcept -> bool override;
+    /// Verifies `signature` over the contract's text followed by one zero byte with the provider's Verify.
+    /// `api` is not used.
+    [[nodiscard]] auto VerifyContractSignature(
+        const api::Session& api,
+        const vqx::String& contract,
+        std::string_view key,
+        const Signature& signature,
+        HashType hash) const noexcept -> bool override;
+
     /// Replaces any earlier factory.
     auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void override;
 

@@ -1,33 +1,97 @@
 #include "kessal/crypto/Bip32.hpp"
 
 #include <source_location>
+#include <string>
+#include <utility>
 
-#include "kessal/crypto/Bip32.factory.hpp"
+#include "kessal/core/Hex.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/crypto/Bip32.imp.hpp"
+#include "kessal/crypto/Bip32.internal.hpp"
+#include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::internal
 {
+auto Bip32::blank_key() noexcept -> Bip32Key
+{
+    return {base::Secret::Blank(base::Secret::Mode::Binary), base::Secret::Blank(base::Secret::Mode::Binary),
+            base::ByteArray{}, Bip32Path{}, Bip32Fingerprint{0}};
+}
+
 auto Bip32::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void
 {
-    if (false == bool(factory)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
-
-    factory_ = factory;
+    if (false == bool(factory)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 }
-}  // namespace kessal::crypto::internal
+} // namespace kessal::crypto::internal
 
 namespace kessal::crypto
 {
-Bip32::Bip32(std::unique_ptr<internal::Bip32> imp) noexcept
+auto Print(const protobuf::HDPath& path, bool showSeed) -> std::string
+{
+    auto out = std::string{};
+
+    if (showSeed) {
+        const auto& hash = path.seed().hash();
+        out = to_hex(reinterpret_cast<const std::byte*>(hash.data()), hash.size());
+    } else {
+        out = "m";
+    }
+
+    for (const auto child : path.child()) {
+        out.append(" / ");
+
+        if (bip32_hardened_ <= child) {
+            out.append(std::to_string(child & ~bip32_hardened_)).append("'");
+        } else {
+            out.append(std::to_string(child));
+        }
+    }
+
+    return out;
+}
+
+Bip32::Bip32(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (false == bool(imp_)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == bool(imp_)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+}
+
+Bip32::Bip32(Bip32&&) noexcept = default;
+
+auto Bip32::DeriveKey(EcdsaCurve curve, const base::Secret& seed,
+                      std::span<const Bip32Index> path) const noexcept -> Bip32Key
+{
+    return imp_->DeriveKey(curve, seed, path);
+}
+
+auto Bip32::Internal() const noexcept -> internal::Bip32&
+{
+    return *imp_;
+}
+
+auto Bip32::SeedID(std::string_view preimage) const noexcept -> identifier::HDSeed
+{
+    return imp_->SeedID(preimage);
+}
+
+auto Bip32::SerializePrivate(Bip32Network version, Bip32Depth depth, Bip32Fingerprint parent,
+                             Bip32Index index, std::string_view chainCode, std::string_view key,
+                             Writer&& out) const noexcept -> bool
+{
+    return imp_->SerializePrivate(version, depth, parent, index, chainCode, key, std::move(out));
+}
+
+auto Bip32::SerializePublic(Bip32Network version, Bip32Depth depth, Bip32Fingerprint parent, Bip32Index index,
+                            std::string_view chainCode, std::string_view key, Writer&& out) const noexcept
+    -> bool
+{
+    return imp_->SerializePublic(version, depth, parent, index, chainCode, key, std::move(out));
 }
 
 Bip32::~Bip32() = default;
-}  // namespace kessal::crypto
-
-namespace kessal::factory
-{
-// BIP-32 derivation arrives with the HD key package; until then the facade holds the blank object.
-auto Bip32(const api::Crypto&) noexcept -> crypto::Bip32 { return crypto::Bip32{std::make_unique<crypto::internal::Bip32>()}; }
-}  // namespace kessal::factory
+} // namespace kessal::crypto

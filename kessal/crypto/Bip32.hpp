@@ -1,45 +1,83 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
-namespace kessal::api::internal
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/crypto/Types.hpp"
+#include "kessal/identifier/HDSeed.hpp"
+
+namespace kessal
 {
-class Factory;
-}  // namespace kessal::api::internal
+class Writer;
+} // namespace kessal
 
 namespace kessal::crypto::internal
 {
-/// BIP-32 derivation as the library sees it. This class itself is the blank object of a build without
-/// BIP-32 derivation: it keeps the factory it is given and derives nothing.
-class Bip32
+class Bip32;
+} // namespace kessal::crypto::internal
+
+namespace kessal::protobuf
 {
-public:
-    /// Keeps a weak reference to the library's object factory. An empty pointer is a broken invariant.
-    virtual auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void;
-
-    Bip32() noexcept = default;
-    Bip32(const Bip32&) = delete;
-    Bip32(Bip32&&) = delete;
-    auto operator=(const Bip32&) -> Bip32& = delete;
-    auto operator=(Bip32&&) -> Bip32& = delete;
-
-    virtual ~Bip32() = default;
-
-protected:
-    std::weak_ptr<const api::internal::Factory> factory_;
-};
-}  // namespace kessal::crypto::internal
+class HDPath;
+} // namespace kessal::protobuf
 
 namespace kessal::crypto
 {
-/// The BIP-32 object of the crypto facade.
+/// A child index; an index with bit 31 set is hardened.
+using Bip32Index = std::uint32_t;
+using Bip32Depth = std::uint8_t;
+/// The first four bytes of Hash160 of a compressed public key, read big-endian.
+using Bip32Fingerprint = std::uint32_t;
+/// The version prefix of an extended key.
+using Bip32Network = std::uint32_t;
+/// Child indexes, from the root down.
+using Bip32Path = std::vector<Bip32Index>;
+/// What a derivation gives: private key, chain code, public key, the path from the root and the fingerprint
+/// of the last step's parent. A failed derivation leaves the three key parts empty.
+using Bip32Key = std::tuple<base::Secret, base::Secret, base::ByteArray, Bip32Path, Bip32Fingerprint>;
+
+/// The lowest hardened index.
+inline constexpr auto bip32_hardened_ = Bip32Index{0x80000000};
+
+/// "m" (or the lower-case hex of the seed identifier's hash when `showSeed`), then " / " and each child index
+/// in decimal; a hardened index shows its low 31 bits followed by "'".
+[[nodiscard]] auto Print(const protobuf::HDPath& path, bool showSeed = true) -> std::string;
+
+/// BIP-32 key derivation and extended keys. One per library crypto facade, made before the library factory
+/// and usable once the facade's Init has handed that factory on: derivations wait for it. Every operation is
+/// const and may run on any number of threads at once.
 class Bip32
 {
 public:
-    [[nodiscard]] auto Internal() const noexcept -> internal::Bip32& { return *imp_; }
+    class Imp;
 
-    explicit Bip32(std::unique_ptr<internal::Bip32> imp) noexcept;
-    Bip32(Bip32&&) noexcept = default;
+    /// The key at `path` below the root made from the seed entropy (16 to 64 bytes). On `EcdsaCurve::ed25519`
+    /// every step still uses the secp256k1 arithmetic; only the final private key is expanded as an Ed25519
+    /// seed, so these keys are not those of SLIP-0010.
+    [[nodiscard]] auto DeriveKey(EcdsaCurve curve, const base::Secret& seed,
+                                 std::span<const Bip32Index> path) const noexcept -> Bip32Key;
+    [[nodiscard]] auto Internal() const noexcept -> internal::Bip32&;
+    /// The identifier of the seed whose entropy is `preimage`. Needs the library factory.
+    [[nodiscard]] auto SeedID(std::string_view preimage) const noexcept -> identifier::HDSeed;
+    /// The Base58Check text of an extended private key; `key` must be 32 bytes and `chainCode` 32.
+    [[nodiscard]] auto SerializePrivate(Bip32Network version, Bip32Depth depth, Bip32Fingerprint parent,
+                                        Bip32Index index, std::string_view chainCode, std::string_view key,
+                                        Writer&& out) const noexcept -> bool;
+    /// The Base58Check text of an extended public key; `key` must be 33 bytes and `chainCode` 32.
+    [[nodiscard]] auto SerializePublic(Bip32Network version, Bip32Depth depth, Bip32Fingerprint parent,
+                                       Bip32Index index, std::string_view chainCode, std::string_view key,
+                                       Writer&& out) const noexcept -> bool;
+
+    /// An empty pointer is a broken invariant.
+    explicit Bip32(std::unique_ptr<Imp> imp) noexcept;
+    Bip32(Bip32&&) noexcept;
     Bip32(const Bip32&) = delete;
     auto operator=(const Bip32&) -> Bip32& = delete;
     auto operator=(Bip32&&) -> Bip32& = delete;
@@ -47,6 +85,6 @@ public:
     ~Bip32();
 
 private:
-    std::unique_ptr<internal::Bip32> imp_;
+    std::unique_ptr<Imp> imp_;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
-#include "kessal/crypto/Bip39.factory.hpp"
 #include "kessal/crypto/bip39/Words.hpp"
 
 namespace kessal::crypto
 {
+auto Bip39::CheckPhrase(SeedStyle, Language, const base::Secret&, std::string& reason) const noexcept -> bool
+{
+    reason = "unsupported type";
+
+    return false;
+}
+
 auto Bip39::GetSuggestions(Language lang, std::string_view word) const -> std::vector<std::string>
 {
     auto out = std::vector<std::string>{};
@@ -18,6 +24,10 @@ auto Bip39::GetSuggestions(Language lang, std::string_view word) const -> std::v
         if (candidate.starts_with(word)) { out.emplace_back(candidate); }
     }
 
+    // Most lists are not in byte order (French, Spanish, Japanese, Chinese).
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+
     return out;
 }
 
@@ -25,14 +35,32 @@ auto Bip39::LongestWord(Language lang) const noexcept -> std::size_t
 {
     auto out = std::size_t{};
 
-    for (const auto candidate : bip39::words(lang)) { out = std::max(out, candidate.size()); }
+    for (const auto candidate : bip39::words(lang)) {
+        out = std::max(out, candidate.size());
+    }
 
     return out;
 }
-}  // namespace kessal::crypto
 
-namespace kessal::factory
+auto Bip39::NormalizePassphrase(const base::Secret&, base::Secret&) const noexcept -> bool
 {
-// Phrase and seed conversion arrive with the recovery-phrase package; the word-list services work now.
-auto Bip39(const api::Crypto&) noexcept -> std::unique_ptr<crypto::Bip39> { return std::make_unique<crypto::Bip39>(); }
-}  // namespace kessal::factory
+    return false;
+}
+
+auto Bip39::NormalizePhrase(const base::Secret&, base::Secret&) const noexcept -> bool
+{
+    return false;
+}
+
+auto Bip39::SeedToWords(const api::Session&, const base::Secret&, SeedStyle, Language, base::Secret&,
+                        util::alloc::Strategy) const noexcept -> bool
+{
+    return false;
+}
+
+auto Bip39::WordsToSeed(const api::Session&, SeedStyle, Language, const base::Secret&, const base::Secret&,
+                        base::Secret&, std::optional<Time>&, util::alloc::Strategy) const noexcept -> bool
+{
+    return false;
+}
+} // namespace kessal::crypto

@@ -37,9 +37,13 @@ namespace
 {
 using Buffer = std::array<unsigned char, Secp256k1::signature_size_>;
 
+// The library refuses null pointers even for zero lengths (its argument checks abort), and an empty view may
+// have none: such input gets a valid address and fails on its length instead.
 auto bytes(std::string_view view) noexcept -> const unsigned char*
 {
-    return reinterpret_cast<const unsigned char*>(view.data());
+    static constexpr unsigned char none{0};
+
+    return (nullptr == view.data()) ? &none : reinterpret_cast<const unsigned char*>(view.data());
 }
 
 auto bytes(const WriteBuffer& buffer) noexcept -> unsigned char*

@@ -27,6 +27,22 @@ enum class HashType : std::uint8_t {
     MurmurHash3_32 = 16,
 };
 
+/// What a signature vouches for. A signature record stores the role one higher (0 there is the error value).
+enum class SignatureRole : std::uint16_t {
+    PublicCredential = 0,
+    PrivateCredential = 1,
+    NymIDSource = 2,
+    Claim = 3,
+    ServerContract = 4,
+    UnitDefinition = 5,
+    PeerRequest = 6,
+    PeerReply = 7,
+    Context = 8,
+    Account = 9,
+    ServerRequest = 10,
+    ServerReply = 11,
+};
+
 /// The kind of key a set of key-generation parameters asks for.
 enum class ParameterType : std::uint8_t {
     invalid = 0,

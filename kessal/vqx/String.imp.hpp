@@ -52,7 +52,7 @@ public:
     auto reset() -> void final;
     [[nodiscard]] auto WriteInto() -> Writer final;
 
-    [[nodiscard]] auto clone() const -> String* final;
+    [[nodiscard]] auto clone() const -> String* override;
 
     String() noexcept;
     String(const String& rhs);

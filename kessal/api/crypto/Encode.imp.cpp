@@ -13,6 +13,8 @@
 #include "kessal/base/Data.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
+#include "kessal/core/Armored.factory.hpp"
+#include "kessal/core/Armored.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
@@ -145,14 +147,23 @@ Encode::Encode(const api::Crypto& crypto) noexcept
 {
 }
 
-auto Encode::Armor(std::string_view, Writer&&, std::string_view) const noexcept -> bool
+auto Encode::Armor(std::string_view input, Writer&& output, std::string_view bookend) const noexcept -> bool
 {
     if (factory_.expired()) { return false; }
 
-    // TODO(encoder): armoured blocks need the armoured-text object of the contract package.
-    util::LogError()(std::source_location::current())("armoured text is not available in this build").Flush();
+    try {
+        const auto armored = factory::Armored(crypto_, base::ByteArray{input});
+        auto text = vqx::String::Factory();
 
-    return false;
+        if ((nullptr == armored) || (false == armored->WriteArmoredString(text, bookend, false))) { return false; }
+
+        // The block is text: its terminator stays behind.
+        return copy(std::string_view{text->Get(), text->GetLength()}, std::move(output));
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return false;
+    }
 }
 
 auto Encode::Base58CheckEncode(std::string_view input, Writer&& output) const noexcept -> bool
@@ -328,14 +339,26 @@ auto Encode::BreakLines(const std::string& input) -> std::string
     return out;
 }
 
-auto Encode::Dearmor(std::string_view, Writer&&) const noexcept -> bool
+auto Encode::Dearmor(std::string_view input, Writer&& output) const noexcept -> bool
 {
     if (factory_.expired()) { return false; }
 
-    // TODO(encoder): armoured blocks need the armoured-text object of the contract package.
-    util::LogError()(std::source_location::current())("armoured text is not available in this build").Flush();
+    try {
+        const auto armored = factory::Armored(crypto_);
+        auto text = vqx::String::Factory(std::string{input});
 
-    return false;
+        if ((nullptr == armored) || (false == armored->LoadFromString(text, false, "-----BEGIN"))) { return false; }
+
+        auto bytes = base::ByteArray{};
+
+        if (false == armored->GetData(bytes, true)) { return false; }
+
+        return copy(bytes.Bytes(), std::move(output));
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return false;
+    }
 }
 
 auto Encode::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void { factory_ = factory; }

@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "kessal/crypto/asymmetric/Key.hpp"
 #include "kessal/crypto/key/Keypair.factory.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 
@@ -25,16 +26,14 @@ auto Keypair::CheckCapability(identity::NymCapability) const noexcept -> bool
     return false;
 }
 
-// The null pair should hand out the process-wide blank asymmetric key. That key belongs to the asymmetric key
-// classes, which are not part of this build yet, so until they are the null pair throws like the blank pair.
 auto Keypair::GetPrivateKey() const noexcept(false) -> const asymmetric::Key&
 {
-    throw std::runtime_error{""};
+    return asymmetric::Key::Blank();
 }
 
 auto Keypair::GetPublicKey() const noexcept(false) -> const asymmetric::Key&
 {
-    throw std::runtime_error{""};
+    return asymmetric::Key::Blank();
 }
 
 auto Keypair::GetPublicKeyBySignature(Keys&, const Signature&, bool) const noexcept -> std::int32_t

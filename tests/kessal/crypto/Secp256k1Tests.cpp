@@ -206,10 +206,13 @@ TEST_F(Secp256k1Provider, SharedSecretBothWays)
     auto point = std::string(31u, '\0') + '\x4d';
     EXPECT_EQ(x.Bytes(), public_key(point).substr(1));
 
-    auto ok = true;
-    const auto log = logged([&] { ok = secp_.SharedSecret("junk", a, SecretStyle::Default, x); });
-    EXPECT_FALSE(ok);
-    EXPECT_NE(log.find("Invalid public key"), std::string::npos);
+    // An empty view may carry no address at all; it is refused like any other bad key.
+    for (const auto peer : {std::string_view{"junk"}, std::string_view{}}) {
+        auto ok = true;
+        const auto log = logged([&] { ok = secp_.SharedSecret(peer, a, SecretStyle::Default, x); });
+        EXPECT_FALSE(ok);
+        EXPECT_NE(log.find("Invalid public key"), std::string::npos);
+    }
 }
 
 TEST_F(Secp256k1Provider, InitIsIdempotent)

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kessal/api/crypto/Symmetric.factory.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
 #include "kessal/core/PasswordPrompt.internal.hpp"
 #include "kessal/core/PasswordPromptPrivate.hpp"
+#include "kessal/crypto/symmetric/Key.factory.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/identifier/Readers.hpp"
 
@@ -48,12 +50,62 @@ auto SessionFactory::SecretFromBytes(std::string_view bytes) const noexcept -> k
     return kessal::factory::Secret(bytes, true);
 }
 
-SessionCrypto::SessionCrypto(kessal::api::internal::Crypto& library) noexcept
-    : library_(library)
+SessionFactory::SessionFactory(const kessal::api::Session& api) noexcept
+    : api_(api)
+{}
+
+auto SessionFactory::SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                  kessal::crypto::symmetric::Algorithm mode,
+                                  const kessal::PasswordPrompt& reason, allocator_type alloc) const noexcept
+    -> kessal::crypto::symmetric::Key
 {
+    return kessal::crypto::symmetric::Key{kessal::factory::SymmetricKey(api_, engine, mode, reason, alloc)};
 }
 
-auto SessionCrypto::BIP32() const noexcept -> const kessal::crypto::Bip32& { return library_.BIP32(); }
+auto SessionFactory::SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                  const kessal::protobuf::SymmetricKey& serialized,
+                                  allocator_type alloc) const noexcept -> kessal::crypto::symmetric::Key
+{
+    return kessal::crypto::symmetric::Key{kessal::factory::SymmetricKey(api_, engine, serialized, alloc)};
+}
+
+auto SessionFactory::SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                  const kessal::base::Secret& seed, std::uint64_t operations,
+                                  std::uint64_t difficulty, std::size_t size,
+                                  kessal::crypto::symmetric::Source type, allocator_type alloc) const noexcept
+    -> kessal::crypto::symmetric::Key
+{
+    return kessal::crypto::symmetric::Key{
+        kessal::factory::SymmetricKey(api_, engine, seed, operations, difficulty, size, type, alloc)};
+}
+
+auto SessionFactory::SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                  const kessal::base::Secret& seed, std::string_view salt,
+                                  std::uint64_t operations, std::uint64_t difficulty, std::uint64_t parallel,
+                                  std::size_t size, kessal::crypto::symmetric::Source type,
+                                  allocator_type alloc) const noexcept -> kessal::crypto::symmetric::Key
+{
+    return kessal::crypto::symmetric::Key{kessal::factory::SymmetricKey(
+        api_, engine, seed, salt, operations, difficulty, parallel, size, type, alloc)};
+}
+
+auto SessionFactory::SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                  const kessal::base::Secret& raw, const kessal::PasswordPrompt& reason,
+                                  allocator_type alloc) const noexcept -> kessal::crypto::symmetric::Key
+{
+    return kessal::crypto::symmetric::Key{kessal::factory::SymmetricKey(api_, engine, raw, reason, alloc)};
+}
+
+SessionCrypto::SessionCrypto(kessal::api::internal::Crypto& library,
+                             const kessal::api::internal::Session& session) noexcept
+    : library_(library)
+    , symmetric_(kessal::factory::Symmetric(session))
+{}
+
+auto SessionCrypto::BIP32() const noexcept -> const kessal::crypto::Bip32&
+{
+    return library_.BIP32();
+}
 
 auto SessionCrypto::BIP39() const noexcept -> const kessal::crypto::Bip39& { return library_.BIP39(); }
 
@@ -67,19 +119,15 @@ auto SessionCrypto::Internal() const noexcept -> const kessal::api::internal::Cr
 
 auto SessionCrypto::Internal() noexcept -> kessal::api::internal::Crypto& { return library_; }
 
-auto SessionCrypto::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric&
-{
-    kessal::util::LogAbort()(std::source_location::current())("the test session has no symmetric-key service")
-        .Abort();
-}
+auto SessionCrypto::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& { return *symmetric_; }
 
 auto SessionCrypto::Util() const noexcept -> const kessal::api::crypto::Util& { return library_.Util(); }
 
 Session::Session()
     : facade_()
-    , factory_(std::make_shared<SessionFactory>())
+    , factory_(std::make_shared<SessionFactory>(self_))
     , factory_handle_(factory_.get())
-    , crypto_(facade_.Crypto())
+    , crypto_(facade_.Crypto(), *this)
     , self_(this)
     , lock_()
     , callback_(false)

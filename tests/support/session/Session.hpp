@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kessal/api/Session.hpp"
+#include "kessal/api/crypto/Symmetric.hpp"
 #include "kessal/api/Session.internal.hpp"
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/api/session/Factory.hpp"
@@ -26,6 +27,34 @@ public:
         -> kessal::identifier::Generic final;
     [[nodiscard]] auto Secret(std::size_t size) const noexcept -> kessal::base::Secret final;
     [[nodiscard]] auto SecretFromBytes(std::string_view bytes) const noexcept -> kessal::base::Secret final;
+    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                    kessal::crypto::symmetric::Algorithm mode,
+                                    const kessal::PasswordPrompt& reason, allocator_type alloc) const noexcept
+        -> kessal::crypto::symmetric::Key final;
+    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                    const kessal::protobuf::SymmetricKey& serialized,
+                                    allocator_type alloc) const noexcept
+        -> kessal::crypto::symmetric::Key final;
+    [[nodiscard]] auto
+    SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const kessal::base::Secret& seed,
+                 std::uint64_t operations, std::uint64_t difficulty, std::size_t size,
+                 kessal::crypto::symmetric::Source type, allocator_type alloc) const noexcept
+        -> kessal::crypto::symmetric::Key final;
+    [[nodiscard]] auto
+    SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const kessal::base::Secret& seed,
+                 std::string_view salt, std::uint64_t operations, std::uint64_t difficulty,
+                 std::uint64_t parallel, std::size_t size, kessal::crypto::symmetric::Source type,
+                 allocator_type alloc) const noexcept -> kessal::crypto::symmetric::Key final;
+    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                    const kessal::base::Secret& raw, const kessal::PasswordPrompt& reason,
+                                    allocator_type alloc) const noexcept
+        -> kessal::crypto::symmetric::Key final;
+
+    /// `api` is only stored: the session may still be under construction.
+    explicit SessionFactory(const kessal::api::Session& api) noexcept;
+
+private:
+    const kessal::api::Session& api_;
 };
 
 /// A session's crypto services over a real library crypto facade.
@@ -42,10 +71,13 @@ public:
     [[nodiscard]] auto Util() const noexcept -> const kessal::api::crypto::Util& final;
     [[nodiscard]] auto Internal() noexcept -> kessal::api::internal::Crypto& final;
 
-    explicit SessionCrypto(kessal::api::internal::Crypto& library) noexcept;
+    /// `session` is only stored: it may still be under construction.
+    SessionCrypto(kessal::api::internal::Crypto& library,
+                  const kessal::api::internal::Session& session) noexcept;
 
 private:
     kessal::api::internal::Crypto& library_;
+    std::unique_ptr<kessal::api::crypto::Symmetric> symmetric_;
 };
 
 /// A session for tests of code that is handed one: a real crypto facade over a settings file in a temporary

@@ -8,6 +8,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/api/crypto/Facade.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
+#include "tests/support/session/Session.hpp"
 
 namespace kessal::api::crypto
 {
@@ -139,9 +140,35 @@ TEST_F(Encoder, RandomNamesAndArmour)
 
     EXPECT_EQ(names.size(), 8u);
 
+    // Before the facade has a factory there is no armour.
     auto out = std::string{};
     EXPECT_FALSE(encode_.Armor("abc", util::writer(out), "TEST"));
     EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(encode_.Dearmor("-----BEGIN VQ ARMORED TEST-----\nYWJj\n-----END VQ ARMORED TEST-----\n",
+                                 util::writer(out)));
+}
+
+TEST(EncoderArmour, WrapsBytesInABlockAndReadsThemBack)
+{
+    const auto session = ::test::Session{};
+    const auto& encode = session.Crypto().Encode().InternalEncode();
+
+    auto block = std::string{};
+    ASSERT_TRUE(encode.Armor(std::string{"ABC\0", 4}, util::writer(block), "TEST"));
+    EXPECT_TRUE(block.starts_with("-----BEGIN VQ ARMORED TEST-----\nVersion: "));
+    EXPECT_NE(block.find("\n\nQUJDAA==\n"), std::string::npos);
+    EXPECT_TRUE(block.ends_with("\n-----END VQ ARMORED TEST-----\n\n")) << block;
+    EXPECT_EQ(std::string::npos, block.find('\0'));
+
+    auto back = std::string{};
+    ASSERT_TRUE(encode.Dearmor(block, util::writer(back)));
+    EXPECT_EQ(std::string("ABC\0", 4), back);
+
+    // Text without a block, or a block whose content is not base64, gives nothing.
+    for (const auto* bad : {"QUJD\n", "-----BEGIN VQ ARMORED TEST-----\n\n!!!!\n-----END VQ ARMORED TEST-----\n"}) {
+        auto nothing = std::string{};
+        EXPECT_FALSE(encode.Dearmor(bad, util::writer(nothing))) << bad;
+    }
 }
 }  // namespace
 }  // namespace kessal::api::crypto

@@ -1,0 +1,544 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kessal/api/session/Crypto.hpp"
+#include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/crypto/Bip39.hpp"
+#include "kessal/crypto/bip39/Words.hpp"
+#include "tests/kessal/crypto/Helpers.hpp"
+#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/session/Session.hpp"
+
+namespace
+{
+using kessal::crypto::Language;
+using kessal::crypto::SeedStyle;
+using Time = kessal::crypto::Bip39::Time;
+
+constexpr auto epoch = std::int64_t{1231006505};
+
+auto secret(std::string_view text) -> kessal::base::Secret
+{
+    return kessal::factory::Secret(text, false);
+}
+
+auto repeat(std::string_view word, int count, std::string_view last) -> std::string
+{
+    auto out = std::string{};
+
+    for (auto i = 0; i < count; ++i) {
+        out.append(word).append(" ");
+    }
+
+    return out.append(last);
+}
+
+// An independent model of the keepstone word layout: the block is one big-endian number whose least
+// significant 11 bits pick the first word.
+auto keepstone_words(const std::array<unsigned char, 21>& block) -> std::string
+{
+    const auto list = kessal::crypto::bip39::words(Language::en);
+    auto out = std::string{};
+
+    for (auto i = 0u; i < 15u; ++i) {
+        auto index = 0u;
+
+        for (auto k = 0u; k < 11u; ++k) {
+            const auto bit = (11u * i) + k;
+
+            if (0u != ((block[20u - (bit / 8u)] >> (bit % 8u)) & 1u)) { index |= (1u << k); }
+        }
+
+        if (0u < i) { out.append(" "); }
+
+        out.append(list[index]);
+    }
+
+    return out;
+}
+
+class Bip39Phrase : public ::testing::Test
+{
+protected:
+    test::Session session_{};
+
+    [[nodiscard]] auto bip39() const -> const kessal::crypto::Bip39& { return session_.Crypto().BIP39(); }
+
+    // The phrase of `entropy` (bytes), or nothing when it is refused.
+    [[nodiscard]] auto words(std::string_view entropy, SeedStyle style, Language lang = Language::en) const
+        -> std::optional<std::string>
+    {
+        auto phrase = kessal::base::Secret::Blank(kessal::base::Secret::Mode::Text);
+
+        if (false == bip39().SeedToWords(session_.Self(), kessal::factory::Secret(entropy, true), style, lang,
+                                         phrase)) {
+            return std::nullopt;
+        }
+
+        return std::string{phrase.Bytes()};
+    }
+
+    // The seed of a phrase as hex, or nothing when it is refused.
+    [[nodiscard]] auto seed(std::string_view phrase, std::string_view passphrase, SeedStyle style,
+                            std::optional<Time>* created = nullptr, Language lang = Language::en) const
+        -> std::optional<std::string>
+    {
+        auto out = kessal::base::Secret::Blank(kessal::base::Secret::Mode::Binary);
+        // Set beforehand, so that a conversion that gives no birthday shows it by clearing this.
+        auto time = std::optional<Time>{Time{}};
+        const auto ok =
+            bip39().WordsToSeed(session_.Self(), style, lang, secret(phrase), secret(passphrase), out, time);
+
+        if (nullptr != created) { *created = time; }
+        if (false == ok) { return std::nullopt; }
+
+        return test::hex(out.Bytes());
+    }
+
+    [[nodiscard]] auto normal_phrase(std::string_view text) const -> std::optional<std::string>
+    {
+        auto out = kessal::base::Secret::Blank(kessal::base::Secret::Mode::Text);
+
+        if (false == bip39().NormalizePhrase(secret(text), out)) { return std::nullopt; }
+
+        return std::string{out.Bytes()};
+    }
+
+    [[nodiscard]] auto normal_passphrase(std::string_view text) const -> std::optional<std::string>
+    {
+        auto out = kessal::base::Secret::Blank(kessal::base::Secret::Mode::Text);
+
+        if (false == bip39().NormalizePassphrase(secret(text), out)) { return std::nullopt; }
+
+        return std::string{out.Bytes()};
+    }
+
+    // The refusal text of CheckPhrase, empty when the phrase is accepted.
+    [[nodiscard]] auto refusal(std::string_view phrase, SeedStyle style, Language lang = Language::en) const
+        -> std::string
+    {
+        auto reason = std::string{"unset"};
+        const auto ok = bip39().CheckPhrase(style, lang, secret(phrase), reason);
+
+        return ok ? std::string{} : reason;
+    }
+};
+
+// The published English vectors of the BIP-39 reference, passphrase "TREZOR".
+TEST_F(Bip39Phrase, PublishedVectors)
+{
+    constexpr struct
+    {
+        const char* entropy;
+        const char* phrase;
+        const char* seed;
+    } rows[] = {
+        {"00000000000000000000000000000000",
+         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+         "c55257c360c07c72029aebc1b53c05ed0362ada38ead3e3e9efa3708e53495531f09a6987599d18264c1e1c92f2cf141630"
+         "c7a3c4a"
+         "b7c81b2f001698e7463b04"},
+        {"7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f",
+         "legal winner thank year wave sausage worth useful legal winner thank yellow",
+         "2e8905819b8723fe2c1d161860e5ee1830318dbf49a83bd451cfb8440c28bd6fa457fe1296106559a3c80937a1c1069be3a"
+         "3a5bd38"
+         "1ee6260e8d9739fce1f607"},
+        {"80808080808080808080808080808080",
+         "letter advice cage absurd amount doctor acoustic avoid letter advice cage above",
+         "d71de856f81a8acc65e6fc851a38d4d7ec216fd0796d0a6827a3ad6ed5511a30fa280f12eb2e47ed2ac03b5c462a0358d18"
+         "d69fe4f"
+         "985ec81778c1b370b652a8"},
+        {"ffffffffffffffffffffffffffffffff", "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong",
+         "ac27495480225222079d7be181583751e86f571027b0497b5b5d11218e0a8a13332572917f0f8e5a589620c6f15b11c61de"
+         "e327651"
+         "a14c34e18231052e48c069"},
+        {"9e885d952ad362caeb4efe34a8e91bd2",
+         "ozone drill grab fiber curtain grace pudding thank cruise elder eight picnic",
+         "274ddc525802f7c828d8ef7ddbcdc5304e87ac3535913611fbbfa986d0c9e5476c91689f9c8a54fd55bd38606aa6a8595ad"
+         "213d4c9"
+         "c9f9aca3fb217069a41028"},
+        {"000000000000000000000000000000000000000000000000",
+         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "abandon abandon abandon abandon agent",
+         "035895f2f481b1b0f01fcf8c289c794660b289981a78f8106447707fdd9666ca06da5a9a565181599b79f53b844d8a71dd9"
+         "f439c52"
+         "a3d7b3e8a79c906ac845fa"},
+        {"7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f",
+         "legal winner thank year wave sausage worth useful legal winner thank year wave sausage worth "
+         "useful legal "
+         "will",
+         "f2b94508732bcbacbcc020faefecfc89feafa6649a5491b8c952cede496c214a0c7b3c392d168748f2d4a612bada0753b52"
+         "a1c7ac5"
+         "3c1e93abd5c6320b9e95dd"},
+        {"0000000000000000000000000000000000000000000000000000000000000000",
+         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon art",
+         "bda85446c68413707090a52022edd26a1c9462295029f2e60cd7c4f2bbd3097170af7a4d73245cafa9c3cca8d561a7c3de6"
+         "f5d4a10"
+         "be8ed2a5e608d68f92fcc8"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo vote",
+         "dd48c104698c30cfe2b6142103248622fb7bb0ff692eebb00089b32d22484e1613912f0a5b694407be899ffd31ed3992c45"
+         "6cdf60f"
+         "5d4564b8ba3f05a69890ad"},
+    };
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entropy);
+        EXPECT_EQ(words(test::bytes(row.entropy), SeedStyle::BIP39), row.phrase);
+        auto created = std::optional<Time>{};
+        EXPECT_EQ(seed(row.phrase, "TREZOR", SeedStyle::BIP39, &created), row.seed);
+        EXPECT_FALSE(created.has_value());
+        EXPECT_EQ(refusal(row.phrase, SeedStyle::BIP39), "");
+    }
+}
+
+// WordsToSeed takes the phrase and passphrase byte for byte: nothing is normalised or checked there.
+TEST_F(Bip39Phrase, WordsToSeedIsByteExact)
+{
+    const auto phrase = repeat("abandon", 11, "about");
+    const auto plain = seed(phrase, "", SeedStyle::BIP39);
+    // Salt "mnemonic" alone (published value of the same phrase without passphrase).
+    EXPECT_EQ(plain, "5eb00bbddcf069084889a8ab9155568165f5c453ccb85e70811aaed6f6da5fc19a5ac40b389cd370d086206"
+                     "dec8aa6c43daea669"
+                     "0f20ad3d8d48b2d2ce9e38e4");
+
+    const auto misspelt = seed(repeat("abandon", 11, "abuot"), "", SeedStyle::BIP39);
+    ASSERT_TRUE(misspelt.has_value());
+    EXPECT_EQ(misspelt->size(), 128u);
+    EXPECT_NE(misspelt, plain);
+    EXPECT_NE(seed(phrase + " ", "", SeedStyle::BIP39), plain);
+    // "é" precomposed and decomposed are different passphrases here.
+    EXPECT_NE(seed(phrase, "caf\xc3\xa9", SeedStyle::BIP39), seed(phrase, "cafe\xcc\x81", SeedStyle::BIP39));
+}
+
+TEST_F(Bip39Phrase, RefusalsAreLogged)
+{
+    constexpr struct
+    {
+        const char* entropy;
+        SeedStyle style;
+        Language lang;
+        const char* text;
+    } rows[] = {
+        {"0000000000000000000000000000000000", SeedStyle::BIP39, Language::en, "invalid entropy size: 17"},
+        {"", SeedStyle::BIP39, Language::en, "invalid entropy size: 0"},
+        {"0000000000000000000000000000000000000000", SeedStyle::PKT, Language::en,
+         "invalid entropy size: 20"},
+        {"00000000000000000000000000000000", SeedStyle::BIP32, Language::en, "unsupported seed style"},
+        {"00000000000000000000000000000000", SeedStyle::Error, Language::en, "unsupported seed style"},
+        {"00000000000000000000000000000000", SeedStyle::BIP39, Language::none, "unsupported language none"},
+        {"00000000000000000000000000000000", SeedStyle::BIP39, Language::cz,
+         "unsupported language \xc4\x8c"
+         "e\xc5\xa1tina"},
+    };
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto log =
+            test::capture([&] { return words(test::bytes(row.entropy), row.style, row.lang).has_value(); });
+        EXPECT_FALSE(log.result);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{row.text});
+    }
+
+    const auto log = test::capture([&] { return seed("abandon", "", SeedStyle::BIP32).has_value(); });
+    EXPECT_FALSE(log.result);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"unsupported type"});
+}
+
+// What a person types is normalised and checked before it becomes a seed.
+TEST_F(Bip39Phrase, ImportNormalisesAndChecks)
+{
+    const auto valid = repeat("abandon", 11, "about");
+    constexpr struct
+    {
+        const char* phrase;
+        SeedStyle style;
+        const char* reason;
+    } rows[] = {
+        {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abuot",
+         SeedStyle::BIP39, "unknown word at position 12"},
+        {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon",
+         SeedStyle::BIP39, "checksum failure"},
+        {"zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo",
+         SeedStyle::BIP39, "checksum failure"},
+        {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+         SeedStyle::BIP39, "incorrect number of words: 11"},
+        {"", SeedStyle::BIP39, "incorrect number of words: 0"},
+        {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "length advice",
+         SeedStyle::PKT, ""},
+        {"ability abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "length advice",
+         SeedStyle::PKT, "checksum failure"},
+        {"abandon abandon abandonn abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "length advice",
+         SeedStyle::PKT, "unknown word at position 3"},
+        {"abandon about", SeedStyle::BIP32, "unsupported type"},
+    };
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.phrase);
+        auto reason = std::string{};
+        const auto log = test::capture([&] {
+            reason = refusal(row.phrase, row.style);
+            return reason.empty();
+        });
+        EXPECT_EQ(reason, row.reason);
+
+        // The refusal never repeats the words.
+        EXPECT_EQ(std::string::npos, log.all().find("abuot"));
+        EXPECT_EQ(std::string::npos, log.all().find("abandon"));
+    }
+
+    EXPECT_EQ(refusal(valid, SeedStyle::BIP39, Language::none), "unsupported language none");
+
+    // Blanks of any kind and number separate words; the ideographic space of Japanese phrases is a blank too.
+    EXPECT_EQ(normal_phrase("  abandon\tabandon \n abandon\xe3\x80\x80"
+                            "about \r\n"),
+              "abandon abandon abandon about");
+    EXPECT_EQ(normal_phrase(" \t "), "");
+    // A passphrase keeps its blanks; compatibility forms are expanded.
+    EXPECT_EQ(normal_passphrase(" caf\xc3\xa9  \xe3\x8d\x8d"),
+              " cafe\xcc\x81  \xe3\x83\xa1\xe3\x83\xbc\xe3\x83\x88\xe3\x83\xab");
+    const auto bad = test::capture([&] { return normal_phrase("abandon \xff\xfe").has_value(); });
+    EXPECT_FALSE(bad.result);
+    EXPECT_EQ(bad.lines(), std::vector<std::string>{"invalid UTF-8 text"});
+
+    // A Spanish phrase typed with precomposed letters reaches the seed of the listed, decomposed words.
+    const auto entropy = test::bytes("000d1a2734414e5b6875828f9ca9b6c3");
+    const auto listed = words(entropy, SeedStyle::BIP39, Language::es);
+    ASSERT_TRUE(listed.has_value());
+    const auto typed = std::string{"\xc3\xa1"
+                                   "baco guiso marr\xc3\xb3n gui\xc3\xb1o asombro celda o\xc3\xad"
+                                   "do peque\xc3\xb1o minero terco "
+                                   "honra mamut"};
+    ASSERT_NE(typed, *listed);
+    EXPECT_NE(seed(typed, "", SeedStyle::BIP39), seed(*listed, "", SeedStyle::BIP39));
+    const auto normal = normal_phrase(typed);
+    EXPECT_EQ(normal, listed);
+    EXPECT_EQ(refusal(*normal, SeedStyle::BIP39, Language::es), "");
+    EXPECT_EQ(refusal(typed, SeedStyle::BIP39, Language::es), "unknown word at position 1");
+}
+
+// Cross-check against Debian's python3-mnemonic, when it is installed, for random entropy in every list it
+// has.
+TEST_F(Bip39Phrase, MatchesReferenceLibrary)
+{
+    if (0 != std::system("/usr/bin/python3 -c 'import mnemonic' >/dev/null 2>&1")) {
+        GTEST_SKIP() << "python3-mnemonic is not installed";
+    }
+
+    constexpr struct
+    {
+        const char* name;
+        Language lang;
+    } lists[] = {
+        {"english", Language::en},
+        {"japanese", Language::ja},
+        {"korean", Language::ko},
+        {"spanish", Language::es},
+        {"chinese_simplified", Language::zh_hans},
+        {"chinese_traditional", Language::zh_hant},
+        {"french", Language::fr},
+        {"italian", Language::it},
+    };
+    // Precomposed letters and a compatibility character, which the reference expands too.
+    const auto passphrase = std::string{"\xc3\x9cn\xc3\xaf"
+                                        "c\xc3\xb8"
+                                        "d\xc3\xa9 \xe3\x8d\x8d"};
+    const auto normal = normal_passphrase(passphrase);
+    ASSERT_TRUE(normal.has_value());
+    auto random = std::mt19937{std::random_device{}()};
+
+    for (const auto& list : lists) {
+        auto command = std::string{"/usr/bin/python3 -c 'import sys; from mnemonic import Mnemonic\n"
+                                   "m = Mnemonic(sys.argv[1]); p = bytes.fromhex(sys.argv[2]).decode()\n"
+                                   "for e in sys.argv[3:]:\n"
+                                   "    w = m.to_mnemonic(bytes.fromhex(e)); print(w.encode().hex(), "
+                                   "Mnemonic.to_seed(w, p).hex())' "};
+        command.append(list.name).append(" ").append(test::hex(passphrase));
+        auto entropies = std::vector<std::string>{};
+
+        for (const auto size : {16u, 20u, 24u, 28u, 32u}) {
+            auto entropy = std::string(size, '\0');
+
+            for (auto& byte : entropy) {
+                byte = static_cast<char>(random() & 0xffu);
+            }
+
+            command.append(" ").append(test::hex(entropy));
+            entropies.emplace_back(std::move(entropy));
+        }
+
+        auto* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        auto output = std::string{};
+        auto buffer = std::array<char, 4096>{};
+
+        for (auto n = std::size_t{}; 0u < (n = std::fread(buffer.data(), 1u, buffer.size(), pipe));) {
+            output.append(buffer.data(), n);
+        }
+
+        ASSERT_EQ(::pclose(pipe), 0) << list.name;
+        auto lines = std::istringstream{output};
+
+        for (const auto& entropy : entropies) {
+            SCOPED_TRACE(std::string{list.name} + " " + test::hex(entropy));
+            auto reference_words = std::string{};
+            auto reference_seed = std::string{};
+            ASSERT_TRUE(lines >> reference_words >> reference_seed);
+            const auto phrase = words(entropy, SeedStyle::BIP39, list.lang);
+            ASSERT_TRUE(phrase.has_value());
+            // The reference joins Japanese words with the ideographic space; normalised, the phrases agree.
+            EXPECT_EQ(normal_phrase(test::bytes(reference_words)), phrase);
+            EXPECT_EQ(seed(*phrase, *normal, SeedStyle::BIP39, nullptr, list.lang), reference_seed);
+            EXPECT_EQ(refusal(*phrase, SeedStyle::BIP39, list.lang), "");
+        }
+    }
+}
+
+TEST_F(Bip39Phrase, KeepstoneVectors)
+{
+    constexpr struct
+    {
+        const char* payload;
+        const char* phrase;
+        std::int64_t periods;
+    } rows[] = {
+        {"00000000000000000000000000000000000000",
+         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "length advice",
+         0},
+        {"0102030405060708090a0b0c0d0e0f10111213",
+         "draw dust marine thought borrow seek expect animal three blossom action core advice doctor across",
+         0x030201},
+    };
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.phrase);
+        EXPECT_EQ(words(test::bytes(row.payload), SeedStyle::PKT), row.phrase);
+        auto created = std::optional<Time>{};
+        EXPECT_EQ(seed(row.phrase, "", SeedStyle::PKT, &created), row.payload);
+        EXPECT_EQ(created, Time{std::chrono::seconds{epoch + (row.periods << 16)}});
+    }
+
+    // Any payload survives the round trip, in any list; the birthday is what its first three bytes say.
+    auto random = std::mt19937{std::random_device{}()};
+    auto payload = std::string(19u, '\0');
+
+    for (auto& byte : payload) {
+        byte = static_cast<char>(random() & 0xffu);
+    }
+
+    SCOPED_TRACE(test::hex(payload));
+    const auto phrase = words(payload, SeedStyle::PKT, Language::fr);
+    ASSERT_TRUE(phrase.has_value());
+    auto created = std::optional<Time>{};
+    EXPECT_EQ(seed(*phrase, "", SeedStyle::PKT, &created, Language::fr), test::hex(payload));
+    EXPECT_EQ(created, kessal::crypto::bip39::decode_birth_date(payload.substr(0u, 3u)));
+}
+
+TEST_F(Bip39Phrase, KeepstoneRefusals)
+{
+    // Version 1 (byte 0 is 2) is refused before the checksum is looked at.
+    auto version_one = std::array<unsigned char, 21>{};
+    version_one[0] = 0x02;
+    // Made by an independent model: flag set, payload masked with the passphrase "correct horse".
+    const auto encrypted = std::string{
+        "minimum excuse few congress boost silly net accuse ill nose patient embrace achieve setup any"};
+    constexpr struct
+    {
+        const char* phrase;
+        const char* text;
+    } fixed[] = {
+        {"abandon abandon abandon abandon abandon abandon abandonn abandon abandon abandon abandon abandon "
+         "abandon "
+         "length advice",
+         "incorrect number of words: 14"},
+        {"ability abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon "
+         "length advice",
+         "checksum failure"},
+    };
+    auto rows = std::vector<std::pair<std::string, std::string>>{
+        {keepstone_words(version_one), "unsupported version: 1"},
+        {encrypted, "passphrase required but not provided"},
+    };
+
+    for (const auto& row : fixed) {
+        rows.emplace_back(row.phrase, row.text);
+    }
+
+    for (const auto& [phrase, text] : rows) {
+        SCOPED_TRACE(phrase);
+        const auto log = test::capture([&] { return seed(phrase, "", SeedStyle::PKT).has_value(); });
+        EXPECT_FALSE(log.result);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{text});
+    }
+
+    EXPECT_EQ(refusal(keepstone_words(version_one), SeedStyle::PKT), "unsupported version: 1");
+}
+
+// One real unmasking: Argon2id over 256 MiB in 8 lanes, so it takes a few seconds.
+TEST_F(Bip39Phrase, KeepstoneEncryptedPhrase)
+{
+    const auto phrase = std::string{
+        "minimum excuse few congress boost silly net accuse ill nose patient embrace achieve setup any"};
+    auto created = std::optional<Time>{};
+    EXPECT_EQ(seed(phrase, "correct horse", SeedStyle::PKT, &created),
+              "0a0b0c202122232425262728292a2b2c2d2e2f");
+    EXPECT_EQ(created, Time{std::chrono::seconds{epoch + (std::int64_t{0x0c0b0a} << 16)}});
+}
+
+TEST_F(Bip39Phrase, SuggestionsAndLongestWord)
+{
+    constexpr struct
+    {
+        Language lang;
+        const char* prefix;
+        std::array<const char*, 2> expected;
+    } rows[] = {
+        {Language::en, "aba", {"abandon", nullptr}},
+        {Language::en, "act", {"act", nullptr}},
+        {Language::en, "", {nullptr, nullptr}},
+        {Language::en, "xyz", {nullptr, nullptr}},
+        {Language::none, "a", {nullptr, nullptr}},
+        // The list has "caída" before "caimán"; by bytes the combining accent sorts after "m".
+        {Language::es,
+         "cai",
+         {"caima\xcc\x81n", "cai\xcc\x81"
+                            "da"}},
+    };
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.prefix);
+        auto expected = std::vector<std::string>{};
+
+        for (const auto* word : row.expected) {
+            if (nullptr != word) { expected.emplace_back(word); }
+        }
+
+        EXPECT_EQ(bip39().GetSuggestions(row.lang, row.prefix), expected);
+    }
+
+    EXPECT_EQ(bip39().LongestWord(Language::none), 0u);
+    EXPECT_EQ(bip39().LongestWord(Language::ko), 33u);
+}
+} // namespace
