@@ -13,6 +13,7 @@ namespace kessal::api::session
 {
 class Crypto;
 class Factory;
+class Storage;
 }  // namespace kessal::api::session
 
 namespace kessal
@@ -26,7 +27,7 @@ using PasswordCallback = int (*)(char* buffer, int size, int rwflag, void* userd
 namespace kessal::api::internal
 {
 /// What a session offers the library's own code. An interface object without implementation ends the process
-/// when asked for its crypto services or its factory, and has no password callback.
+/// when asked for its crypto services, its factory or its storage, and has no password callback.
 class Session
 {
 public:
@@ -35,6 +36,11 @@ public:
         util::LogAbort()(std::source_location::current())("assertion failure").Abort();
     }
     [[nodiscard]] virtual auto Factory() const noexcept -> const api::session::Factory&
+    {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+    /// The session's storage facade.
+    [[nodiscard]] virtual auto Storage() const noexcept -> const api::session::Storage&
     {
         util::LogAbort()(std::source_location::current())("assertion failure").Abort();
     }

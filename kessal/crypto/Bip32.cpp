@@ -8,6 +8,7 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/Bip32.imp.hpp"
 #include "kessal/crypto/Bip32.internal.hpp"
+#include "kessal/crypto/asymmetric/key/HDPrivate.hpp"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/util/Logger.hpp"
 
@@ -17,6 +18,48 @@ auto Bip32::blank_key() noexcept -> Bip32Key
 {
     return {base::Secret::Blank(base::Secret::Mode::Binary), base::Secret::Blank(base::Secret::Mode::Binary),
             base::ByteArray{}, Bip32Path{}, Bip32Fingerprint{0}};
+}
+
+namespace
+{
+// An Ed25519 secret key in libsodium's form is its 32-byte seed followed by its public key.
+constexpr auto node_key_size_ = std::size_t{32};
+
+auto node_path(const asymmetric::key::HDPrivate& key) noexcept -> protobuf::HDPath
+{
+    auto out = protobuf::HDPath{};
+
+    try {
+        // A key without a path derives from an empty record; its children have only the new indexes.
+        if (false == key.Path(out)) { out.Clear(); }
+    } catch (...) {
+        out.Clear();
+    }
+
+    return out;
+}
+} // namespace
+
+auto Bip32::DerivePrivateKey(const asymmetric::key::HDPrivate& parent, std::span<const Bip32Index> path,
+                             const PasswordPrompt& reason) const noexcept -> Bip32Key
+{
+    const auto type = parent.Type();
+    const auto record = node_path(parent);
+    auto privateKey = parent.PrivateKey(reason);
+
+    if ((asymmetric::Algorithm::ED25519 == type) && (node_key_size_ < privateKey.size())) {
+        privateKey = privateKey.substr(0, node_key_size_);
+    }
+
+    return DerivePrivateKey(type, record, privateKey, parent.Chaincode(reason), parent.PublicKey(), path);
+}
+
+auto Bip32::DerivePublicKey(const asymmetric::key::HDPrivate& parent, std::span<const Bip32Index> path,
+                            const PasswordPrompt& reason) const noexcept -> Bip32Key
+{
+    const auto record = node_path(parent);
+
+    return DerivePublicKey(parent.Type(), record, parent.Chaincode(reason), parent.PublicKey(), path);
 }
 
 auto Bip32::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void

@@ -35,6 +35,9 @@ namespace kessal::crypto
 class Bip32::Imp final : public internal::Bip32
 {
 public:
+    using internal::Bip32::DerivePrivateKey;
+    using internal::Bip32::DerivePublicKey;
+
     [[nodiscard]] auto DeriveKey(EcdsaCurve curve, const base::Secret& seed,
                                  std::span<const Bip32Index> path) const noexcept -> Bip32Key;
     [[nodiscard]] auto DerivePrivateKey(asymmetric::Algorithm type, const protobuf::HDPath& parent,

@@ -7,10 +7,20 @@
 #include "kessal/crypto/Bip32.hpp"
 #include "kessal/crypto/Types.hpp"
 
+namespace kessal
+{
+class PasswordPrompt;
+} // namespace kessal
+
 namespace kessal::api::internal
 {
 class Factory;
 } // namespace kessal::api::internal
+
+namespace kessal::crypto::asymmetric::key
+{
+class HDPrivate;
+} // namespace kessal::crypto::asymmetric::key
 
 namespace kessal::crypto::internal
 {
@@ -41,6 +51,17 @@ public:
     {
         return blank_key();
     }
+    /// Private derivation below an HD key along `path`, from the key's own algorithm, path record, private
+    /// key (unlocked with the password `reason` obtains), chain code and public key. An Ed25519 key's 64-byte
+    /// private key is used by its 32-byte seed half, the value its node was expanded from.
+    [[nodiscard]] auto DerivePrivateKey(const asymmetric::key::HDPrivate& parent,
+                                        std::span<const Bip32Index> path,
+                                        const PasswordPrompt& reason) const noexcept -> Bip32Key;
+    /// Public derivation below an HD key along `path`, from its algorithm, path record, chain code and public
+    /// key; a hardened index fails.
+    [[nodiscard]] auto DerivePublicKey(const asymmetric::key::HDPrivate& parent,
+                                       std::span<const Bip32Index> path,
+                                       const PasswordPrompt& reason) const noexcept -> Bip32Key;
     /// Keeps a weak reference to the library's object factory. An empty pointer is a broken invariant.
     /// Called once, by the crypto facade.
     virtual auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void;

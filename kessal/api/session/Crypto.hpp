@@ -4,6 +4,7 @@
 
 namespace kessal::api::crypto
 {
+class Asymmetric;
 class Symmetric;
 }  // namespace kessal::api::crypto
 
@@ -14,6 +15,8 @@ namespace kessal::api::session
 class Crypto : virtual public api::Crypto
 {
 public:
+    /// The session's asymmetric-key service.
+    [[nodiscard]] virtual auto Asymmetric() const noexcept -> const crypto::Asymmetric& = 0;
     /// The session's symmetric-key service.
     [[nodiscard]] virtual auto Symmetric() const noexcept -> const crypto::Symmetric& = 0;
 

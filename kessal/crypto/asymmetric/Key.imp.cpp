@@ -271,10 +271,9 @@ auto Key::GetMetadata() const noexcept -> const VQSignatureMetadata*
     return metadata_.get();
 }
 
-auto Key::get_private_key(const Lock&, const PasswordPrompt& reason) const noexcept(false) -> base::Secret&
+auto Key::decrypt(const Lock&, const protobuf::Ciphertext& ciphertext, base::Secret& output,
+                  const PasswordPrompt& reason, const char* failure) const noexcept(false) -> void
 {
-    if (false == plaintext_key_.empty()) { return plaintext_key_; }
-
     if (nullptr == encrypted_key_) { throw std::runtime_error{"Missing encrypted private key"}; }
 
     // The session key lives only for this call; its few objects fit on the stack.
@@ -286,13 +285,21 @@ auto Key::get_private_key(const Lock&, const PasswordPrompt& reason) const noexc
 
     if (false == sessionKey.IsValid()) { throw std::runtime_error{"Failed to extract session key"}; }
 
-    if (false == sessionKey.Internal().Decrypt(
-                     *encrypted_key_, plaintext_key_.WriteInto(base::Secret::Mode::Binary), reason)) {
-        // Nothing of a failed attempt stays: the key is still encrypted only, and a later try may succeed.
-        plaintext_key_.clear();
+    if (false == sessionKey.Internal().Decrypt(ciphertext, output.WriteInto(base::Secret::Mode::Binary), reason)) {
+        // Nothing of a failed attempt stays: a later try may succeed.
+        output.clear();
 
-        throw std::runtime_error{"Failed to decrypt private key"};
+        throw std::runtime_error{failure};
     }
+}
+
+auto Key::get_private_key(const Lock& lock, const PasswordPrompt& reason) const noexcept(false) -> base::Secret&
+{
+    if (false == plaintext_key_.empty()) { return plaintext_key_; }
+
+    if (nullptr == encrypted_key_) { throw std::runtime_error{"Missing encrypted private key"}; }
+
+    decrypt(lock, *encrypted_key_, plaintext_key_, reason, "Failed to decrypt private key");
 
     return plaintext_key_;
 }

@@ -192,6 +192,11 @@ protected:
     /// The clear private key, unlocked with the password `reason` obtains when only the encrypted form is
     /// held. Throws std::runtime_error when there is none or it cannot be unlocked; the key is then left as
     /// it was.
+    /// Decrypts `ciphertext` into `output` with the session key whose record the encrypted private key
+    /// carries. Throws "Missing encrypted private key" without one, "Failed to extract session key" when
+    /// that key cannot be rebuilt, and `failure` when decryption fails (`output` then empty).
+    auto decrypt(const Lock& lock, const protobuf::Ciphertext& ciphertext, base::Secret& output,
+                 const PasswordPrompt& reason, const char* failure) const noexcept(false) -> void;
     [[nodiscard]] auto get_private_key(const Lock& lock, const PasswordPrompt& reason) const noexcept(false)
         -> base::Secret&;
     /// get_private_key() that logs its failure and answers an empty view.

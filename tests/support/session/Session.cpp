@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "kessal/api/crypto/Asymmetric.factory.hpp"
 #include "kessal/api/crypto/Symmetric.factory.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/base/Secret.factory.hpp"
@@ -15,6 +17,7 @@
 #include "kessal/crypto/symmetric/Key.factory.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/identifier/Readers.hpp"
+#include "kessal/protobuf/Seed.pb.h"
 
 namespace test
 {
@@ -100,6 +103,7 @@ SessionCrypto::SessionCrypto(kessal::api::internal::Crypto& library,
                              const kessal::api::internal::Session& session) noexcept
     : library_(library)
     , symmetric_(kessal::factory::Symmetric(session))
+    , asymmetric_(kessal::factory::AsymmetricAPI(session))
 {}
 
 auto SessionCrypto::BIP32() const noexcept -> const kessal::crypto::Bip32&
@@ -119,6 +123,11 @@ auto SessionCrypto::Internal() const noexcept -> const kessal::api::internal::Cr
 
 auto SessionCrypto::Internal() noexcept -> kessal::api::internal::Crypto& { return library_; }
 
+auto SessionCrypto::Asymmetric() const noexcept -> const kessal::api::crypto::Asymmetric&
+{
+    return *asymmetric_;
+}
+
 auto SessionCrypto::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& { return *symmetric_; }
 
 auto SessionCrypto::Util() const noexcept -> const kessal::api::crypto::Util& { return library_.Util(); }
@@ -133,6 +142,7 @@ Session::Session()
     , callback_(false)
     , password_()
     , count_(0)
+    , storage_()
 {
     crypto_.Internal().Init(factory_);
 }
@@ -193,4 +203,45 @@ auto Session::callback(char* buffer, int size, int, void* userdata) -> int
 }
 
 Session::~Session() = default;
+
+SessionStorage::SessionStorage() noexcept
+    : lock_()
+    , seeds_()
+    , fail_(false)
+{}
+
+auto SessionStorage::FailStores(bool fail) noexcept -> void
+{
+    auto lock = std::lock_guard{lock_};
+    fail_ = fail;
+}
+
+auto SessionStorage::Load(const kessal::identifier::HDSeed& id, kessal::protobuf::Seed& output) const noexcept
+    -> bool
+{
+    auto lock = std::lock_guard{lock_};
+    const auto i = seeds_.find(id.Bytes());
+
+    return (seeds_.end() != i) && output.ParseFromString(i->second);
+}
+
+auto SessionStorage::Store(const kessal::identifier::HDSeed& id,
+                           const kessal::protobuf::Seed& record) const noexcept -> bool
+{
+    try {
+        auto lock = std::lock_guard{lock_};
+
+        if (fail_) { return false; }
+
+        auto bytes = std::string{};
+
+        if (false == record.SerializeToString(&bytes)) { return false; }
+
+        seeds_.insert_or_assign(std::string{id.Bytes()}, std::move(bytes));
+
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 }  // namespace test

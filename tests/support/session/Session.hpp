@@ -1,15 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "kessal/api/Session.hpp"
+#include "kessal/api/crypto/Asymmetric.hpp"
 #include "kessal/api/crypto/Symmetric.hpp"
 #include "kessal/api/Session.internal.hpp"
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/api/session/Factory.hpp"
 #include "kessal/api/session/Factory.internal.hpp"
+#include "kessal/api/session/Storage.internal.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
 #include "tests/kessal/api/crypto/Facade.hpp"
 
@@ -67,6 +71,7 @@ public:
     [[nodiscard]] auto Encode() const noexcept -> const kessal::api::crypto::Encode& final;
     [[nodiscard]] auto Hash() const noexcept -> const kessal::api::crypto::Hash& final;
     [[nodiscard]] auto Internal() const noexcept -> const kessal::api::internal::Crypto& final;
+    [[nodiscard]] auto Asymmetric() const noexcept -> const kessal::api::crypto::Asymmetric& final;
     [[nodiscard]] auto Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& final;
     [[nodiscard]] auto Util() const noexcept -> const kessal::api::crypto::Util& final;
     [[nodiscard]] auto Internal() noexcept -> kessal::api::internal::Crypto& final;
@@ -78,6 +83,27 @@ public:
 private:
     kessal::api::internal::Crypto& library_;
     std::unique_ptr<kessal::api::crypto::Symmetric> symmetric_;
+    std::unique_ptr<kessal::api::crypto::Asymmetric> asymmetric_;
+};
+
+/// The session's storage: records kept in memory, by identifier bytes, as their binary encoding.
+class SessionStorage final : public kessal::api::session::internal::Storage
+{
+public:
+    [[nodiscard]] auto Load(const kessal::identifier::HDSeed& id,
+                            kessal::protobuf::Seed& output) const noexcept -> bool final;
+    [[nodiscard]] auto Store(const kessal::identifier::HDSeed& id,
+                             const kessal::protobuf::Seed& record) const noexcept -> bool final;
+
+    /// Every later Store fails when `fail` is true.
+    auto FailStores(bool fail) noexcept -> void;
+
+    SessionStorage() noexcept;
+
+private:
+    mutable std::mutex lock_;
+    mutable std::map<std::string, std::string, std::less<>> seeds_;
+    bool fail_;
 };
 
 /// A session for tests of code that is handed one: a real crypto facade over a settings file in a temporary
@@ -92,6 +118,12 @@ public:
     }
     [[nodiscard]] auto GetInternalPasswordCallback() const noexcept -> kessal::PasswordCallback final;
     [[nodiscard]] auto Self() const noexcept -> const kessal::api::Session& final { return self_; }
+    [[nodiscard]] auto Storage() const noexcept -> const kessal::api::session::Storage& final
+    {
+        return storage_;
+    }
+    /// The in-memory storage, for tests that inspect or break it.
+    [[nodiscard]] auto Records() noexcept -> SessionStorage& { return storage_; }
 
     /// A prompt of this session with `reason` and, when not empty, `password`.
     [[nodiscard]] auto Prompt(std::string_view reason, std::string_view password = {}) const
@@ -116,6 +148,7 @@ private:
     bool callback_;
     std::string password_;
     mutable int count_;
+    SessionStorage storage_;
 
     static auto callback(char* buffer, int size, int rwflag, void* userdata) -> int;
 };

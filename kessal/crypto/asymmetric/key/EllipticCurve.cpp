@@ -7,6 +7,7 @@
 #include "kessal/crypto/EcdsaProvider.hpp"
 #include "kessal/crypto/asymmetric/key/Ed25519.internal.hpp"
 #include "kessal/crypto/asymmetric/key/EllipticCurvePrivate.hpp"
+#include "kessal/crypto/asymmetric/key/Secp256k1.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.internal.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
@@ -87,6 +88,11 @@ auto EllipticCurve::Blank() noexcept -> EllipticCurve&
     static auto blank = EllipticCurve{allocator_type{}};
 
     return blank;
+}
+
+auto EllipticCurve::asSecp256k1() const noexcept -> const Secp256k1&
+{
+    return imp_->asEllipticCurvePrivate().asSecp256k1Public();
 }
 
 auto EllipticCurve::IncrementPrivate(const base::Secret& scalar, const PasswordPrompt& reason,

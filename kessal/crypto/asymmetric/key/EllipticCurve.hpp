@@ -19,6 +19,11 @@ class Secret;
 
 namespace kessal::crypto::asymmetric::key
 {
+class Secp256k1;
+} // namespace kessal::crypto::asymmetric::key
+
+namespace kessal::crypto::asymmetric::key
+{
 /// An elliptic-curve key (secp256k1 or Ed25519, HD or not). A blank one stands in for a key of another kind.
 class EllipticCurve : public asymmetric::Key
 {
@@ -30,6 +35,8 @@ public:
     /// The highest record version an elliptic-curve key is written with.
     [[nodiscard]] static constexpr auto MaxVersion() noexcept -> std::uint32_t { return 2; }
 
+    /// This key as a secp256k1 key; the shared blank one when it is of another kind.
+    [[nodiscard]] auto asSecp256k1() const noexcept -> const Secp256k1&;
     /// A new key of the same kind whose private key is this one's plus `scalar` (modulo the group order),
     /// unlocking this key with the password `reason` obtains when needed. The result holds its private key
     /// in the clear only. A blank key, with an error line, on failure.

@@ -2,6 +2,9 @@
 
 #include "kessal/base/Secret.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/crypto/asymmetric/key/Ed25519.hpp"
+#include "kessal/crypto/asymmetric/key/HD.hpp"
+#include "kessal/crypto/asymmetric/key/Secp256k1.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
 namespace kessal::crypto::asymmetric::key
@@ -13,6 +16,36 @@ EllipticCurvePrivate::EllipticCurvePrivate(allocator_type alloc) noexcept
 EllipticCurvePrivate::EllipticCurvePrivate(const EllipticCurvePrivate&, allocator_type alloc) noexcept
     : EllipticCurvePrivate(alloc)
 {}
+
+auto EllipticCurvePrivate::asEd25519Public() const noexcept -> const key::Ed25519&
+{
+    return key::Ed25519::Blank();
+}
+
+auto EllipticCurvePrivate::asEd25519Public() noexcept -> key::Ed25519&
+{
+    return key::Ed25519::Blank();
+}
+
+auto EllipticCurvePrivate::asHDPublic() const noexcept -> const key::HD&
+{
+    return key::HD::Blank();
+}
+
+auto EllipticCurvePrivate::asHDPublic() noexcept -> key::HD&
+{
+    return key::HD::Blank();
+}
+
+auto EllipticCurvePrivate::asSecp256k1Public() const noexcept -> const key::Secp256k1&
+{
+    return key::Secp256k1::Blank();
+}
+
+auto EllipticCurvePrivate::asSecp256k1Public() noexcept -> key::Secp256k1&
+{
+    return key::Secp256k1::Blank();
+}
 
 auto EllipticCurvePrivate::clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate*
 {

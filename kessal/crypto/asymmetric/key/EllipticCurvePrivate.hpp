@@ -20,6 +20,13 @@ class Secret;
 
 namespace kessal::crypto::asymmetric::key
 {
+class Ed25519;
+class HD;
+class Secp256k1;
+} // namespace kessal::crypto::asymmetric::key
+
+namespace kessal::crypto::asymmetric::key
+{
 /// The private side of an elliptic-curve key. An object of this class itself is a blank key of the kind: it
 /// holds no key material and answers as a blank key, except that it casts to itself.
 class EllipticCurvePrivate : virtual public internal::key::EllipticCurve,
@@ -30,10 +37,16 @@ public:
     {
         return *this;
     }
+    /// This key as an Ed25519 handle; the shared blank one here.
+    [[nodiscard]] virtual auto asEd25519Public() const noexcept -> const key::Ed25519&;
     [[nodiscard]] auto asEllipticCurvePrivate() const noexcept -> const EllipticCurvePrivate& override
     {
         return *this;
     }
+    /// This key as an HD handle; the shared blank one here.
+    [[nodiscard]] virtual auto asHDPublic() const noexcept -> const key::HD&;
+    /// This key as a secp256k1 handle; the shared blank one here.
+    [[nodiscard]] virtual auto asSecp256k1Public() const noexcept -> const key::Secp256k1&;
     [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate* override;
     /// A blank key in `alloc` here.
     [[nodiscard]] virtual auto IncrementPrivate(const base::Secret& scalar, const PasswordPrompt& reason,
@@ -46,7 +59,10 @@ public:
                                        const PasswordPrompt& reason) const noexcept -> bool;
 
     [[nodiscard]] auto asEllipticCurve() noexcept -> internal::key::EllipticCurve& override { return *this; }
+    [[nodiscard]] virtual auto asEd25519Public() noexcept -> key::Ed25519&;
     [[nodiscard]] auto asEllipticCurvePrivate() noexcept -> EllipticCurvePrivate& override { return *this; }
+    [[nodiscard]] virtual auto asHDPublic() noexcept -> key::HD&;
+    [[nodiscard]] virtual auto asSecp256k1Public() noexcept -> key::Secp256k1&;
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function override;
 

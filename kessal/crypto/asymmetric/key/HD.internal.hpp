@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string_view>
+
+#include "kessal/crypto/Bip32.hpp"
 #include "kessal/crypto/asymmetric/key/EllipticCurve.internal.hpp"
+
+namespace kessal::api::crypto
+{
+class Hash;
+} // namespace kessal::api::crypto
 
 namespace kessal::crypto::asymmetric::internal::key
 {
@@ -15,6 +23,10 @@ public:
 
         return blank;
     }
+    /// The BIP-32 fingerprint of a 33-byte compressed public key: the first four bytes of its Hash160, read
+    /// big-endian. 0, with an error line, for a key of another size or when hashing fails.
+    [[nodiscard]] static auto CalculateFingerprint(const api::crypto::Hash& hash,
+                                                   std::string_view publicKey) noexcept -> Bip32Fingerprint;
 
     ~HD() override = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "kessal/crypto/asymmetric/key/HDPrivate.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.internal.hpp"
 
@@ -19,6 +21,8 @@ public:
         return *this;
     }
     [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate* override;
+    /// The 65-byte uncompressed form of the public key; empty here.
+    [[nodiscard]] virtual auto UncompressedPubkey() const noexcept -> std::string_view { return {}; }
 
     [[nodiscard]] auto asSecp256k1() noexcept -> internal::key::Secp256k1& override { return *this; }
     [[nodiscard]] auto asSecp256k1Private() noexcept -> Secp256k1Private& override { return *this; }

@@ -35,7 +35,6 @@
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/crypto/asymmetric/Ed25519TestKey.hpp"
 #include "tests/kessal/crypto/asymmetric/TestKey.hpp"
 #include "tests/kessal/crypto/library/Logged.hpp"
 #include "tests/support/session/Session.hpp"

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "kessal/api/Crypto.internal.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/base/Secret.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/AsymmetricProvider.hpp"
 #include "kessal/crypto/EcdsaProvider.hpp"
-#include "kessal/api/Crypto.internal.hpp"
 #include "kessal/crypto/Parameters.hpp"
 #include "kessal/crypto/asymmetric/Key.hpp"
 #include "kessal/crypto/asymmetric/Key.imp.hpp"
@@ -25,19 +25,20 @@
 
 namespace kessal::crypto::asymmetric::test
 {
-// A secp256k1 key as later key kinds are built on the base: a new pair through the provider and a session
-// key, or the encrypted private key read back from a record.
-class TestKey final : public implementation::Key
+// A key of `type` as the key kinds are built on the base: a new pair through the session's provider for the
+// algorithm and a session key, or the encrypted private key read back from a record.
+template <Algorithm type>
+class CurveTestKey final : public implementation::Key
 {
 public:
     static auto provider(const ::test::Session& session) -> const crypto::AsymmetricProvider&
     {
-        return session.Crypto().Internal().EllipticProvider(Algorithm::Secp256k1);
+        return session.Crypto().Internal().EllipticProvider(type);
     }
 
     [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> KeyPrivate* final
     {
-        return util::pmr::construct<TestKey>(alloc, *this);
+        return util::pmr::construct<CurveTestKey>(alloc, *this);
     }
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final
     {
@@ -45,11 +46,11 @@ public:
     }
 
     // A new key pair whose private key `sessionKey` encrypts.
-    TestKey(const ::test::Session& session, symmetric::Key& sessionKey, const PasswordPrompt& reason,
-            allocator_type alloc = {})
+    CurveTestKey(const ::test::Session& session, symmetric::Key& sessionKey, const PasswordPrompt& reason,
+                 allocator_type alloc = {})
         : KeyPrivate(alloc)
         , implementation::Key(
-              session.Self(), provider(session), Algorithm::Secp256k1, asymmetric::Role::Sign,
+              session.Self(), provider(session), type, asymmetric::Role::Sign,
               asymmetric::Key::DefaultVersion(),
               [&](base::Data& pubkey, base::Secret& prvkey) {
                   const auto factory = ::test::TestFactory{};
@@ -63,7 +64,8 @@ public:
               alloc)
     {}
     // A stored key.
-    TestKey(const ::test::Session& session, const protobuf::AsymmetricKey& record, allocator_type alloc = {})
+    CurveTestKey(const ::test::Session& session, const protobuf::AsymmetricKey& record,
+                 allocator_type alloc = {})
         : KeyPrivate(alloc)
         , implementation::Key(
               session.Self(), provider(session), record,
@@ -75,14 +77,17 @@ public:
               alloc)
     {}
     // Other key material, in the clear only.
-    TestKey(const TestKey& rhs, base::ByteArray&& pubkey, base::Secret&& prvkey, allocator_type alloc = {})
+    CurveTestKey(const CurveTestKey& rhs, base::ByteArray&& pubkey, base::Secret&& prvkey,
+                 allocator_type alloc = {})
         : KeyPrivate(alloc)
         , implementation::Key(rhs, std::move(pubkey), std::move(prvkey), alloc)
     {}
-    TestKey(const TestKey& rhs, allocator_type alloc)
+    CurveTestKey(const CurveTestKey& rhs, allocator_type alloc)
         : KeyPrivate(alloc)
         , implementation::Key(rhs, alloc)
     {}
 };
 
+using TestKey = CurveTestKey<Algorithm::Secp256k1>;
+using Ed25519TestKey = CurveTestKey<Algorithm::ED25519>;
 } // namespace kessal::crypto::asymmetric::test

@@ -1,0 +1,196 @@
+#include "kessal/crypto/asymmetric/key/Ed25519.imp.hpp"
+#include "kessal/crypto/asymmetric/key/Factory.imp.hpp"
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <memory_resource>
+#include <source_location>
+#include <stdexcept>
+#include <utility>
+
+#include "kessal/api/Session.hpp"
+#include "kessal/api/crypto/Symmetric.hpp"
+#include "kessal/api/session/Crypto.hpp"
+#include "kessal/base/Data.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/crypto/EcdsaProvider.hpp"
+#include "kessal/crypto/asymmetric/key/Ed25519.factory.hpp"
+#include "kessal/crypto/sodium/Sodium.hpp"
+#include "kessal/crypto/symmetric/Key.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/pmr/Construct.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
+
+namespace kessal::crypto::asymmetric::key::implementation
+{
+namespace
+{
+constexpr auto algorithm_ = asymmetric::Algorithm::ED25519;
+} // namespace
+
+Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                 const protobuf::AsymmetricKey& serializedKey, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Ed25519Private(alloc)
+    , implementation::HD(api, ecdsa, serializedKey, alloc)
+    , self_(this)
+{}
+
+Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, asymmetric::Role role,
+                 std::uint32_t version, symmetric::Key& sessionKey, const PasswordPrompt& reason,
+                 allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Ed25519Private(alloc)
+    , implementation::HD(api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
+    , self_(this)
+{
+    if (plaintext_key_.empty()) {
+        KeyPrivate::Reset(self_);
+
+        throw std::runtime_error{"Failed to generate key"};
+    }
+}
+
+Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
+                 const base::Secret& chainCode, const base::Data& publicKey, const protobuf::HDPath& path,
+                 Bip32Fingerprint parent, asymmetric::Role role, std::uint32_t version,
+                 symmetric::Key& sessionKey, const PasswordPrompt& reason,
+                 allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Ed25519Private(alloc)
+    , implementation::HD(api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role,
+                         version, sessionKey, reason, alloc)
+    , self_(this)
+{}
+
+Ed25519::Ed25519(const Ed25519& rhs, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Ed25519Private(alloc)
+    , implementation::HD(rhs, alloc)
+    , self_(this)
+{}
+
+Ed25519::Ed25519(const Ed25519& rhs, std::string_view newPublic, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Ed25519Private(alloc)
+    , implementation::HD(rhs, newPublic, alloc)
+    , self_(this)
+{}
+
+Ed25519::Ed25519(const Ed25519& rhs, base::Secret&& newSecretKey, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Ed25519Private(alloc)
+    , implementation::HD(rhs, std::move(newSecretKey), alloc)
+    , self_(this)
+{}
+
+auto Ed25519::clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate*
+{
+    try {
+        return util::pmr::construct<Ed25519>(alloc, *this);
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        // A handle cannot hold nothing: a copy that cannot be made is a blank key of the kind.
+        return make_blank<Ed25519Private>(alloc);
+    }
+}
+
+auto Ed25519::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+
+auto Ed25519::replace_public_key(std::string_view newPublic, allocator_type alloc) const noexcept(false)
+    -> EllipticCurvePrivate*
+{
+    return util::pmr::construct<Ed25519>(alloc, *this, newPublic);
+}
+
+auto Ed25519::replace_secret_key(base::Secret&& newSecretKey, allocator_type alloc) const noexcept(false)
+    -> EllipticCurvePrivate*
+{
+    return util::pmr::construct<Ed25519>(alloc, *this, std::move(newSecretKey));
+}
+
+auto Ed25519::TransportKey(base::Data& publicKey, base::Secret& privateKey,
+                           const PasswordPrompt& reason) const noexcept -> bool
+{
+    auto lock = Lock{lock_};
+
+    if ((false == has_public_) || (false == has_private(lock))) { return false; }
+
+    const auto secret = private_key(lock, reason);
+
+    try {
+        return sodium::ToCurveKeypair(secret, key_.Bytes(), privateKey.WriteInto(base::Secret::Mode::Binary),
+                                      publicKey.WriteInto());
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return false;
+    }
+}
+
+Ed25519::~Ed25519()
+{
+    KeyPrivate::Reset(self_);
+}
+} // namespace kessal::crypto::asymmetric::key::implementation
+
+namespace kessal::factory
+{
+namespace
+{
+using Implementation = crypto::asymmetric::key::implementation::Ed25519;
+using ReturnType = crypto::asymmetric::key::Ed25519;
+
+template <typename... Args>
+auto make(util::alloc::Default alloc, Args&&... args) noexcept -> ReturnType
+{
+    return crypto::asymmetric::key::implementation::make_key<Implementation, ReturnType>(
+        alloc, std::forward<Args>(args)...);
+}
+
+using crypto::asymmetric::key::implementation::TemporarySessionKey;
+} // namespace
+
+auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                const protobuf::AsymmetricKey& serialized, util::alloc::Default alloc) noexcept -> ReturnType
+{
+    return make(alloc, api, ecdsa, serialized);
+}
+
+auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, crypto::asymmetric::Role role,
+                std::uint32_t version, const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
+    -> ReturnType
+{
+    auto session = TemporarySessionKey{api, reason};
+
+    return make(alloc, api, ecdsa, role, version, session.key_, reason);
+}
+
+auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
+                const base::Secret& chainCode, const base::Data& publicKey, const protobuf::HDPath& path,
+                crypto::Bip32Fingerprint parent, crypto::asymmetric::Role role, std::uint32_t version,
+                const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
+{
+    auto session = TemporarySessionKey{api, reason};
+
+    return make(alloc, api, ecdsa, privateKey, chainCode, publicKey, path, parent, role, version,
+                session.key_, reason);
+}
+} // namespace kessal::factory

@@ -1,0 +1,269 @@
+#include "kessal/crypto/asymmetric/key/Secp256k1.imp.hpp"
+#include "kessal/crypto/asymmetric/key/Factory.imp.hpp"
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <memory_resource>
+#include <source_location>
+#include <stdexcept>
+#include <utility>
+
+#include "kessal/api/Crypto.internal.hpp"
+#include "kessal/api/Session.hpp"
+#include "kessal/api/crypto/Symmetric.hpp"
+#include "kessal/api/session/Crypto.hpp"
+#include "kessal/api/session/Factory.hpp"
+#include "kessal/base/Data.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/crypto/EcdsaProvider.hpp"
+#include "kessal/crypto/Secp256k1.hpp"
+#include "kessal/crypto/asymmetric/key/Secp256k1.factory.hpp"
+#include "kessal/crypto/symmetric/Key.hpp"
+#include "kessal/protobuf/HDPath.pb.h"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/pmr/Construct.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
+
+namespace kessal::crypto::asymmetric::key::implementation
+{
+namespace
+{
+constexpr auto algorithm_ = asymmetric::Algorithm::Secp256k1;
+} // namespace
+
+Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                     const protobuf::AsymmetricKey& serializedKey, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(api, ecdsa, serializedKey, alloc)
+    , self_(this)
+    , uncompressed_()
+{}
+
+Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa, asymmetric::Role role,
+                     std::uint32_t version, symmetric::Key& sessionKey, const PasswordPrompt& reason,
+                     allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
+    , self_(this)
+    , uncompressed_()
+{
+    if (plaintext_key_.empty()) {
+        KeyPrivate::Reset(self_);
+
+        throw std::runtime_error{"Failed to generate key"};
+    }
+}
+
+Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                     const base::Secret& privateKey, const base::Data& publicKey, asymmetric::Role role,
+                     std::uint32_t version, symmetric::Key& sessionKey, const PasswordPrompt& reason,
+                     allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(api, ecdsa, algorithm_, privateKey, publicKey, role, version, sessionKey, reason,
+                         alloc)
+    , self_(this)
+    , uncompressed_()
+{}
+
+Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                     const base::Secret& privateKey, const base::Secret& chainCode,
+                     const base::Data& publicKey, const protobuf::HDPath& path, Bip32Fingerprint parent,
+                     asymmetric::Role role, std::uint32_t version, symmetric::Key& sessionKey,
+                     const PasswordPrompt& reason, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role,
+                         version, sessionKey, reason, alloc)
+    , self_(this)
+    , uncompressed_()
+{}
+
+Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                     const base::Secret& privateKey, const base::Secret& chainCode,
+                     const base::Data& publicKey, const protobuf::HDPath& path, Bip32Fingerprint parent,
+                     asymmetric::Role role, std::uint32_t version, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role,
+                         version, alloc)
+    , self_(this)
+    , uncompressed_()
+{}
+
+Secp256k1::Secp256k1(const Secp256k1& rhs, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(rhs, alloc)
+    , self_(this)
+    , uncompressed_([&] {
+        auto lock = Lock{rhs.lock_};
+
+        return rhs.uncompressed_;
+    }())
+{}
+
+Secp256k1::Secp256k1(const Secp256k1& rhs, std::string_view newPublic, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(rhs, newPublic, alloc)
+    , self_(this)
+    , uncompressed_()
+{}
+
+Secp256k1::Secp256k1(const Secp256k1& rhs, base::Secret&& newSecretKey, allocator_type alloc) noexcept(false)
+    : asymmetric::KeyPrivate(alloc)
+    , EllipticCurvePrivate(alloc)
+    , HDPrivate(alloc)
+    , Secp256k1Private(alloc)
+    , implementation::HD(rhs, std::move(newSecretKey), alloc)
+    , self_(this)
+    , uncompressed_()
+{}
+
+auto Secp256k1::clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate*
+{
+    try {
+        return util::pmr::construct<Secp256k1>(alloc, *this);
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        // A handle cannot hold nothing: a copy that cannot be made is a blank key of the kind.
+        return make_blank<Secp256k1Private>(alloc);
+    }
+}
+
+auto Secp256k1::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+
+auto Secp256k1::replace_public_key(std::string_view newPublic, allocator_type alloc) const noexcept(false)
+    -> EllipticCurvePrivate*
+{
+    return util::pmr::construct<Secp256k1>(alloc, *this, newPublic);
+}
+
+auto Secp256k1::replace_secret_key(base::Secret&& newSecretKey, allocator_type alloc) const noexcept(false)
+    -> EllipticCurvePrivate*
+{
+    return util::pmr::construct<Secp256k1>(alloc, *this, std::move(newSecretKey));
+}
+
+auto Secp256k1::UncompressedPubkey() const noexcept -> std::string_view
+{
+    auto lock = Lock{lock_};
+
+    if (false == uncompressed_.has_value()) {
+        try {
+            auto& out = uncompressed_.emplace();
+
+            if (false == api_.Crypto().Internal().Libsecp256k1().Uncompress(key_.Bytes(), out.WriteInto())) {
+                out.clear();
+            }
+        } catch (const std::exception& e) {
+            util::LogError()(std::source_location::current())(e.what()).Flush();
+
+            return {};
+        }
+    }
+
+    return uncompressed_->Bytes();
+}
+
+Secp256k1::~Secp256k1()
+{
+    KeyPrivate::Reset(self_);
+}
+} // namespace kessal::crypto::asymmetric::key::implementation
+
+namespace kessal::factory
+{
+namespace
+{
+using Implementation = crypto::asymmetric::key::implementation::Secp256k1;
+using ReturnType = crypto::asymmetric::key::Secp256k1;
+
+template <typename... Args>
+auto make(util::alloc::Default alloc, Args&&... args) noexcept -> ReturnType
+{
+    return crypto::asymmetric::key::implementation::make_key<Implementation, ReturnType>(
+        alloc, std::forward<Args>(args)...);
+}
+
+using crypto::asymmetric::key::implementation::TemporarySessionKey;
+} // namespace
+
+auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
+                  const protobuf::AsymmetricKey& serialized, util::alloc::Default alloc) noexcept
+    -> ReturnType
+{
+    return make(alloc, api, ecdsa, serialized);
+}
+
+auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, crypto::asymmetric::Role role,
+                  std::uint32_t version, const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
+    -> ReturnType
+{
+    auto session = TemporarySessionKey{api, reason};
+
+    return make(alloc, api, ecdsa, role, version, session.key_, reason);
+}
+
+auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
+                  const base::Data& publicKey, crypto::asymmetric::Role role, std::uint32_t version,
+                  const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
+{
+    auto session = TemporarySessionKey{api, reason};
+
+    return make(alloc, api, ecdsa, privateKey, publicKey, role, version, session.key_, reason);
+}
+
+auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
+                  const base::Secret& chainCode, const base::Data& publicKey, const protobuf::HDPath& path,
+                  crypto::Bip32Fingerprint parent, crypto::asymmetric::Role role, std::uint32_t version,
+                  const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
+{
+    auto session = TemporarySessionKey{api, reason};
+
+    return make(alloc, api, ecdsa, privateKey, chainCode, publicKey, path, parent, role, version,
+                session.key_, reason);
+}
+
+auto Secp256k1Key(const api::Session& api, std::string_view publicKey, std::string_view chainCode,
+                  util::alloc::Default alloc) noexcept -> ReturnType
+{
+    try {
+        static const auto blank = api.Factory().Secret(0);
+        static const auto path = protobuf::HDPath{};
+        const auto& ecdsa =
+            api.Crypto().Internal().EllipticProvider(crypto::asymmetric::Algorithm::Secp256k1);
+        const auto code = api.Factory().SecretFromBytes(chainCode);
+        const auto key = api.Factory().DataFromBytes(publicKey);
+
+        return make(alloc, api, ecdsa, blank, code, key, path, crypto::Bip32Fingerprint{0},
+                    crypto::asymmetric::Role::Sign, std::uint32_t{2});
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return ReturnType{alloc};
+    }
+}
+} // namespace kessal::factory
