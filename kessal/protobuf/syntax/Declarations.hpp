@@ -4,6 +4,9 @@
 #include <boost/preprocessor/repetition/repeat_from_to.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <utility>
 
 // The checkers of every record type that has rules: for each, version_1 to version_20 with the extra
@@ -20,6 +23,11 @@ namespace kessal::protobuf
 {
 class AsymmetricKey;
 class Authority;
+class Bailment;
+class BailmentReply;
+class BasketItem;
+class BasketParams;
+class BlindedSeriesList;
 class ChildCredentialParameters;
 class Ciphertext;
 class Claim;
@@ -35,6 +43,8 @@ class DisplayDefinition;
 class DisplayScale;
 class Envelope;
 class EquityParams;
+class HDAccount;
+class HDPath;
 class Identifier;
 class KeyCredential;
 class ListenAddress;
@@ -42,16 +52,55 @@ class MasterCredentialParameters;
 class Nym;
 class NymIDSource;
 class PaymentCode;
+class RPCSessionData;
+class RPCStatus;
+class RPCTask;
+class RPCTaskComplete;
+class RPCTransactionData;
+class ScaleRatio;
 class Seed;
 class ServerContract;
 class Signature;
 class SourceProof;
 class SpentTokenList;
+class StorageAccountIndex;
+class StorageAccounts;
+class StorageBip47ChannelList;
+class StorageBip47Contexts;
+class StorageBip47NymAddressIndex;
+class StorageBlockchainAccountList;
+class StorageBlockchainTransactions;
+class StorageContactAddressIndex;
+class StorageContactNymIndex;
+class StorageContacts;
+class StorageCredentials;
+class StorageIDList;
+class StorageIssuers;
+class StorageItemHash;
+class StorageItems;
+class StorageNotary;
+class StorageNym;
+class StorageNymList;
+class StoragePaymentWorkflows;
+class StoragePurse;
+class StorageRoot;
+class StorageSeeds;
+class StorageServers;
+class StorageThread;
+class StorageThreadItem;
+class StorageUnits;
+class StorageWorkflowIndex;
+class StorageWorkflowType;
 class StoreSecret;
 class SymmetricKey;
 class TaggedKey;
 class UnitAccountMap;
 class UnitDefinition;
+class Verification;
+class VerificationGroup;
+class VerificationIdentity;
+class VerificationItem;
+class VerificationSet;
 
 enum AuthorityMode : int;
 enum ContactSectionName : int;
@@ -77,10 +126,19 @@ namespace kessal::protobuf::syntax
 using ClaimCheckType = std::uint8_t;
 /// The same choice for the items of claim verifications.
 using VerificationCheckType = std::uint8_t;
+/// The member units named so far by the items of one basket under check, by unit identifier.
+using UnitTally = std::map<std::string, std::uint64_t, std::less<>>;
+/// The nyms named so far by the identities of one verification group under check, by identifier hash.
+using IdentityCounter = std::map<std::string, unsigned long long, std::less<void>>;
 
 KESSAL_SYNTAX_DECLARE(AsymmetricKey, CredentialType, KeyMode, KeyRole)
 KESSAL_SYNTAX_DECLARE(Authority, const Identifier&, const KeyMode&, bool&,
                       const AuthorityMode& = AuthorityMode{})
+KESSAL_SYNTAX_DECLARE(Bailment)
+KESSAL_SYNTAX_DECLARE(BailmentReply)
+KESSAL_SYNTAX_DECLARE(BasketItem, UnitTally&)
+KESSAL_SYNTAX_DECLARE(BasketParams)
+KESSAL_SYNTAX_DECLARE(BlindedSeriesList, const std::string&)
 KESSAL_SYNTAX_DECLARE(ChildCredentialParameters)
 KESSAL_SYNTAX_DECLARE(Ciphertext, bool)
 KESSAL_SYNTAX_DECLARE(Claim)
@@ -97,6 +155,8 @@ KESSAL_SYNTAX_DECLARE(DisplayDefinition)
 KESSAL_SYNTAX_DECLARE(DisplayScale)
 KESSAL_SYNTAX_DECLARE(Envelope)
 KESSAL_SYNTAX_DECLARE(EquityParams)
+KESSAL_SYNTAX_DECLARE(HDAccount)
+KESSAL_SYNTAX_DECLARE(HDPath)
 KESSAL_SYNTAX_DECLARE(Identifier)
 KESSAL_SYNTAX_DECLARE(KeyCredential, CredentialType, KeyMode)
 KESSAL_SYNTAX_DECLARE(ListenAddress)
@@ -104,6 +164,12 @@ KESSAL_SYNTAX_DECLARE(MasterCredentialParameters, bool&)
 KESSAL_SYNTAX_DECLARE(Nym)
 KESSAL_SYNTAX_DECLARE(NymIDSource)
 KESSAL_SYNTAX_DECLARE(PaymentCode)
+KESSAL_SYNTAX_DECLARE(RPCSessionData)
+KESSAL_SYNTAX_DECLARE(RPCStatus)
+KESSAL_SYNTAX_DECLARE(RPCTask)
+KESSAL_SYNTAX_DECLARE(RPCTaskComplete)
+KESSAL_SYNTAX_DECLARE(RPCTransactionData)
+KESSAL_SYNTAX_DECLARE(ScaleRatio)
 KESSAL_SYNTAX_DECLARE(Seed)
 KESSAL_SYNTAX_DECLARE(ServerContract)
 KESSAL_SYNTAX_DECLARE(Signature, const Identifier&, const Identifier&, unsigned int&, unsigned int&,
@@ -111,9 +177,42 @@ KESSAL_SYNTAX_DECLARE(Signature, const Identifier&, const Identifier&, unsigned 
 KESSAL_SYNTAX_DECLARE(Signature, SignatureRole = SignatureRole{})
 KESSAL_SYNTAX_DECLARE(SourceProof, bool&)
 KESSAL_SYNTAX_DECLARE(SpentTokenList)
+KESSAL_SYNTAX_DECLARE(StorageAccountIndex)
+KESSAL_SYNTAX_DECLARE(StorageAccounts)
+KESSAL_SYNTAX_DECLARE(StorageBip47ChannelList)
+KESSAL_SYNTAX_DECLARE(StorageBip47Contexts)
+KESSAL_SYNTAX_DECLARE(StorageBip47NymAddressIndex)
+KESSAL_SYNTAX_DECLARE(StorageBlockchainAccountList)
+KESSAL_SYNTAX_DECLARE(StorageBlockchainTransactions)
+KESSAL_SYNTAX_DECLARE(StorageContactAddressIndex)
+KESSAL_SYNTAX_DECLARE(StorageContactNymIndex)
+KESSAL_SYNTAX_DECLARE(StorageContacts)
+KESSAL_SYNTAX_DECLARE(StorageCredentials)
+KESSAL_SYNTAX_DECLARE(StorageIDList)
+KESSAL_SYNTAX_DECLARE(StorageIssuers)
+KESSAL_SYNTAX_DECLARE(StorageItemHash)
+KESSAL_SYNTAX_DECLARE(StorageItems)
+KESSAL_SYNTAX_DECLARE(StorageNotary)
+KESSAL_SYNTAX_DECLARE(StorageNym)
+KESSAL_SYNTAX_DECLARE(StorageNymList)
+KESSAL_SYNTAX_DECLARE(StoragePaymentWorkflows)
+KESSAL_SYNTAX_DECLARE(StoragePurse)
+KESSAL_SYNTAX_DECLARE(StorageRoot)
+KESSAL_SYNTAX_DECLARE(StorageSeeds)
+KESSAL_SYNTAX_DECLARE(StorageServers)
+KESSAL_SYNTAX_DECLARE(StorageThread)
+KESSAL_SYNTAX_DECLARE(StorageThreadItem)
+KESSAL_SYNTAX_DECLARE(StorageUnits)
+KESSAL_SYNTAX_DECLARE(StorageWorkflowIndex)
+KESSAL_SYNTAX_DECLARE(StorageWorkflowType)
 KESSAL_SYNTAX_DECLARE(StoreSecret)
 KESSAL_SYNTAX_DECLARE(SymmetricKey)
 KESSAL_SYNTAX_DECLARE(TaggedKey)
 KESSAL_SYNTAX_DECLARE(UnitAccountMap)
 KESSAL_SYNTAX_DECLARE(UnitDefinition, bool = true)
+KESSAL_SYNTAX_DECLARE(Verification)
+KESSAL_SYNTAX_DECLARE(VerificationGroup, VerificationCheckType)
+KESSAL_SYNTAX_DECLARE(VerificationIdentity, IdentityCounter&, VerificationCheckType)
+KESSAL_SYNTAX_DECLARE(VerificationItem, VerificationCheckType)
+KESSAL_SYNTAX_DECLARE(VerificationSet, VerificationCheckType)
 } // namespace kessal::protobuf::syntax

@@ -19,13 +19,8 @@
 #define KESSAL_SYNTAX_PENDING_RECORDS(X)                                                                     \
     X(AccountData, 1, 2)                                                                                     \
     X(AccountEvent, 1, 2)                                                                                    \
-    X(Bailment, 1, 4)                                                                                        \
-    X(BailmentReply, 1, 4)                                                                                   \
-    X(BasketItem, 1, 1)                                                                                      \
-    X(BasketParams, 1, 1)                                                                                    \
     X(Bip47Channel, 1, 1)                                                                                    \
     X(Bip47Direction, 1, 1)                                                                                  \
-    X(BlindedSeriesList, 1, 1)                                                                               \
     X(BlockchainAccountBirthDate, 1, 1)                                                                      \
     X(BlockchainAccountData, 1, 1)                                                                           \
     X(BlockchainActivity, 1, 1)                                                                              \
@@ -55,8 +50,6 @@
     X(Context, 1, 3)                                                                                         \
     X(Faucet, 4, 4)                                                                                          \
     X(FaucetReply, 1, 4)                                                                                     \
-    X(HDAccount, 1, 1)                                                                                       \
-    X(HDPath, 1, 1)                                                                                          \
     X(InstrumentRevision, 1, 1)                                                                              \
     X(Issuer, 1, 1)                                                                                          \
     X(LucreTokenData, 1, 1)                                                                                  \
@@ -92,54 +85,15 @@
     X(RPCResponse, 1, 4)                                                                                     \
     X(RPCSendMessage, 1, 1)                                                                                  \
     X(RPCSendPayment, 1, 1)                                                                                  \
-    X(RPCSessionData, 1, 1)                                                                                  \
-    X(RPCStatus, 1, 3)                                                                                       \
-    X(RPCTask, 1, 1)                                                                                         \
-    X(RPCTaskComplete, 1, 2)                                                                                 \
-    X(RPCTransactionData, 1, 1)                                                                              \
     X(RPCVerifyClaim, 1, 1)                                                                                  \
-    X(ScaleRatio, 1, 1)                                                                                      \
     X(ServerContext, 1, 3)                                                                                   \
     X(ServerReply, 1, 2)                                                                                     \
     X(ServerRequest, 1, 2)                                                                                   \
-    X(StorageAccountIndex, 1, 1)                                                                             \
-    X(StorageAccounts, 1, 1)                                                                                 \
-    X(StorageBip47ChannelList, 1, 1)                                                                         \
-    X(StorageBip47Contexts, 1, 1)                                                                            \
-    X(StorageBip47NymAddressIndex, 1, 1)                                                                     \
-    X(StorageBlockchainAccountList, 1, 1)                                                                    \
-    X(StorageBlockchainTransactions, 1, 1)                                                                   \
-    X(StorageContactAddressIndex, 1, 1)                                                                      \
-    X(StorageContactNymIndex, 1, 1)                                                                          \
-    X(StorageContacts, 1, 2)                                                                                 \
-    X(StorageCredentials, 1, 2)                                                                              \
-    X(StorageIDList, 1, 1)                                                                                   \
-    X(StorageIssuers, 1, 1)                                                                                  \
-    X(StorageItemHash, 1, 9)                                                                                 \
-    X(StorageItems, 6, 6)                                                                                    \
-    X(StorageNotary, 1, 1)                                                                                   \
-    X(StorageNym, 1, 10)                                                                                     \
-    X(StorageNymList, 1, 5)                                                                                  \
-    X(StoragePaymentWorkflows, 1, 3)                                                                         \
-    X(StoragePurse, 1, 1)                                                                                    \
-    X(StorageRoot, 1, 3)                                                                                     \
-    X(StorageSeeds, 1, 2)                                                                                    \
-    X(StorageServers, 1, 2)                                                                                  \
-    X(StorageThread, 1, 1)                                                                                   \
-    X(StorageThreadItem, 1, 1)                                                                               \
-    X(StorageUnits, 1, 2)                                                                                    \
-    X(StorageWorkflowIndex, 1, 1)                                                                            \
-    X(StorageWorkflowType, 1, 3)                                                                             \
     X(Token, 1, 1)                                                                                           \
     X(VQXPush, 1, 1)                                                                                         \
-    X(Verification, 1, 1)                                                                                    \
-    X(VerificationGroup, 1, 1)                                                                               \
-    X(VerificationIdentity, 1, 1)                                                                            \
-    X(VerificationItem, 1, 1)                                                                                \
     X(VerificationOffer, 3, 4)                                                                               \
     X(VerificationReply, 1, 4)                                                                               \
-    X(VerificationRequest, 1, 4)                                                                             \
-    X(VerificationSet, 1, 1)
+    X(VerificationRequest, 1, 4)
 
 namespace kessal::protobuf
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LogCapture.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "kessal/protobuf/BasketParams.pb.h"
 #include "kessal/protobuf/CurrencyParams.pb.h"
 #include "kessal/protobuf/DisplayDefinition.pb.h"
@@ -28,46 +29,12 @@ namespace
 {
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
+using namespace test::syntax;
 using kessal::util::LogError;
-using Lines = std::vector<std::string>;
 
 // One check and what it must write: the result is false exactly when lines are expected.
-struct Case
-{
-    const char* name;
-    std::function<bool()> run;
-    Lines lines;
-};
-
-auto run_cases(const std::vector<Case>& cases) -> void
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = test::capture(c.run);
-
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(out.lines(), c.lines);
-    }
-}
-
-template <typename Msg, typename... Args>
-auto checked(Msg record, Args... args) -> std::function<bool()>
-{
-    return [=] { return ks::check(LogError(), record, args...); };
-}
 
 // Failure lines of the checkers ("::" names) and of the gate (dotted names).
-auto fails(const std::string& record, unsigned int version, const std::string& reason) -> std::string
-{
-    return "verify version " + std::to_string(version) + " kessal::protobuf::" + record +
-           " failed: " + reason;
-}
-auto refused(const std::string& record, unsigned int version) -> std::string
-{
-    return "verify version " + std::to_string(version) + " kessal.protobuf." + record +
-           " failed: incorrect version(" + std::to_string(version) + ")";
-}
-const auto dump = std::string{"input object:"};
 
 // Valid records of every type, mutated by the tests.
 
@@ -215,16 +182,13 @@ auto basket_unit() -> kp::UnitDefinition
     out.clear_params();
     out.mutable_basket()->set_version(1);
     out.mutable_basket()->set_weight(1);
+    auto& item = *out.mutable_basket()->add_item();
+    item.set_version(1);
+    item.set_weight(1);
+    item.set_unit(std::string(32, 'm'));
+    item.set_account(std::string(32, 'a'));
 
     return out;
-}
-
-template <typename Msg, typename Change>
-auto with(Msg record, Change&& change) -> Msg
-{
-    change(record);
-
-    return record;
 }
 
 TEST(ContractsValidatorsDisplay, ValidRecordsPass)

@@ -11,6 +11,7 @@
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Issuer.pb.h"
 #include "kessal/protobuf/PeerObject.pb.h"
+#include "kessal/protobuf/Purse.pb.h"
 #include "kessal/protobuf/RPCCommand.pb.h"
 #include "kessal/protobuf/RPCHDSeed.pb.h"
 #include "kessal/protobuf/ServerContext.pb.h"
@@ -239,14 +240,14 @@ TEST(ValidationFrame, RuleVocabulary)
 
 TEST(ValidationFrame, PendingRecordsAcceptTheirTableVersionsOnly)
 {
-    auto path = kp::HDPath{};
-    path.set_version(1);
-    EXPECT_TRUE(test::capture([&] { return ks::check(LogError(), path); }).result);
+    auto purse = kp::Purse{};
+    purse.set_version(1);
+    EXPECT_TRUE(test::capture([&] { return ks::check(LogError(), purse); }).result);
 
-    path.set_version(2);
-    const auto out = test::capture([&] { return ks::check(LogError(), path); });
+    purse.set_version(2);
+    const auto out = test::capture([&] { return ks::check(LogError(), purse); });
     EXPECT_FALSE(out.result);
-    EXPECT_EQ(out.lines(), (Lines{"verify version 2 kessal::protobuf::HDPath failed: undefined version(2)"}));
+    EXPECT_EQ(out.lines(), (Lines{"verify version 2 kessal::protobuf::Purse failed: undefined version(2)"}));
 
     // What remains to be written, for the build log.
     std::cout << ks::pending_records.size() << " record types still pending their checkers\n";

@@ -133,6 +133,8 @@ auto hd_path(unsigned int version = 1) -> kp::HDPath
 {
     auto out = kp::HDPath{};
     out.set_version(version);
+    out.mutable_seed()->set_version(1);
+    out.mutable_seed()->set_hash(std::string(32, 'z'));
     out.add_child(0x8000002C);
 
     return out;
