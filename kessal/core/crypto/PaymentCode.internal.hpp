@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kessal/core/crypto/PaymentCode.hpp"
+
+namespace kessal::protobuf
+{
+class PaymentCode;
+} // namespace kessal::protobuf
+
+namespace kessal::internal
+{
+/// What the library itself asks of a payment code beyond the public handle.
+class PaymentCode
+{
+public:
+    /// True when this code's record form is byte for byte `rhs` in protobuf encoding.
+    [[nodiscard]] virtual auto operator==(const protobuf::PaymentCode& rhs) const noexcept -> bool = 0;
+    /// Fills `output` with the record form; the Bitmessage flag field is never written.
+    [[nodiscard]] virtual auto Serialize(protobuf::PaymentCode& output) const noexcept -> bool = 0;
+    /// The channel keys of the public operations for a chain given by its BIP-44 coin type, which only
+    /// version 3 channels mix into their secret.
+    [[nodiscard]] virtual auto IncomingForCoin(const kessal::PaymentCode& sender, crypto::Bip32Index index,
+                                               std::uint32_t coinType, const kessal::PasswordPrompt& reason,
+                                               std::uint8_t version) const noexcept
+        -> crypto::asymmetric::key::EllipticCurve = 0;
+    [[nodiscard]] virtual auto OutgoingForCoin(const kessal::PaymentCode& recipient, crypto::Bip32Index index,
+                                               std::uint32_t coinType, const kessal::PasswordPrompt& reason,
+                                               std::uint8_t version) const noexcept
+        -> crypto::asymmetric::key::EllipticCurve = 0;
+
+    virtual ~PaymentCode() = default;
+
+protected:
+    PaymentCode() noexcept = default;
+    PaymentCode(const PaymentCode&) noexcept = default;
+    PaymentCode(PaymentCode&&) = delete;
+    auto operator=(const PaymentCode&) -> PaymentCode& = delete;
+    auto operator=(PaymentCode&&) -> PaymentCode& = delete;
+};
+} // namespace kessal::internal
