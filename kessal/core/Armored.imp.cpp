@@ -1,5 +1,7 @@
 #include "kessal/core/Armored.imp.hpp"
 
+#include "kessal/core/Hex.hpp"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -33,7 +35,6 @@ constexpr auto quoted_limit_ = std::size_t{256};
 /// quoted_limit_ bytes with "..." appended.
 auto quoted(std::string_view text) -> std::string
 {
-    constexpr auto hex = std::string_view{"0123456789abcdef"};
     const auto cut = text.substr(0u, quoted_limit_);
     auto out = std::string{};
     out.reserve(cut.size() + 3u);
@@ -42,9 +43,7 @@ auto quoted(std::string_view text) -> std::string
         const auto byte = static_cast<unsigned char>(c);
 
         if (((byte < 0x20u) && ('\n' != c) && ('\t' != c)) || (0x7fu == byte)) {
-            out += "\\x";
-            out += hex[byte >> 4u];
-            out += hex[byte & 0x0fu];
+            append_escaped(out, byte);
         } else {
             out += c;
         }

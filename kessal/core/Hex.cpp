@@ -22,6 +22,14 @@ auto write_hex(const std::byte* data, std::size_t size, String& out) -> void
 }
 }  // namespace
 
+auto append_escaped(std::string& out, unsigned char byte) -> void
+{
+    static constexpr auto digits = std::string_view{"0123456789abcdef"};
+    out.append("\\x");
+    out.push_back(digits[byte >> 4u]);
+    out.push_back(digits[byte & 0x0Fu]);
+}
+
 auto to_hex(const std::byte* data, std::size_t size) -> std::string
 {
     auto out = std::string{};

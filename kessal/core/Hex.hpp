@@ -13,6 +13,9 @@ namespace kessal
 [[nodiscard]] auto to_hex(const std::byte* data, std::size_t size, std::pmr::polymorphic_allocator<std::byte> alloc)
     -> std::pmr::string;
 
+/// Appends `byte` as the escape "\xNN" (lower-case digits), the form log lines show bytes that are not text in.
+auto append_escaped(std::string& out, unsigned char byte) -> void;
+
 /// The text without a leading "0x" or "0X".
 [[nodiscard]] auto strip_hex_prefix(std::string_view hex) noexcept -> std::string_view;
 /// Decodes `digits` (no prefix, upper or lower case) into `out`, which must hold exactly half as many bytes.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "kessal/core/Hex.hpp"
+
 namespace kessal::protobuf::syntax
 {
 /// A text or byte string from a record as a failure line shows it: printable ASCII unchanged, every other
@@ -11,7 +13,6 @@ namespace kessal::protobuf::syntax
 [[nodiscard]] inline auto printable(std::string_view value) noexcept -> std::string
 {
     try {
-        static constexpr auto digits = std::string_view{"0123456789abcdef"};
         auto out = std::string{};
         out.reserve(value.size());
 
@@ -21,9 +22,7 @@ namespace kessal::protobuf::syntax
             if ((byte >= 0x20u) && (byte < 0x7Fu) && ('\\' != c)) {
                 out.push_back(c);
             } else {
-                out.append("\\x");
-                out.push_back(digits[byte >> 4u]);
-                out.push_back(digits[byte & 0x0Fu]);
+                append_escaped(out, byte);
             }
         }
 

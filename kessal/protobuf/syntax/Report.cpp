@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kessal/protobuf/ToJson.hpp"
+#include "kessal/core/Hex.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::protobuf::syntax
@@ -100,11 +101,7 @@ auto printable_text(std::string_view text) -> std::string
         if ((0u == length) || ((i + length) > max_field_bytes)) {
             if (0u != length) { break; }
 
-            static constexpr auto digits = "0123456789abcdef"sv;
-            const auto value = static_cast<unsigned char>(text[i]);
-            out.append("\\x"sv);
-            out.push_back(digits[value >> 4u]);
-            out.push_back(digits[value & 0x0Fu]);
+            append_escaped(out, static_cast<unsigned char>(text[i]));
             ++i;
         } else {
             out.append(text.substr(i, length));
