@@ -113,8 +113,7 @@ inline constexpr std::uint32_t pending_versions = 0;
     inline constexpr std::uint32_t pending_versions<Record> =                                                \
         ((std::uint32_t{1} << (last + 1)) - 1u) & ~((std::uint32_t{1} << first) - 1u);
 KESSAL_SYNTAX_PENDING_RECORDS(KESSAL_SYNTAX_PENDING_VERSIONS)
-#undef KESSAL_SYNTAX_PENDING_VERSION
-// clang-format onS
+#undef KESSAL_SYNTAX_PENDING_VERSIONS
 
 #define KESSAL_SYNTAX_PENDING_NAME(Record, first, last) std::string_view{#Record},
 /// The names of the record types still pending, for reports of what remains to be written.
@@ -143,4 +142,5 @@ auto pending_version(const Msg& input, const util::Logger& log, unsigned int n,
     }
 BOOST_PP_REPEAT_FROM_TO(1, 21, KESSAL_SYNTAX_PENDING_VERSION, ~)
 #undef KESSAL_SYNTAX_PENDING_VERSION
+// clang-format on
 } // namespace kessal::protobuf::syntax
