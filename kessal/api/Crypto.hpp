@@ -4,7 +4,7 @@ namespace kessal::crypto
 {
 class Bip32;
 class Bip39;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::api::crypto
 {
@@ -12,12 +12,12 @@ class Config;
 class Encode;
 class Hash;
 class Util;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto
 
 namespace kessal::api::internal
 {
 class Crypto;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::api
 {
@@ -46,4 +46,4 @@ protected:
     auto operator=(const Crypto&) -> Crypto& = delete;
     auto operator=(Crypto&&) -> Crypto& = delete;
 };
-}  // namespace kessal::api
+} // namespace kessal::api

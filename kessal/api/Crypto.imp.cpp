@@ -60,7 +60,7 @@ auto prepare_openssl() noexcept -> util::alloc::Default
 
     return {};
 }
-}  // namespace
+} // namespace
 
 Crypto::Crypto(Settings& settings) noexcept(false)
     : config_(factory::CryptoConfig(settings))
@@ -76,9 +76,9 @@ Crypto::Crypto(Settings& settings) noexcept(false)
     , bip32_(factory::Bip32(*this))
     , bip39_(*bip39p_)
     , encode_(factory::Encode(*this))
-    , hash_(factory::HashAPI(
-                hashing_providers_, ssl_, sodium_, {util::alloc::System(), util::alloc::System()}),
-            util::alloc::System())
+    , hash_(
+          factory::HashAPI(hashing_providers_, ssl_, sodium_, {util::alloc::System(), util::alloc::System()}),
+          util::alloc::System())
     , asymmetric_()
     , elliptic_()
     , symmetric_mode_()
@@ -165,7 +165,7 @@ Crypto::~Crypto()
     secp256k1_.reset();
     config_.reset();
 }
-}  // namespace kessal::api::imp
+} // namespace kessal::api::imp
 
 namespace kessal::api::crypto
 {
@@ -174,11 +174,13 @@ auto HaveSupport(kessal::crypto::ParameterType type) noexcept -> bool
     using enum kessal::crypto::ParameterType;
 
     switch (type) {
-        case rsa:
-        case secp256k1:
-        case ed25519: return true;
-        case invalid:
-        default: return false;
+    case rsa:
+    case secp256k1:
+    case ed25519:
+        return true;
+    case invalid:
+    default:
+        return false;
     }
 }
 
@@ -187,15 +189,17 @@ auto HaveSupport(kessal::crypto::asymmetric::Algorithm type) noexcept -> bool
     using kessal::crypto::asymmetric::Algorithm;
 
     switch (type) {
-        case Algorithm::Null:
-        case Algorithm::Legacy:
-        case Algorithm::Secp256k1:
-        case Algorithm::ED25519: return true;
-        case Algorithm::Error:
-        default: return false;
+    case Algorithm::Null:
+    case Algorithm::Legacy:
+    case Algorithm::Secp256k1:
+    case Algorithm::ED25519:
+        return true;
+    case Algorithm::Error:
+    default:
+        return false;
     }
 }
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto
 
 namespace kessal::factory
 {
@@ -203,4 +207,4 @@ auto CryptoAPI(api::Settings& settings) noexcept -> std::unique_ptr<api::interna
 {
     return std::make_unique<api::imp::Crypto>(settings);
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

@@ -17,7 +17,7 @@
 namespace kessal::api
 {
 class Settings;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::imp
 {
@@ -35,9 +35,18 @@ public:
         -> const kessal::crypto::AsymmetricProvider& final;
     [[nodiscard]] auto EllipticProvider(kessal::crypto::asymmetric::Algorithm type) const noexcept
         -> const kessal::crypto::EcdsaProvider& final;
-    [[nodiscard]] auto Libsecp256k1() const noexcept -> const kessal::crypto::Secp256k1& final { return *secp256k1_; }
-    [[nodiscard]] auto Libsodium() const noexcept -> const kessal::crypto::library::Sodium& final { return sodium_; }
-    [[nodiscard]] auto OpenSSL() const noexcept -> const kessal::crypto::library::OpenSSL& final { return ssl_; }
+    [[nodiscard]] auto Libsecp256k1() const noexcept -> const kessal::crypto::Secp256k1& final
+    {
+        return *secp256k1_;
+    }
+    [[nodiscard]] auto Libsodium() const noexcept -> const kessal::crypto::library::Sodium& final
+    {
+        return sodium_;
+    }
+    [[nodiscard]] auto OpenSSL() const noexcept -> const kessal::crypto::library::OpenSSL& final
+    {
+        return ssl_;
+    }
     [[nodiscard]] auto SymmetricProvider(kessal::crypto::symmetric::Algorithm mode) const noexcept
         -> const kessal::crypto::SymmetricProvider& final;
     [[nodiscard]] auto SymmetricProvider(kessal::crypto::symmetric::Source type) const noexcept
@@ -76,4 +85,4 @@ private:
 
     auto init_libsecp256k1() noexcept -> void;
 };
-}  // namespace kessal::api::imp
+} // namespace kessal::api::imp

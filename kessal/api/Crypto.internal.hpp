@@ -8,7 +8,7 @@
 namespace kessal::api::internal
 {
 class Factory;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::crypto
 {
@@ -16,13 +16,13 @@ class AsymmetricProvider;
 class EcdsaProvider;
 class Secp256k1;
 class SymmetricProvider;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::crypto::library
 {
 class OpenSSL;
 class Sodium;
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library
 
 namespace kessal::api::internal
 {
@@ -53,4 +53,4 @@ public:
 protected:
     Crypto() noexcept = default;
 };
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal

@@ -7,8 +7,11 @@
 
 namespace kessal::api::internal
 {
-auto Factory::Detach(api::Factory& self) noexcept -> void { self.imp_ = nullptr; }
-}  // namespace kessal::api::internal
+auto Factory::Detach(api::Factory& self) noexcept -> void
+{
+    self.imp_ = nullptr;
+}
+} // namespace kessal::api::internal
 
 namespace kessal::api
 {
@@ -18,7 +21,10 @@ Factory::Factory(internal::Factory* imp) noexcept
     if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
 }
 
-auto Factory::Data() const noexcept -> base::ByteArray { return imp_->Data(); }
+auto Factory::Data() const noexcept -> base::ByteArray
+{
+    return imp_->Data();
+}
 
 auto Factory::DataFromBytes(std::string_view bytes) const noexcept -> base::ByteArray
 {
@@ -31,9 +37,15 @@ auto Factory::IdentifierFromPreimage(std::string_view preimage, allocator_type a
     return imp_->IdentifierFromPreimage(preimage, alloc);
 }
 
-auto Factory::Internal() const noexcept -> const internal::Factory& { return *imp_; }
+auto Factory::Internal() const noexcept -> const internal::Factory&
+{
+    return *imp_;
+}
 
-auto Factory::Secret(std::size_t size) const noexcept -> base::Secret { return imp_->Secret(size); }
+auto Factory::Secret(std::size_t size) const noexcept -> base::Secret
+{
+    return imp_->Secret(size);
+}
 
 auto Factory::SecretFromBytes(std::string_view bytes) const noexcept -> base::Secret
 {
@@ -41,4 +53,4 @@ auto Factory::SecretFromBytes(std::string_view bytes) const noexcept -> base::Se
 }
 
 Factory::~Factory() = default;
-}  // namespace kessal::api
+} // namespace kessal::api

@@ -8,23 +8,23 @@
 namespace google::protobuf
 {
 class MessageLite;
-}  // namespace google::protobuf
+} // namespace google::protobuf
 
 namespace kessal::base
 {
 class ByteArray;
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::identifier
 {
 class Generic;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 namespace kessal::api::internal
 {
 class Factory;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::api
 {
@@ -37,7 +37,8 @@ public:
 
     [[nodiscard]] auto Data() const noexcept -> base::ByteArray;
     [[nodiscard]] auto DataFromBytes(std::string_view bytes) const noexcept -> base::ByteArray;
-    [[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage, allocator_type alloc = {}) const noexcept
+    [[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage,
+                                              allocator_type alloc = {}) const noexcept
         -> identifier::Generic;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Factory&;
     [[nodiscard]] auto Secret(std::size_t size) const noexcept -> base::Secret;

@@ -11,12 +11,12 @@
 namespace google::protobuf
 {
 class MessageLite;
-}  // namespace google::protobuf
+} // namespace google::protobuf
 
 namespace kessal::api
 {
 class Factory;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::internal
 {
@@ -37,7 +37,10 @@ public:
         return {};
     }
     /// A byte array holding a copy of `bytes`.
-    [[nodiscard]] virtual auto DataFromBytes(std::string_view) const noexcept -> base::ByteArray { return {}; }
+    [[nodiscard]] virtual auto DataFromBytes(std::string_view) const noexcept -> base::ByteArray
+    {
+        return {};
+    }
     /// The generic identifier of `preimage` under the default identifier algorithm.
     [[nodiscard]] virtual auto IdentifierFromPreimage(std::string_view, allocator_type alloc) const noexcept
         -> identifier::Generic

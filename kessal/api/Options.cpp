@@ -1,5 +1,4 @@
 #include "kessal/api/Options.hpp"
-#include "kessal/core/Thread.hpp"
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/system/error_code.hpp>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "kessal/api/OptionsPrivate.hpp"
+#include "kessal/core/Thread.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -21,7 +21,10 @@ constexpr auto mint_key_default_bytes_ = std::uint64_t{1536};
 constexpr auto cache_bytes_per_job_ = std::uint64_t{1} << 24;
 
 // The library's job limit: hardware threads, lowered by the process-wide cap the context stores at start.
-auto job_limit() noexcept -> std::uint64_t { return kessal::MaxJobs(); }
+auto job_limit() noexcept -> std::uint64_t
+{
+    return kessal::MaxJobs();
+}
 
 auto cache_target(const std::optional<std::uint64_t>& value) noexcept -> std::uint64_t
 {

@@ -13,11 +13,20 @@ Session::Session(const internal::Session* imp) noexcept
     if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
 }
 
-auto Session::Crypto() const noexcept -> const session::Crypto& { return imp_->Crypto(); }
+auto Session::Crypto() const noexcept -> const session::Crypto&
+{
+    return imp_->Crypto();
+}
 
-auto Session::Factory() const noexcept -> const session::Factory& { return imp_->Factory(); }
+auto Session::Factory() const noexcept -> const session::Factory&
+{
+    return imp_->Factory();
+}
 
-auto Session::Internal() const noexcept -> const internal::Session& { return *imp_; }
+auto Session::Internal() const noexcept -> const internal::Session&
+{
+    return *imp_;
+}
 
 Session::~Session() = default;
-}  // namespace kessal::api
+} // namespace kessal::api

@@ -3,13 +3,13 @@
 namespace kessal::api::internal
 {
 class Session;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::api::session
 {
 class Crypto;
 class Factory;
-}  // namespace kessal::api::session
+} // namespace kessal::api::session
 
 namespace kessal::api
 {

@@ -7,14 +7,14 @@
 namespace kessal::api
 {
 class Session;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::session
 {
 class Crypto;
 class Factory;
 class Storage;
-}  // namespace kessal::api::session
+} // namespace kessal::api::session
 
 namespace kessal
 {
@@ -22,7 +22,7 @@ namespace kessal
 /// `buffer` with the password and returns how many it wrote, below 1 on failure. `rwflag` is 0 when reading a
 /// password; `userdata` points at the `kessal::PasswordPrompt` that asks.
 using PasswordCallback = int (*)(char* buffer, int size, int rwflag, void* userdata);
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::api::internal
 {
@@ -45,7 +45,10 @@ public:
         util::LogAbort()(std::source_location::current())("assertion failure").Abort();
     }
     /// Null when no callback is installed.
-    [[nodiscard]] virtual auto GetInternalPasswordCallback() const noexcept -> PasswordCallback { return nullptr; }
+    [[nodiscard]] virtual auto GetInternalPasswordCallback() const noexcept -> PasswordCallback
+    {
+        return nullptr;
+    }
     /// The public facade of this session.
     [[nodiscard]] virtual auto Self() const noexcept -> const api::Session& = 0;
 

@@ -21,48 +21,43 @@ auto whole_units(amount::Integer value) noexcept(false) -> AmountPrivate*
     return new AmountPrivate{value * amount::one_unit()};
 }
 
-auto make(amount::Integer value) noexcept(false) -> Amount { return Amount{new AmountPrivate{std::move(value)}}; }
-}  // namespace
+auto make(amount::Integer value) noexcept(false) -> Amount
+{
+    return Amount{new AmountPrivate{std::move(value)}};
+}
+} // namespace
 
 Amount::Amount() noexcept(false)
     : Amount(new AmountPrivate{})
-{
-}
+{}
 
 Amount::Amount(int value) noexcept(false)
     : Amount(whole_units(amount::Integer{value}))
-{
-}
+{}
 
 Amount::Amount(long value) noexcept(false)
     : Amount(whole_units(amount::Integer{value}))
-{
-}
+{}
 
 Amount::Amount(long long value) noexcept(false)
     : Amount(whole_units(amount::Integer{value}))
-{
-}
+{}
 
 Amount::Amount(unsigned int value) noexcept(false)
     : Amount(whole_units(amount::Integer{value}))
-{
-}
+{}
 
 Amount::Amount(unsigned long value) noexcept(false)
     : Amount(whole_units(amount::Integer{value}))
-{
-}
+{}
 
 Amount::Amount(unsigned long long value) noexcept(false)
     : Amount(whole_units(amount::Integer{value}))
-{
-}
+{}
 
 Amount::Amount(double value) noexcept(false)
     : Amount(amount::from_float(amount::Float{value}))
-{
-}
+{}
 
 Amount::Amount(AmountPrivate* imp) noexcept
     : imp_(imp)
@@ -72,13 +67,11 @@ Amount::Amount(AmountPrivate* imp) noexcept
 
 Amount::Amount(const Amount& rhs) noexcept(false)
     : Amount(new AmountPrivate{rhs.imp_->value_})
-{
-}
+{}
 
 Amount::Amount(Amount&& rhs) noexcept(false)
     : imp_(std::exchange(rhs.imp_, std::make_unique<AmountPrivate>()))
-{
-}
+{}
 
 auto Amount::operator=(const Amount& rhs) noexcept(false) -> Amount&
 {
@@ -106,7 +99,8 @@ auto Amount::Null() noexcept -> const Amount&
 auto Amount::max() -> Amount
 {
     return factory::Amount(
-        "2135987035920910082395021706169552114602704522356652769947041607822219725780640550022962086936575", false);
+        "2135987035920910082395021706169552114602704522356652769947041607822219725780640550022962086936575",
+        false);
 }
 
 auto Amount::FromBytes(std::string_view bytes, bool) noexcept -> Amount
@@ -133,12 +127,30 @@ auto Amount::FromBytes(std::string_view bytes, bool) noexcept -> Amount
     return make(value * amount::one_unit());
 }
 
-auto Amount::operator<(const Amount& rhs) const noexcept -> bool { return imp_->value_ < rhs.imp_->value_; }
-auto Amount::operator>(const Amount& rhs) const noexcept -> bool { return imp_->value_ > rhs.imp_->value_; }
-auto Amount::operator==(const Amount& rhs) const noexcept -> bool { return imp_->value_ == rhs.imp_->value_; }
-auto Amount::operator!=(const Amount& rhs) const noexcept -> bool { return imp_->value_ != rhs.imp_->value_; }
-auto Amount::operator<=(const Amount& rhs) const noexcept -> bool { return imp_->value_ <= rhs.imp_->value_; }
-auto Amount::operator>=(const Amount& rhs) const noexcept -> bool { return imp_->value_ >= rhs.imp_->value_; }
+auto Amount::operator<(const Amount& rhs) const noexcept -> bool
+{
+    return imp_->value_ < rhs.imp_->value_;
+}
+auto Amount::operator>(const Amount& rhs) const noexcept -> bool
+{
+    return imp_->value_ > rhs.imp_->value_;
+}
+auto Amount::operator==(const Amount& rhs) const noexcept -> bool
+{
+    return imp_->value_ == rhs.imp_->value_;
+}
+auto Amount::operator!=(const Amount& rhs) const noexcept -> bool
+{
+    return imp_->value_ != rhs.imp_->value_;
+}
+auto Amount::operator<=(const Amount& rhs) const noexcept -> bool
+{
+    return imp_->value_ <= rhs.imp_->value_;
+}
+auto Amount::operator>=(const Amount& rhs) const noexcept -> bool
+{
+    return imp_->value_ >= rhs.imp_->value_;
+}
 
 auto Amount::operator+(const Amount& rhs) const noexcept(false) -> Amount
 {
@@ -196,7 +208,10 @@ auto Amount::operator*=(const Amount& rhs) noexcept(false) -> Amount&
     return *this;
 }
 
-auto Amount::Decimal() const -> std::string { return imp_->integer_part().str(); }
+auto Amount::Decimal() const -> std::string
+{
+    return imp_->integer_part().str();
+}
 
 auto Amount::asHex(std::size_t min_bytes) const noexcept -> std::string
 {
@@ -228,9 +243,15 @@ auto Amount::ImportSerialized(std::string_view text) noexcept -> bool
     }
 }
 
-auto Amount::Internal() const noexcept -> const internal::Amount& { return *imp_; }
+auto Amount::Internal() const noexcept -> const internal::Amount&
+{
+    return *imp_;
+}
 
-auto Amount::Internal() noexcept -> internal::Amount& { return *imp_; }
+auto Amount::Internal() noexcept -> internal::Amount&
+{
+    return *imp_;
+}
 
 auto Amount::Serialize(Writer&& out) const noexcept -> bool
 {
@@ -243,10 +264,16 @@ auto Amount::Serialize(Writer&& out) const noexcept -> bool
     }
 }
 
-auto Amount::swap(Amount& rhs) noexcept -> void { imp_.swap(rhs.imp_); }
+auto Amount::swap(Amount& rhs) noexcept -> void
+{
+    imp_.swap(rhs.imp_);
+}
 
-auto swap(Amount& lhs, Amount& rhs) noexcept -> void { lhs.swap(rhs); }
-}  // namespace kessal::base
+auto swap(Amount& lhs, Amount& rhs) noexcept -> void
+{
+    lhs.swap(rhs);
+}
+} // namespace kessal::base
 
 namespace kessal::factory
 {
@@ -258,4 +285,4 @@ auto Amount(std::string_view text, bool whole_units) noexcept(false) -> base::Am
 
     return base::Amount{new base::AmountPrivate{std::move(value)}};
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

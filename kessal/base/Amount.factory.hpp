@@ -5,7 +5,7 @@
 namespace kessal::base
 {
 class Amount;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::factory
 {
@@ -14,4 +14,4 @@ namespace kessal::factory
 /// (R = n × 2^64). Throws std::runtime_error for any other text (empty, "-", blanks, "+", octal or hex
 /// forms) and std::overflow_error beyond 320 bits.
 [[nodiscard]] auto Amount(std::string_view text, bool whole_units) noexcept(false) -> base::Amount;
-}  // namespace kessal::factory
+} // namespace kessal::factory

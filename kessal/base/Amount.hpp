@@ -10,7 +10,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
@@ -19,7 +19,7 @@ class AmountPrivate;
 namespace internal
 {
 class Amount;
-}  // namespace internal
+} // namespace internal
 
 /// The library's number for balances, payments, fees and proof-of-work quantities: a signed fixed-point
 /// value with 64 fractional bits, held in an overflow-checked integer R of at most 320 bits (the value is
@@ -47,38 +47,38 @@ public:
     [[nodiscard]] auto operator>=(const Amount& rhs) const noexcept -> bool;
 
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator<(T rhs) const noexcept -> bool
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator<(T rhs) const noexcept
+        -> bool
     {
         return *this < Amount{widen(rhs)};
     }
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator>(T rhs) const noexcept -> bool
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator>(T rhs) const noexcept
+        -> bool
     {
         return *this > Amount{widen(rhs)};
     }
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator==(T rhs) const noexcept -> bool
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator==(T rhs) const noexcept
+        -> bool
     {
         return *this == Amount{widen(rhs)};
     }
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator!=(T rhs) const noexcept -> bool
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator!=(T rhs) const noexcept
+        -> bool
     {
         return *this != Amount{widen(rhs)};
     }
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator<=(T rhs) const noexcept -> bool
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator<=(T rhs) const noexcept
+        -> bool
     {
         return *this <= Amount{widen(rhs)};
     }
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator>=(T rhs) const noexcept -> bool
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator>=(T rhs) const noexcept
+        -> bool
     {
         return *this >= Amount{widen(rhs)};
     }
@@ -88,8 +88,8 @@ public:
     /// R × (integer part of rhs).
     [[nodiscard]] auto operator*(const Amount& rhs) const noexcept(false) -> Amount;
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    [[nodiscard]] auto operator*(T rhs) const noexcept(false) -> Amount
+    requires(std::integral<T> && !std::same_as<T, bool>) [[nodiscard]] auto operator*(T rhs) const
+        noexcept(false) -> Amount
     {
         return *this * Amount{widen(rhs)};
     }
@@ -156,4 +156,4 @@ private:
 };
 
 auto swap(Amount& lhs, Amount& rhs) noexcept -> void;
-}  // namespace kessal::base
+} // namespace kessal::base

@@ -1,34 +1,30 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
 class AmountPrivate;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::base::amount
 {
 /// R: a fixed-size signed integer of at most 320 bits that throws on overflow and never allocates.
 using Integer = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
-    128,
-    320,
-    boost::multiprecision::signed_magnitude,
-    boost::multiprecision::checked,
-    void>>;
+    128, 320, boost::multiprecision::signed_magnitude, boost::multiprecision::checked, void>>;
 /// The decimal float of fraction conversions: 100 significant digits, without expression
 /// templates, so `auto` never holds a reference to a temporary.
-using Float = boost::multiprecision::
-    number<boost::multiprecision::cpp_dec_float<100>, boost::multiprecision::et_off>;
+using Float =
+    boost::multiprecision::number<boost::multiprecision::cpp_dec_float<100>, boost::multiprecision::et_off>;
 
 /// 2^64, computed once per process.
 [[nodiscard]] auto get_scale() noexcept -> Float;
@@ -37,7 +33,7 @@ using Float = boost::multiprecision::
 [[nodiscard]] auto float_to_integer(const Float& x) noexcept(false) -> Integer;
 /// A new implementation holding float_to_integer(x); the caller owns it.
 [[nodiscard]] auto from_float(const Float& x) noexcept(false) -> AmountPrivate*;
-}  // namespace kessal::base::amount
+} // namespace kessal::base::amount
 
 namespace kessal::base::internal
 {
@@ -68,4 +64,4 @@ public:
     auto operator=(Amount&&) -> Amount& = delete;
     virtual ~Amount() = default;
 };
-}  // namespace kessal::base::internal
+} // namespace kessal::base::internal

@@ -1,6 +1,7 @@
 #include "kessal/base/AmountPrivate.hpp"
 
 #include <boost/math/policies/error_handling.hpp>
+
 #include <array>
 #include <iterator>
 #include <limits>
@@ -18,8 +19,9 @@ namespace kessal::base::amount
 {
 namespace
 {
-constexpr auto overflow_text_ = "Unable to allocate sufficient storage for the value of the result: value overflows "
-                                "the maximum allowable magnitude.";
+constexpr auto overflow_text_ =
+    "Unable to allocate sufficient storage for the value of the result: value overflows "
+    "the maximum allowable magnitude.";
 constexpr auto decimal_error_ = "Unexpected character encountered in input.";
 constexpr auto range_error_ = "Could not convert to the target type - -value is out of range.";
 constexpr auto negative_error_ = "Attempt to assign a negative value to an unsigned type.";
@@ -28,7 +30,7 @@ auto log_conversion_error(const char* reason) noexcept -> void
 {
     util::LogError()(std::source_location::current())("Error converting Amount to int: ")(reason).Flush();
 }
-}  // namespace
+} // namespace
 
 auto magnitude_bytes(const Integer& value) noexcept(false) -> std::string
 {
@@ -118,8 +120,11 @@ auto float_to_integer(const Float& x) noexcept(false) -> Integer
     return out;
 }
 
-auto from_float(const Float& x) noexcept(false) -> AmountPrivate* { return new AmountPrivate{float_to_integer(x)}; }
-}  // namespace kessal::base::amount
+auto from_float(const Float& x) noexcept(false) -> AmountPrivate*
+{
+    return new AmountPrivate{float_to_integer(x)};
+}
+} // namespace kessal::base::amount
 
 namespace kessal::base
 {
@@ -129,9 +134,15 @@ AmountPrivate::AmountPrivate(amount::Integer value) noexcept
     amount::normalize(value_);
 }
 
-auto AmountPrivate::Raw(const base::Amount& from) noexcept -> const amount::Integer& { return from.imp_->value_; }
+auto AmountPrivate::Raw(const base::Amount& from) noexcept -> const amount::Integer&
+{
+    return from.imp_->value_;
+}
 
-auto AmountPrivate::integer_part() const noexcept -> amount::Integer { return amount::integer_part(value_); }
+auto AmountPrivate::integer_part() const noexcept -> amount::Integer
+{
+    return amount::integer_part(value_);
+}
 
 auto AmountPrivate::ExtractInt64() const noexcept -> std::int64_t
 {
@@ -186,7 +197,8 @@ auto AmountPrivate::SerializeBitcoin(Writer&& out) const noexcept -> bool
 
         return util::copy(std::string_view{bytes.data(), bytes.size()}, std::move(out));
     } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())("Error serializing bitcoin amount: ")(e.what()).Flush();
+        util::LogError()(std::source_location::current())("Error serializing bitcoin amount: ")(e.what())
+            .Flush();
 
         return false;
     }
@@ -208,7 +220,8 @@ auto AmountPrivate::SerializeEthereum(Writer&& out) const noexcept -> bool
 
         return util::copy("0x" + hex, std::move(out));
     } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())("Error serializing ethereum amount: ")(e.what()).Flush();
+        util::LogError()(std::source_location::current())("Error serializing ethereum amount: ")(e.what())
+            .Flush();
 
         return false;
     }
@@ -218,4 +231,4 @@ auto AmountPrivate::ToFloat() const noexcept(false) -> amount::Float
 {
     return amount::Float{value_} / amount::get_scale();
 }
-}  // namespace kessal::base
+} // namespace kessal::base

@@ -35,7 +35,7 @@ public:
     auto operator=(AmountPrivate&&) -> AmountPrivate& = delete;
     ~AmountPrivate() final = default;
 };
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::base::amount
 {
@@ -50,4 +50,4 @@ auto normalize(Integer& r) noexcept -> void;
 /// Reads the canonical decimal text of R: "0", or an optional minus sign and digits without a leading 0.
 /// Throws std::runtime_error for any other text and std::overflow_error beyond 320 bits.
 [[nodiscard]] auto parse_serialized(std::string_view text) noexcept(false) -> Integer;
-}  // namespace kessal::base::amount
+} // namespace kessal::base::amount

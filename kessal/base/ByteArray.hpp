@@ -90,4 +90,4 @@ public:
 private:
     ByteArrayPrivate* imp_;
 };
-}  // namespace kessal::base
+} // namespace kessal::base

@@ -17,8 +17,7 @@ namespace kessal::base
 {
 ByteArrayPrivate::ByteArrayPrivate(allocator_type alloc) noexcept
     : data_(alloc)
-{
-}
+{}
 
 ByteArrayPrivate::ByteArrayPrivate(const void* data, std::size_t size, allocator_type alloc)
     : ByteArrayPrivate(alloc)
@@ -28,8 +27,7 @@ ByteArrayPrivate::ByteArrayPrivate(const void* data, std::size_t size, allocator
 
 ByteArrayPrivate::ByteArrayPrivate(const ByteArrayPrivate& rhs, allocator_type alloc)
     : data_(rhs.data_, alloc)
-{
-}
+{}
 
 auto ByteArrayPrivate::asHex() const -> std::string
 {
@@ -48,21 +46,28 @@ auto ByteArrayPrivate::Assign(const void* data, std::size_t size) -> bool
     } else {
         // A fresh vector, so that the source may be a part of this array.
         const auto* begin = static_cast<const std::byte*>(data);
-        auto replacement = Vector{begin, std::next(begin, static_cast<std::ptrdiff_t>(size)), get_allocator()};
+        auto replacement =
+            Vector{begin, std::next(begin, static_cast<std::ptrdiff_t>(size)), get_allocator()};
         data_.swap(replacement);
     }
 
     return true;
 }
 
-auto ByteArrayPrivate::Assign(std::string_view source) -> bool { return Assign(source.data(), source.size()); }
+auto ByteArrayPrivate::Assign(std::string_view source) -> bool
+{
+    return Assign(source.data(), source.size());
+}
 
 auto ByteArrayPrivate::Bytes() const noexcept -> std::string_view
 {
     return {static_cast<const char*>(data()), size()};
 }
 
-auto ByteArrayPrivate::clear() noexcept -> void { wipe(); }
+auto ByteArrayPrivate::clear() noexcept -> void
+{
+    wipe();
+}
 
 auto ByteArrayPrivate::clone(allocator_type alloc) const -> ByteArrayPrivate*
 {
@@ -81,11 +86,20 @@ auto ByteArrayPrivate::Concatenate(const void* data, std::size_t size) -> bool
     return true;
 }
 
-auto ByteArrayPrivate::Concatenate(std::string_view data) -> bool { return Concatenate(data.data(), data.size()); }
+auto ByteArrayPrivate::Concatenate(std::string_view data) -> bool
+{
+    return Concatenate(data.data(), data.size());
+}
 
-auto ByteArrayPrivate::data() const noexcept -> const void* { return data_.data(); }
+auto ByteArrayPrivate::data() const noexcept -> const void*
+{
+    return data_.data();
+}
 
-auto ByteArrayPrivate::data() noexcept -> void* { return data_.data(); }
+auto ByteArrayPrivate::data() noexcept -> void*
+{
+    return data_.data();
+}
 
 auto ByteArrayPrivate::DecodeHex(std::string_view hex) -> bool
 {
@@ -101,7 +115,10 @@ auto ByteArrayPrivate::DecodeHex(std::string_view hex) -> bool
     return true;
 }
 
-auto ByteArrayPrivate::empty() const noexcept -> bool { return data_.empty(); }
+auto ByteArrayPrivate::empty() const noexcept -> bool
+{
+    return data_.empty();
+}
 
 auto ByteArrayPrivate::Extract(std::size_t amount, Data& output, std::size_t position) const -> bool
 {
@@ -152,13 +169,25 @@ auto ByteArrayPrivate::Extract(std::uint64_t& output, std::size_t position) cons
     return extract_integer(output, position);
 }
 
-auto ByteArrayPrivate::get() const noexcept -> std::span<const std::byte> { return {data_.data(), data_.size()}; }
+auto ByteArrayPrivate::get() const noexcept -> std::span<const std::byte>
+{
+    return {data_.data(), data_.size()};
+}
 
-auto ByteArrayPrivate::get() noexcept -> std::span<std::byte> { return {data_.data(), data_.size()}; }
+auto ByteArrayPrivate::get() noexcept -> std::span<std::byte>
+{
+    return {data_.data(), data_.size()};
+}
 
-auto ByteArrayPrivate::get_allocator() const noexcept -> allocator_type { return data_.get_allocator(); }
+auto ByteArrayPrivate::get_allocator() const noexcept -> allocator_type
+{
+    return data_.get_allocator();
+}
 
-auto ByteArrayPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto ByteArrayPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto ByteArrayPrivate::IsNull() const noexcept -> bool
 {
@@ -187,7 +216,10 @@ auto ByteArrayPrivate::resize(std::size_t size) -> bool
     return true;
 }
 
-auto ByteArrayPrivate::size() const noexcept -> std::size_t { return data_.size(); }
+auto ByteArrayPrivate::size() const noexcept -> std::size_t
+{
+    return data_.size();
+}
 
 auto ByteArrayPrivate::wipe() noexcept -> void
 {
@@ -198,22 +230,21 @@ auto ByteArrayPrivate::wipe() noexcept -> void
 
 auto ByteArrayPrivate::WriteInto() -> Writer
 {
-    return Writer{
-        [this](std::size_t size) -> WriteBuffer {
-            data_.clear();
-            // 0x33 marks bytes a producer reserved and never wrote.
-            data_.resize(size, std::byte{0x33});
+    return Writer{[this](std::size_t size) -> WriteBuffer {
+                      data_.clear();
+                      // 0x33 marks bytes a producer reserved and never wrote.
+                      data_.resize(size, std::byte{0x33});
 
-            return WriteBuffer{std::span<std::byte>{data_.data(), data_.size()}};
-        },
-        [this](std::size_t size) -> bool {
-            data_.resize(size, std::byte{0});
+                      return WriteBuffer{std::span<std::byte>{data_.data(), data_.size()}};
+                  },
+                  [this](std::size_t size) -> bool {
+                      data_.resize(size, std::byte{0});
 
-            return true;
-        },
-        {},
-        get_allocator()};
+                      return true;
+                  },
+                  {},
+                  get_allocator()};
 }
 
 ByteArrayPrivate::~ByteArrayPrivate() = default;
-}  // namespace kessal::base
+} // namespace kessal::base

@@ -14,7 +14,7 @@ namespace kessal
 {
 class Writer;
 class WriteBuffer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
@@ -80,4 +80,4 @@ protected:
     template <typename Integer>
     auto extract_integer(Integer& output, std::size_t position) const noexcept -> bool;
 };
-}  // namespace kessal::base
+} // namespace kessal::base

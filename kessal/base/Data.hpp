@@ -11,7 +11,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
@@ -72,4 +72,4 @@ protected:
 [[nodiscard]] auto operator==(const Data& lhs, const Data& rhs) noexcept -> bool;
 /// Compares the common prefix as unsigned bytes; when it is equal the shorter value is less.
 [[nodiscard]] auto operator<=>(const Data& lhs, const Data& rhs) noexcept -> std::strong_ordering;
-}  // namespace kessal::base
+} // namespace kessal::base

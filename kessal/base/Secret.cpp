@@ -14,8 +14,8 @@ namespace kessal::base
 {
 namespace
 {
-[[noreturn]] auto assertion_failure(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
+[[noreturn]] auto
+assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
 {
     util::LogAbort()(location)("assertion failure").Abort();
 }
@@ -25,7 +25,7 @@ auto make_secret(Secret::Mode mode) -> std::unique_ptr<SecretPrivate, util::pmr:
     return std::unique_ptr<SecretPrivate, util::pmr::Deleter>{
         util::pmr::construct<SecretPrivate>(util::alloc::Secure::get(), mode)};
 }
-}  // namespace
+} // namespace
 
 Secret::Secret(std::unique_ptr<SecretPrivate, util::pmr::Deleter> imp)
     : imp_(imp.release())
@@ -35,8 +35,7 @@ Secret::Secret(std::unique_ptr<SecretPrivate, util::pmr::Deleter> imp)
 
 Secret::Secret(const Secret& rhs)
     : imp_(util::pmr::construct<SecretPrivate>(util::alloc::Secure::get(), rhs.imp()))
-{
-}
+{}
 
 Secret::Secret(Secret&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
@@ -84,33 +83,75 @@ auto Secret::imp() const noexcept -> SecretPrivate&
     return *imp_;
 }
 
-auto Secret::asHex() const -> std::string { return imp().asHex(); }
+auto Secret::asHex() const -> std::string
+{
+    return imp().asHex();
+}
 
-auto Secret::asHex(allocator_type alloc) const -> std::pmr::string { return imp().asHex(alloc); }
+auto Secret::asHex(allocator_type alloc) const -> std::pmr::string
+{
+    return imp().asHex(alloc);
+}
 
-auto Secret::Assign(const Data& source) -> bool { return imp().Assign(source.data(), source.size()); }
+auto Secret::Assign(const Data& source) -> bool
+{
+    return imp().Assign(source.data(), source.size());
+}
 
-auto Secret::Assign(std::string_view source) -> bool { return imp().Assign(source.data(), source.size()); }
+auto Secret::Assign(std::string_view source) -> bool
+{
+    return imp().Assign(source.data(), source.size());
+}
 
-auto Secret::Assign(const void* data, std::size_t size) -> bool { return imp().Assign(data, size); }
+auto Secret::Assign(const void* data, std::size_t size) -> bool
+{
+    return imp().Assign(data, size);
+}
 
-auto Secret::AssignText(std::string_view text) -> bool { return imp().AssignText(text); }
+auto Secret::AssignText(std::string_view text) -> bool
+{
+    return imp().AssignText(text);
+}
 
-auto Secret::Bytes() const noexcept -> std::string_view { return imp().Bytes(); }
+auto Secret::Bytes() const noexcept -> std::string_view
+{
+    return imp().Bytes();
+}
 
-auto Secret::clear() -> void { imp().clear(); }
+auto Secret::clear() -> void
+{
+    imp().clear();
+}
 
-auto Secret::Concatenate(std::string_view data) -> bool { return imp().Concatenate(data); }
+auto Secret::Concatenate(std::string_view data) -> bool
+{
+    return imp().Concatenate(data);
+}
 
-auto Secret::Concatenate(const void* data, std::size_t size) -> bool { return imp().Concatenate(data, size); }
+auto Secret::Concatenate(const void* data, std::size_t size) -> bool
+{
+    return imp().Concatenate(data, size);
+}
 
-auto Secret::data() const -> const void* { return imp().data(); }
+auto Secret::data() const -> const void*
+{
+    return imp().data();
+}
 
-auto Secret::data() -> void* { return imp().data(); }
+auto Secret::data() -> void*
+{
+    return imp().data();
+}
 
-auto Secret::DecodeHex(std::string_view hex) -> bool { return imp().DecodeHex(hex); }
+auto Secret::DecodeHex(std::string_view hex) -> bool
+{
+    return imp().DecodeHex(hex);
+}
 
-auto Secret::empty() const -> bool { return imp().empty(); }
+auto Secret::empty() const -> bool
+{
+    return imp().empty();
+}
 
 auto Secret::Extract(std::size_t amount, Data& output, std::size_t position) const -> bool
 {
@@ -137,30 +178,66 @@ auto Secret::Extract(std::uint64_t& output, std::size_t position) const -> bool
     return imp().Extract(output, position);
 }
 
-auto Secret::get() const -> std::span<const std::byte> { return imp().get(); }
+auto Secret::get() const -> std::span<const std::byte>
+{
+    return imp().get();
+}
 
-auto Secret::get() -> std::span<std::byte> { return imp().get(); }
+auto Secret::get() -> std::span<std::byte>
+{
+    return imp().get();
+}
 
-auto Secret::get_allocator() const noexcept -> allocator_type { return imp().get_allocator(); }
+auto Secret::get_allocator() const noexcept -> allocator_type
+{
+    return imp().get_allocator();
+}
 
-auto Secret::get_deleter() noexcept -> std::function<void()> { return util::pmr::Deleter::Factory(this); }
+auto Secret::get_deleter() noexcept -> std::function<void()>
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto Secret::GetMode() const noexcept -> Mode { return imp().GetMode(); }
+auto Secret::GetMode() const noexcept -> Mode
+{
+    return imp().GetMode();
+}
 
-auto Secret::IsNull() const -> bool { return imp().IsNull(); }
+auto Secret::IsNull() const -> bool
+{
+    return imp().IsNull();
+}
 
-auto Secret::Randomize(std::size_t size) -> bool { return imp().Randomize(size); }
+auto Secret::Randomize(std::size_t size) -> bool
+{
+    return imp().Randomize(size);
+}
 
-auto Secret::resize(std::size_t size) -> bool { return imp().resize(size); }
+auto Secret::resize(std::size_t size) -> bool
+{
+    return imp().resize(size);
+}
 
-auto Secret::size() const -> std::size_t { return imp().size(); }
+auto Secret::size() const -> std::size_t
+{
+    return imp().size();
+}
 
-auto Secret::WriteInto() -> Writer { return imp().WriteInto(); }
+auto Secret::WriteInto() -> Writer
+{
+    return imp().WriteInto();
+}
 
-auto Secret::WriteInto(Mode mode) -> Writer { return imp().WriteInto(mode); }
+auto Secret::WriteInto(Mode mode) -> Writer
+{
+    return imp().WriteInto(mode);
+}
 
-Secret::~Secret() { util::pmr::Deleter{}(imp_); }
-}  // namespace kessal::base
+Secret::~Secret()
+{
+    util::pmr::Deleter{}(imp_);
+}
+} // namespace kessal::base
 
 namespace kessal::factory
 {
@@ -184,4 +261,4 @@ auto Secret(std::string_view bytes, bool binary) -> base::Secret
 
     return out;
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

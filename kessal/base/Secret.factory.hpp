@@ -6,7 +6,7 @@
 namespace kessal::base
 {
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::factory
 {
@@ -15,4 +15,4 @@ namespace kessal::factory
 /// A copy of `bytes` in locked memory: binary mode when `binary`, otherwise text mode with a terminator.
 /// Nothing beyond `bytes` is read.
 [[nodiscard]] auto Secret(std::string_view bytes, bool binary) -> base::Secret;
-}  // namespace kessal::factory
+} // namespace kessal::factory

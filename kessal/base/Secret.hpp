@@ -23,7 +23,11 @@ class SecretPrivate;
 class Secret : virtual public Data, virtual public util::alloc::Aware
 {
 public:
-    enum class Mode : std::uint8_t { Text = 0, Binary = 1 };
+    enum class Mode : std::uint8_t
+    {
+        Text = 0,
+        Binary = 1
+    };
     using allocator_type = Data::allocator_type;
 
     /// No byte in binary mode; only the terminator in text mode.
@@ -82,4 +86,4 @@ private:
 
     [[nodiscard]] auto imp() const noexcept -> SecretPrivate&;
 };
-}  // namespace kessal::base
+} // namespace kessal::base

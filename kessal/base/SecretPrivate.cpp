@@ -17,14 +17,12 @@ namespace kessal::base
 SecretPrivate::SecretPrivate(Mode mode, allocator_type alloc) noexcept
     : ByteArrayPrivate(alloc)
     , mode_(mode)
-{
-}
+{}
 
 SecretPrivate::SecretPrivate(const SecretPrivate& rhs, allocator_type alloc)
     : ByteArrayPrivate(rhs, alloc)
     , mode_(rhs.mode_)
-{
-}
+{}
 
 auto SecretPrivate::assign(const void* data, std::size_t size, std::size_t total) -> void
 {
@@ -77,7 +75,10 @@ auto SecretPrivate::clone(allocator_type alloc) const -> ByteArrayPrivate*
     return util::pmr::construct<SecretPrivate>(alloc, *this);
 }
 
-auto SecretPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto SecretPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto SecretPrivate::reserve(std::size_t size, Mode mode) -> WriteBuffer
 {
@@ -94,8 +95,8 @@ auto SecretPrivate::reserve(std::size_t size, Mode mode) -> WriteBuffer
     if (text) { data_.back() = std::byte{0}; }
 
     if (const auto usable = this->size(); usable != size) {
-        util::LogError()(std::source_location::current())("tried to reserve ")(size)(" bytes but got ")(usable)(
-            " bytes")
+        util::LogError()(std::source_location::current())("tried to reserve ")(size)(" bytes but got ")(
+            usable)(" bytes")
             .Flush();
 
         return {};
@@ -120,7 +121,9 @@ auto SecretPrivate::truncate(std::size_t size) -> bool
     const auto target = text ? size + 1u : size;
 
     // Bytes cut away stay in the store's spare capacity: wipe them first.
-    if (target < data_.size()) { ::sodium_memzero(std::next(data_.data(), static_cast<std::ptrdiff_t>(target)), data_.size() - target); }
+    if (target < data_.size()) {
+        ::sodium_memzero(std::next(data_.data(), static_cast<std::ptrdiff_t>(target)), data_.size() - target);
+    }
 
     data_.resize(target, std::byte{0});
 
@@ -129,18 +132,23 @@ auto SecretPrivate::truncate(std::size_t size) -> bool
     return true;
 }
 
-auto SecretPrivate::WriteInto() -> Writer { return WriteInto(mode_); }
+auto SecretPrivate::WriteInto() -> Writer
+{
+    return WriteInto(mode_);
+}
 
 auto SecretPrivate::WriteInto(Mode mode) -> Writer
 {
     // Growth is filled with zeros, never with the 0x33 marker of byte arrays: nothing but the secret's own
     // bytes is ever left in a secret.
-    return Writer{
-        [this, mode](std::size_t size) -> WriteBuffer { return reserve(size, mode); },
-        [this](std::size_t size) -> bool { return truncate(size); },
-        {},
-        std::pmr::get_default_resource()};
+    return Writer{[this, mode](std::size_t size) -> WriteBuffer { return reserve(size, mode); },
+                  [this](std::size_t size) -> bool { return truncate(size); },
+                  {},
+                  std::pmr::get_default_resource()};
 }
 
-SecretPrivate::~SecretPrivate() { wipe(); }
-}  // namespace kessal::base
+SecretPrivate::~SecretPrivate()
+{
+    wipe();
+}
+} // namespace kessal::base

@@ -45,4 +45,4 @@ private:
     auto reserve(std::size_t size, Mode mode) -> WriteBuffer;
     auto truncate(std::size_t size) -> bool;
 };
-}  // namespace kessal::base
+} // namespace kessal::base

@@ -1,7 +1,5 @@
 #include "kessal/core/Armored.imp.hpp"
 
-#include "kessal/core/Hex.hpp"
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "kessal/api/Crypto.hpp"
 #include "kessal/api/crypto/Encode.hpp"
 #include "kessal/base/Data.hpp"
+#include "kessal/core/Hex.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"

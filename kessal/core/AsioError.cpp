@@ -17,4 +17,4 @@ auto unexpected_asio_error(const boost::system::error_code& ec) noexcept -> bool
     return value != static_cast<int>(boost::asio::error::operation_aborted) &&
            value != windows_operation_aborted;
 }
-}  // namespace kessal
+} // namespace kessal

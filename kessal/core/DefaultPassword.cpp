@@ -1,9 +1,9 @@
 #include "kessal/core/DefaultPassword.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
-#include <array>
 #include <deque>
 #include <mutex>
 
@@ -23,14 +23,18 @@ auto current() noexcept -> std::atomic<const char*>&
 
     return value;
 }
-}  // namespace
+} // namespace
 
-auto DefaultPassword() noexcept -> const char* { return current().load(); }
+auto DefaultPassword() noexcept -> const char*
+{
+    return current().load();
+}
 
 auto SetDefaultPassword(std::string_view password) noexcept -> bool
 {
-    const auto valid = (password_length == password.size()) &&
-                       std::all_of(password.begin(), password.end(), [](char c) { return ('a' <= c) && (c <= 'z'); });
+    const auto valid =
+        (password_length == password.size()) &&
+        std::all_of(password.begin(), password.end(), [](char c) { return ('a' <= c) && (c <= 'z'); });
 
     if (false == valid) { return false; }
 
@@ -49,4 +53,4 @@ auto SetDefaultPassword(std::string_view password) noexcept -> bool
 
     return true;
 }
-}  // namespace kessal
+} // namespace kessal

@@ -7,8 +7,7 @@ namespace kessal
 template <std::size_t N>
 FixedByteArray<N>::FixedByteArray() noexcept
     : data_()
-{
-}
+{}
 
 template <std::size_t N>
 FixedByteArray<N>::FixedByteArray(std::string_view bytes)
@@ -21,15 +20,13 @@ template <std::size_t N>
 FixedByteArray<N>::FixedByteArray(const FixedByteArray& rhs) noexcept
     : Data()
     , data_(rhs.data_)
-{
-}
+{}
 
 template <std::size_t N>
 FixedByteArray<N>::FixedByteArray(FixedByteArray&& rhs) noexcept
     : Data()
     , data_(rhs.data_)
-{
-}
+{}
 
 template <std::size_t N>
 auto FixedByteArray<N>::operator=(const FixedByteArray& rhs) noexcept -> FixedByteArray&
@@ -206,4 +203,4 @@ template class FixedByteArray<16>;
 template class FixedByteArray<32>;
 template class FixedByteArray<41>;
 template class FixedByteArray<64>;
-}  // namespace kessal
+} // namespace kessal

@@ -75,13 +75,14 @@ extern template class FixedByteArray<16>;
 extern template class FixedByteArray<32>;
 extern template class FixedByteArray<41>;
 extern template class FixedByteArray<64>;
-}  // namespace kessal
+} // namespace kessal
 
 namespace std
 {
 /// The first eight bytes read little-endian: the values are hashes or keys, already uniform.
 template <std::size_t N>
-struct hash<kessal::FixedByteArray<N>> {
+struct hash<kessal::FixedByteArray<N>>
+{
     auto operator()(const kessal::FixedByteArray<N>& value) const noexcept -> std::size_t
     {
         auto out = std::size_t{0};
@@ -94,4 +95,4 @@ struct hash<kessal::FixedByteArray<N>> {
         return out;
     }
 };
-}  // namespace std
+} // namespace std

@@ -24,11 +24,8 @@ template <std::size_t N>
 using Array = std::array<std::byte, N>;
 
 template <std::size_t N>
-auto assign(
-    Array<N>& out,
-    const void* data,
-    std::size_t size,
-    const std::source_location& location = std::source_location::current()) -> bool
+auto assign(Array<N>& out, const void* data, std::size_t size,
+            const std::source_location& location = std::source_location::current()) -> bool
 {
     if (N != size) {
         util::LogError()(location)("wrong input size ")(size)(" vs expected ")(N).Flush();
@@ -47,9 +44,8 @@ auto construct(Array<N>& out, std::string_view bytes) -> void
     out.fill(std::byte{0});
 
     if (false == assign<N>(out, bytes.data(), bytes.size())) {
-        throw std::out_of_range{
-            "input size " + std::to_string(bytes.size()) + " vs expected " + std::to_string(N) + "\n" +
-            util::PrintStackTrace()};
+        throw std::out_of_range{"input size " + std::to_string(bytes.size()) + " vs expected " +
+                                std::to_string(N) + "\n" + util::PrintStackTrace()};
     }
 }
 
@@ -69,12 +65,14 @@ auto decode_hex(Array<N>& out, std::string_view hex) -> bool
     // An odd count is one leading zero short.
     auto padded = std::array<char, 2u * N>{};
     padded[0] = '0';
-    std::copy(digits.begin(), digits.end(), std::next(padded.begin(), static_cast<std::ptrdiff_t>((2u * N) - digits.size())));
+    std::copy(digits.begin(), digits.end(),
+              std::next(padded.begin(), static_cast<std::ptrdiff_t>((2u * N) - digits.size())));
     auto decoded = Array<N>{};
 
     // Hex from outside is checked whole: a character that is not a hex digit refuses the text.
     if (false == kessal::decode_hex({padded.data(), padded.size()}, decoded)) {
-        util::LogError()(std::source_location::current())("input hex holds a character that is not a hex digit")
+        util::LogError()(std::source_location::current())(
+            "input hex holds a character that is not a hex digit")
             .Flush();
 
         return false;
@@ -123,7 +121,8 @@ template <std::size_t N>
 auto randomize(Array<N>& out, std::size_t size) -> bool
 {
     if (N != size) {
-        util::LogError()(std::source_location::current())("wrong input size ")(size)(" vs expected ")(N).Flush();
+        util::LogError()(std::source_location::current())("wrong input size ")(size)(" vs expected ")(N)
+            .Flush();
 
         return false;
     }
@@ -138,4 +137,4 @@ auto view(const Array<N>& in) noexcept -> std::string_view
 {
     return {reinterpret_cast<const char*>(in.data()), N};
 }
-}  // namespace kessal::fixed
+} // namespace kessal::fixed

@@ -27,13 +27,12 @@ public:
 
     explicit Flag(bool value) noexcept
         : value_(value)
-    {
-    }
+    {}
 
 private:
     std::atomic<bool> value_;
 };
-}  // namespace kessal::implementation
+} // namespace kessal::implementation
 
 namespace kessal
 {
@@ -41,4 +40,4 @@ auto Flag::Factory(bool value) noexcept(false) -> std::unique_ptr<Flag>
 {
     return std::make_unique<implementation::Flag>(value);
 }
-}  // namespace kessal
+} // namespace kessal

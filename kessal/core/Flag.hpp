@@ -4,8 +4,8 @@
 
 namespace kessal
 {
-/// An atomic boolean behind an interface, handed around by reference as a running flag or used for state bits.
-/// Every operation is one sequentially consistent atomic operation; any thread.
+/// An atomic boolean behind an interface, handed around by reference as a running flag or used for state
+/// bits. Every operation is one sequentially consistent atomic operation; any thread.
 class Flag
 {
 public:
@@ -34,4 +34,4 @@ protected:
     auto operator=(const Flag&) -> Flag& = delete;
     auto operator=(Flag&&) -> Flag& = delete;
 };
-}  // namespace kessal
+} // namespace kessal

@@ -8,26 +8,30 @@
 
 namespace kessal
 {
-struct Gatekeeper::Imp {
+struct Gatekeeper::Imp
+{
     // The number of threads inside, or -1 minus the number that have left since the gate closed.
     std::atomic<std::int32_t> count_{0};
     std::promise<void> closed_{};
     std::shared_future<void> done_{closed_.get_future().share()};
 };
 
-struct Ticket::Imp {
+struct Ticket::Imp
+{
     std::atomic<std::int32_t>* count_;
     bool refused_;
 };
 
 Ticket::Ticket(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
-{
-}
+{}
 
 Ticket::Ticket(Ticket&& rhs) noexcept = default;
 
-Ticket::operator bool() const noexcept { return (nullptr == imp_) || imp_->refused_; }
+Ticket::operator bool() const noexcept
+{
+    return (nullptr == imp_) || imp_->refused_;
+}
 
 Ticket::~Ticket()
 {
@@ -36,8 +40,7 @@ Ticket::~Ticket()
 
 Gatekeeper::Gatekeeper() noexcept(false)
     : imp_(std::make_unique<Imp>())
-{
-}
+{}
 
 auto Gatekeeper::get() const noexcept(false) -> Ticket
 {
@@ -61,7 +64,9 @@ auto Gatekeeper::shutdown() noexcept -> void
     while (0 <= inside) {
         if (count.compare_exchange_weak(inside, -1)) {
             // Each of the `inside` tickets takes one off when it is released.
-            while (count.load() > -(inside + 1)) { ::sched_yield(); }
+            while (count.load() > -(inside + 1)) {
+                ::sched_yield();
+            }
 
             imp_->closed_.set_value();
 
@@ -73,5 +78,8 @@ auto Gatekeeper::shutdown() noexcept -> void
     imp_->done_.wait();
 }
 
-Gatekeeper::~Gatekeeper() { shutdown(); }
-}  // namespace kessal
+Gatekeeper::~Gatekeeper()
+{
+    shutdown();
+}
+} // namespace kessal

@@ -30,8 +30,8 @@ private:
     explicit Ticket(std::unique_ptr<Imp> imp) noexcept;
 };
 
-/// Lets any number of threads into an object's operations while it lives and, at shutdown, closes the gate and
-/// waits until everyone who entered has left. Entering is lock-free; any thread.
+/// Lets any number of threads into an object's operations while it lives and, at shutdown, closes the gate
+/// and waits until everyone who entered has left. Entering is lock-free; any thread.
 ///
 ///     auto ticket = gate_.get();
 ///     if (ticket) { return false; }  // shutting down
@@ -57,4 +57,4 @@ private:
 
     std::unique_ptr<Imp> imp_;
 };
-}  // namespace kessal
+} // namespace kessal

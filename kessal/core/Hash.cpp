@@ -6,8 +6,7 @@ namespace kessal
 {
 Hash::Hash() noexcept
     : data_()
-{
-}
+{}
 
 Hash::Hash(std::string_view bytes)
     : data_()
@@ -18,14 +17,12 @@ Hash::Hash(std::string_view bytes)
 Hash::Hash(const Hash& rhs) noexcept
     : Data()
     , data_(rhs.data_)
-{
-}
+{}
 
 Hash::Hash(Hash&& rhs) noexcept
     : Data()
     , data_(rhs.data_)
-{
-}
+{}
 
 auto Hash::operator=(const Hash& rhs) noexcept -> Hash&
 {
@@ -169,7 +166,7 @@ auto Hash::WriteInto() -> Writer
 }
 
 Hash::~Hash() = default;
-}  // namespace kessal
+} // namespace kessal
 
 namespace std
 {
@@ -178,8 +175,10 @@ auto hash<kessal::Hash>::operator()(const kessal::Hash& value) const noexcept ->
     auto out = std::size_t{0};
     const auto bytes = value.get();
 
-    for (auto i = sizeof(out); i > 0u; --i) { out = (out << 8u) | std::to_integer<std::size_t>(bytes[i - 1u]); }
+    for (auto i = sizeof(out); i > 0u; --i) {
+        out = (out << 8u) | std::to_integer<std::size_t>(bytes[i - 1u]);
+    }
 
     return out;
 }
-}  // namespace std
+} // namespace std

@@ -57,13 +57,14 @@ public:
 private:
     std::array<std::byte, Size> data_;
 };
-}  // namespace kessal
+} // namespace kessal
 
 namespace std
 {
 /// The first eight bytes read little-endian.
 template <>
-struct hash<kessal::Hash> {
+struct hash<kessal::Hash>
+{
     auto operator()(const kessal::Hash& value) const noexcept -> std::size_t;
 };
-}  // namespace std
+} // namespace std

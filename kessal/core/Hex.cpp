@@ -20,7 +20,7 @@ auto write_hex(const std::byte* data, std::size_t size, String& out) -> void
         *cursor++ = digits[byte & 0x0fu];
     }
 }
-}  // namespace
+} // namespace
 
 auto append_escaped(std::string& out, unsigned char byte) -> void
 {
@@ -46,7 +46,7 @@ auto to_hex(const std::byte* data, std::size_t size, std::pmr::polymorphic_alloc
 
     return out;
 }
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal
 {
@@ -60,7 +60,7 @@ constexpr auto nibble(char c) noexcept -> int
 
     return -1;
 }
-}  // namespace
+} // namespace
 
 auto strip_hex_prefix(std::string_view hex) noexcept -> std::string_view
 {
@@ -84,4 +84,4 @@ auto decode_hex(std::string_view digits, std::span<std::byte> out) noexcept -> b
 
     return true;
 }
-}  // namespace kessal
+} // namespace kessal

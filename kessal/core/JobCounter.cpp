@@ -12,13 +12,15 @@
 
 namespace kessal
 {
-struct JobCounter::Imp {
+struct JobCounter::Imp
+{
     std::mutex lock_{};
     std::int32_t counter_{0};
     std::map<std::int32_t, std::atomic<int>> map_{};
 };
 
-struct Outstanding::Imp {
+struct Outstanding::Imp
+{
     const int limit_;
     JobCounter::Imp* parent_;
     const std::int32_t id_;
@@ -48,8 +50,7 @@ struct Outstanding::Imp {
         , parent_(parent)
         , id_(id)
         , count_(count)
-    {
-    }
+    {}
 
     ~Imp()
     {
@@ -65,12 +66,14 @@ struct Outstanding::Imp {
 
 Outstanding::Outstanding(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
-{
-}
+{}
 
 Outstanding::Outstanding(Outstanding&& rhs) noexcept = default;
 
-auto Outstanding::count() const noexcept -> int { return imp_ ? imp_->count_->load() : 0; }
+auto Outstanding::count() const noexcept -> int
+{
+    return imp_ ? imp_->count_->load() : 0;
+}
 
 auto Outstanding::is_finished() const noexcept -> bool
 {
@@ -81,9 +84,15 @@ auto Outstanding::is_finished() const noexcept -> bool
     return imp_->finished_;
 }
 
-auto Outstanding::is_full() const noexcept -> bool { return imp_ && imp_->full_.load(); }
+auto Outstanding::is_full() const noexcept -> bool
+{
+    return imp_ && imp_->full_.load();
+}
 
-auto Outstanding::limit() const noexcept -> int { return imp_ ? imp_->limit_ : 0; }
+auto Outstanding::limit() const noexcept -> int
+{
+    return imp_ ? imp_->limit_ : 0;
+}
 
 auto Outstanding::operator++() noexcept -> Outstanding&
 {
@@ -103,8 +112,7 @@ Outstanding::~Outstanding() = default;
 
 JobCounter::JobCounter() noexcept(false)
     : imp_(std::make_unique<Imp>())
-{
-}
+{}
 
 auto JobCounter::Allocate(int limit) noexcept(false) -> Outstanding
 {
@@ -113,7 +121,9 @@ auto JobCounter::Allocate(int limit) noexcept(false) -> Outstanding
         const auto id = ++imp_->counter_;
         auto [i, added] = imp_->map_.try_emplace(id, 0);
 
-        if (false == added) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (false == added) {
+            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        }
 
         return std::make_pair(id, &i->second);
     }();
@@ -124,4 +134,4 @@ auto JobCounter::Allocate(int limit) noexcept(false) -> Outstanding
 }
 
 JobCounter::~JobCounter() = default;
-}  // namespace kessal
+} // namespace kessal

@@ -28,8 +28,8 @@ public:
     Outstanding(const Outstanding&) = delete;
     auto operator=(const Outstanding&) -> Outstanding& = delete;
     auto operator=(Outstanding&&) -> Outstanding& = delete;
-    /// Blocks until no job is in flight, then leaves its issuer. Never destroy it on a thread that would run or
-    /// finish the remaining jobs.
+    /// Blocks until no job is in flight, then leaves its issuer. Never destroy it on a thread that would run
+    /// or finish the remaining jobs.
     ~Outstanding();
 
 private:
@@ -60,4 +60,4 @@ public:
 private:
     std::unique_ptr<Imp> imp_;
 };
-}  // namespace kessal
+} // namespace kessal

@@ -14,9 +14,12 @@ auto NullCallback::runTwo(base::Secret& out, std::string_view, std::string_view)
 {
     out.AssignText(DefaultPassword());
 }
-}  // namespace kessal::implementation
+} // namespace kessal::implementation
 
 namespace kessal
 {
-auto Factory::NullCallback() noexcept(false) -> util::PasswordCallback* { return new implementation::NullCallback{}; }
-}  // namespace kessal
+auto Factory::NullCallback() noexcept(false) -> util::PasswordCallback*
+{
+    return new implementation::NullCallback{};
+}
+} // namespace kessal

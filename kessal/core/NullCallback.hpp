@@ -13,7 +13,7 @@ public:
     auto runOne(base::Secret& out, std::string_view display, std::string_view key) const -> void final;
     auto runTwo(base::Secret& out, std::string_view display, std::string_view key) const -> void final;
 };
-}  // namespace kessal::implementation
+} // namespace kessal::implementation
 
 namespace kessal
 {
@@ -26,4 +26,4 @@ public:
 
     Factory() = delete;
 };
-}  // namespace kessal
+} // namespace kessal

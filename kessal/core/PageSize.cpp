@@ -22,7 +22,7 @@ auto page() noexcept -> const Page&
 
     return out;
 }
-}  // namespace
+} // namespace
 
 auto AdvanceToNextPageBoundry(std::size_t value) noexcept -> std::size_t
 {
@@ -42,4 +42,4 @@ auto PageSize() noexcept -> std::size_t
 {
     return page().size_;
 }
-}  // namespace kessal
+} // namespace kessal

@@ -10,4 +10,4 @@ namespace kessal
 [[nodiscard]] auto IsPageAligned(std::size_t value) noexcept -> bool;
 /// `value` itself when it is a multiple of the page size, otherwise the next multiple above it.
 [[nodiscard]] auto AdvanceToNextPageBoundry(std::size_t value) noexcept -> std::size_t;
-}  // namespace kessal
+} // namespace kessal

@@ -8,14 +8,14 @@
 namespace kessal::internal
 {
 class PasswordPrompt;
-}  // namespace kessal::internal
+} // namespace kessal::internal
 
 namespace kessal
 {
 class PasswordPromptPrivate;
 
-/// Carries the reason for a password request to the user and, once known, the password itself, so that a chain
-/// of calls asks at most once. Made by the session factory; used by one operation at a time.
+/// Carries the reason for a password request to the user and, once known, the password itself, so that a
+/// chain of calls asks at most once. Made by the session factory; used by one operation at a time.
 class PasswordPrompt final : public util::alloc::Aware
 {
 public:
@@ -43,4 +43,4 @@ public:
 private:
     PasswordPromptPrivate* imp_;
 };
-}  // namespace kessal
+} // namespace kessal

@@ -3,12 +3,12 @@
 namespace kessal::api
 {
 class Session;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::base
 {
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::internal
 {
@@ -33,4 +33,4 @@ protected:
     auto operator=(const PasswordPrompt&) noexcept -> PasswordPrompt& = default;
     auto operator=(PasswordPrompt&&) noexcept -> PasswordPrompt& = default;
 };
-}  // namespace kessal::internal
+} // namespace kessal::internal

@@ -11,22 +11,19 @@
 
 namespace kessal
 {
-PasswordPromptPrivate::PasswordPromptPrivate(
-    const api::Session& api,
-    std::string_view display,
-    allocator_type alloc) noexcept(false)
+PasswordPromptPrivate::PasswordPromptPrivate(const api::Session& api, std::string_view display,
+                                             allocator_type alloc) noexcept(false)
     : api_(api)
     , display_(display, alloc)
     , password_(factory::Secret(0u))
-{
-}
+{}
 
-PasswordPromptPrivate::PasswordPromptPrivate(const PasswordPromptPrivate& rhs, allocator_type alloc) noexcept(false)
+PasswordPromptPrivate::PasswordPromptPrivate(const PasswordPromptPrivate& rhs,
+                                             allocator_type alloc) noexcept(false)
     : api_(rhs.api_)
     , display_(rhs.display_, alloc)
     , password_(rhs.password_)
-{
-}
+{}
 
 auto PasswordPromptPrivate::ClearPassword() noexcept -> bool
 {
@@ -35,9 +32,15 @@ auto PasswordPromptPrivate::ClearPassword() noexcept -> bool
     return true;
 }
 
-auto PasswordPromptPrivate::get_allocator() const noexcept -> allocator_type { return display_.get_allocator(); }
+auto PasswordPromptPrivate::get_allocator() const noexcept -> allocator_type
+{
+    return display_.get_allocator();
+}
 
-auto PasswordPromptPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto PasswordPromptPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto PasswordPromptPrivate::SetPassword(const base::Secret& password) noexcept -> bool
 {
@@ -60,8 +63,7 @@ PasswordPrompt::PasswordPrompt(PasswordPromptPrivate* imp) noexcept
 
 PasswordPrompt::PasswordPrompt(const PasswordPrompt& rhs, allocator_type alloc) noexcept(false)
     : imp_(util::pmr::construct<PasswordPromptPrivate>(alloc, *rhs.imp_))
-{
-}
+{}
 
 PasswordPrompt::PasswordPrompt(PasswordPrompt&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
@@ -69,15 +71,33 @@ PasswordPrompt::PasswordPrompt(PasswordPrompt&& rhs) noexcept
     if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
 }
 
-auto PasswordPrompt::GetDisplayString() const noexcept -> std::string_view { return imp_->GetDisplayString(); }
+auto PasswordPrompt::GetDisplayString() const noexcept -> std::string_view
+{
+    return imp_->GetDisplayString();
+}
 
-auto PasswordPrompt::get_allocator() const noexcept -> allocator_type { return imp_->get_allocator(); }
+auto PasswordPrompt::get_allocator() const noexcept -> allocator_type
+{
+    return imp_->get_allocator();
+}
 
-auto PasswordPrompt::get_deleter() noexcept -> delete_function { return imp_->get_deleter(); }
+auto PasswordPrompt::get_deleter() noexcept -> delete_function
+{
+    return imp_->get_deleter();
+}
 
-auto PasswordPrompt::Internal() const noexcept -> const internal::PasswordPrompt& { return *imp_; }
+auto PasswordPrompt::Internal() const noexcept -> const internal::PasswordPrompt&
+{
+    return *imp_;
+}
 
-auto PasswordPrompt::Internal() noexcept -> internal::PasswordPrompt& { return *imp_; }
+auto PasswordPrompt::Internal() noexcept -> internal::PasswordPrompt&
+{
+    return *imp_;
+}
 
-PasswordPrompt::~PasswordPrompt() { util::pmr::Deleter{}(imp_); }
-}  // namespace kessal
+PasswordPrompt::~PasswordPrompt()
+{
+    util::pmr::Deleter{}(imp_);
+}
+} // namespace kessal

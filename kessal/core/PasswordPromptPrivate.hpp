@@ -23,7 +23,8 @@ public:
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
 
     /// Copies `display` into `alloc`; the password starts empty.
-    PasswordPromptPrivate(const api::Session& api, std::string_view display, allocator_type alloc) noexcept(false);
+    PasswordPromptPrivate(const api::Session& api, std::string_view display,
+                          allocator_type alloc) noexcept(false);
     /// Session, text and password.
     PasswordPromptPrivate(const PasswordPromptPrivate& rhs, allocator_type alloc) noexcept(false);
     PasswordPromptPrivate(const PasswordPromptPrivate&) = delete;
@@ -38,4 +39,4 @@ private:
     const std::pmr::string display_;
     base::Secret password_;
 };
-}  // namespace kessal
+} // namespace kessal

@@ -18,4 +18,4 @@ auto protobuf_json_options() noexcept -> const google::protobuf::util::JsonPrint
 
     return options;
 }
-}  // namespace kessal
+} // namespace kessal

@@ -3,7 +3,7 @@
 namespace google::protobuf::util
 {
 struct JsonPrintOptions;
-}  // namespace google::protobuf::util
+} // namespace google::protobuf::util
 
 namespace kessal
 {
@@ -11,4 +11,4 @@ namespace kessal
 /// fields without presence included, enumerations by name, field names as in the schema.
 /// The object is constant and lives for the whole process; any thread.
 [[nodiscard]] auto protobuf_json_options() noexcept -> const google::protobuf::util::JsonPrintOptions&;
-}  // namespace kessal
+} // namespace kessal

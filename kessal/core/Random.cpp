@@ -19,7 +19,7 @@ auto seed() noexcept(false) -> std::uint32_t
 
     return device();
 }
-}  // namespace
+} // namespace
 
 auto random_bytes_non_crypto(Writer&& out, std::size_t count) noexcept -> bool
 {
@@ -31,11 +31,13 @@ auto random_bytes_non_crypto(Writer&& out, std::size_t count) noexcept -> bool
         auto engine = std::mt19937{seed()};
         auto draw = std::uniform_int_distribution<std::uint32_t>{0u, 2'147'483'647u};
 
-        for (auto& byte : buffer.as_span()) { byte = static_cast<std::byte>(draw(engine) & 0xffu); }
+        for (auto& byte : buffer.as_span()) {
+            byte = static_cast<std::byte>(draw(engine) & 0xffu);
+        }
 
         return true;
     } catch (...) {
         return false;
     }
 }
-}  // namespace kessal
+} // namespace kessal

@@ -1,6 +1,7 @@
 #include "kessal/core/Stacktrace.hpp"
 
 #include <boost/stacktrace.hpp>
+
 #include <ostream>
 
 namespace kessal
@@ -10,7 +11,6 @@ namespace kessal
     try {
         // Frame 0 of a stacktrace object is its own constructor's caller, this function: skip it as well.
         out << boost::stacktrace::stacktrace(skip + 1u, static_cast<std::size_t>(-1));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
-}  // namespace kessal
+} // namespace kessal

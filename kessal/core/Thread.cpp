@@ -21,8 +21,11 @@ auto job_cap() noexcept -> std::atomic<std::uint32_t>&
     return cap;
 }
 
-auto at_least_one(std::uint32_t value) noexcept -> std::uint32_t { return std::max(value, 1u); }
-}  // namespace
+auto at_least_one(std::uint32_t value) noexcept -> std::uint32_t
+{
+    return std::max(value, 1u);
+}
+} // namespace
 
 auto SetThisThreadsName(std::string_view name) noexcept -> void
 {
@@ -34,20 +37,41 @@ auto SetThisThreadsName(std::string_view name) noexcept -> void
     }
 }
 
-auto SetJobCap(std::uint32_t cap) noexcept -> std::uint32_t { return job_cap().exchange(cap); }
+auto SetJobCap(std::uint32_t cap) noexcept -> std::uint32_t
+{
+    return job_cap().exchange(cap);
+}
 
-auto JobCap() noexcept -> std::uint32_t { return job_cap().load(); }
+auto JobCap() noexcept -> std::uint32_t
+{
+    return job_cap().load();
+}
 
-auto MaxJobs() noexcept -> std::uint32_t { return internal::max_jobs(std::thread::hardware_concurrency(), JobCap()); }
+auto MaxJobs() noexcept -> std::uint32_t
+{
+    return internal::max_jobs(std::thread::hardware_concurrency(), JobCap());
+}
 
-auto actor_thread_allocation() noexcept -> std::uint32_t { return at_least_one(MaxJobs() / 8u); }
+auto actor_thread_allocation() noexcept -> std::uint32_t
+{
+    return at_least_one(MaxJobs() / 8u);
+}
 
-auto libzmq_thread_allocation() noexcept -> std::uint32_t { return at_least_one(MaxJobs() / 16u); }
+auto libzmq_thread_allocation() noexcept -> std::uint32_t
+{
+    return at_least_one(MaxJobs() / 16u);
+}
 
-auto thread_pool_size() noexcept -> std::uint32_t { return at_least_one((3u * MaxJobs()) / 4u); }
+auto thread_pool_size() noexcept -> std::uint32_t
+{
+    return at_least_one((3u * MaxJobs()) / 4u);
+}
 
-auto ParallelJobs() noexcept -> std::uint32_t { return 1u; }
-}  // namespace kessal
+auto ParallelJobs() noexcept -> std::uint32_t
+{
+    return 1u;
+}
+} // namespace kessal
 
 namespace kessal::internal
 {
@@ -57,4 +81,4 @@ auto max_jobs(std::uint32_t hardware, std::uint32_t cap) noexcept -> std::uint32
 
     return (0u == cap) ? threads : std::min(cap, threads);
 }
-}  // namespace kessal::internal
+} // namespace kessal::internal

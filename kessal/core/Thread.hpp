@@ -31,5 +31,5 @@ namespace internal
 {
 /// MaxJobs() for a given hardware thread count and cap, for the sizes above and their tests.
 [[nodiscard]] auto max_jobs(std::uint32_t hardware, std::uint32_t cap) noexcept -> std::uint32_t;
-}  // namespace internal
-}  // namespace kessal
+} // namespace internal
+} // namespace kessal

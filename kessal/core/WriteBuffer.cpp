@@ -26,4 +26,4 @@ auto WriteBuffer::Write(std::size_t n) noexcept -> Writer
 
     return util::preallocated(available, start);
 }
-}  // namespace kessal
+} // namespace kessal

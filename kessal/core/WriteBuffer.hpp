@@ -41,4 +41,4 @@ private:
     std::byte* data_{nullptr};
     std::size_t size_{0};
 };
-}  // namespace kessal
+} // namespace kessal

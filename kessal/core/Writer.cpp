@@ -69,4 +69,4 @@ Writer::~Writer()
 {
     if (imp_) { imp_->Finalize(); }
 }
-}  // namespace kessal
+} // namespace kessal

@@ -58,4 +58,4 @@ public:
 private:
     std::unique_ptr<WriterPrivate, util::pmr::Deleter> imp_;
 };
-}  // namespace kessal
+} // namespace kessal

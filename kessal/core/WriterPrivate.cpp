@@ -96,4 +96,4 @@ auto WriterPrivate::Truncate(std::size_t n) noexcept -> bool
         return false;
     }
 }
-}  // namespace kessal
+} // namespace kessal

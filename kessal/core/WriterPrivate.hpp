@@ -34,4 +34,4 @@ private:
     Writer::FinishCallback finish_;
     std::optional<std::size_t> reserved_;
 };
-}  // namespace kessal
+} // namespace kessal

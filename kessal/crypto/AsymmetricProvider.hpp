@@ -9,32 +9,32 @@ namespace kessal
 {
 class Signature;
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::api
 {
 class Session;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::internal
 {
 class Factory;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::base
 {
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::crypto
 {
 class Parameters;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::vqx
 {
 class String;
-}  // namespace kessal::vqx
+} // namespace kessal::vqx
 
 namespace kessal::crypto
 {
@@ -44,54 +44,31 @@ class AsymmetricProvider
 {
 public:
     /// A Curve25519 key pair derived from `seed`.
-    [[nodiscard]] virtual auto SeedToCurveKey(std::string_view seed, Writer&& privateKey, Writer&& publicKey)
-        const noexcept -> bool;
-    [[nodiscard]] virtual auto SharedSecret(
-        std::string_view publicKey,
-        std::string_view privateKey,
-        SecretStyle style,
-        base::Secret& secret) const noexcept -> bool;
-    [[nodiscard]] virtual auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, Writer&& params)
-        const noexcept -> bool;
-    [[nodiscard]] virtual auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        asymmetric::Role role,
-        Writer&& params) const noexcept -> bool;
-    [[nodiscard]] virtual auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        const Parameters& options,
-        Writer&& params) const noexcept -> bool;
+    [[nodiscard]] virtual auto SeedToCurveKey(std::string_view seed, Writer&& privateKey,
+                                              Writer&& publicKey) const noexcept -> bool;
+    [[nodiscard]] virtual auto SharedSecret(std::string_view publicKey, std::string_view privateKey,
+                                            SecretStyle style, base::Secret& secret) const noexcept -> bool;
+    [[nodiscard]] virtual auto RandomKeypair(Writer&& privateKey, Writer&& publicKey,
+                                             Writer&& params) const noexcept -> bool;
+    [[nodiscard]] virtual auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                             Writer&& params) const noexcept -> bool;
+    [[nodiscard]] virtual auto RandomKeypair(Writer&& privateKey, Writer&& publicKey,
+                                             const Parameters& options, Writer&& params) const noexcept
+        -> bool;
     /// The full form; the three shorter forms supply defaults and end here.
-    [[nodiscard]] virtual auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        asymmetric::Role role,
-        const Parameters& options,
-        Writer&& params) const noexcept -> bool;
-    [[nodiscard]] virtual auto Sign(
-        std::string_view plaintext,
-        std::string_view key,
-        HashType hash,
-        Writer&& signature) const noexcept -> bool;
-    [[nodiscard]] virtual auto SignContract(
-        const api::Session& api,
-        const vqx::String& contract,
-        std::string_view key,
-        HashType hash,
-        Signature& output) const noexcept -> bool;
-    [[nodiscard]] virtual auto Verify(
-        std::string_view plaintext,
-        std::string_view key,
-        std::string_view signature,
-        HashType hash) const noexcept -> bool;
-    [[nodiscard]] virtual auto VerifyContractSignature(
-        const api::Session& api,
-        const vqx::String& contract,
-        std::string_view key,
-        const Signature& signature,
-        HashType hash) const noexcept -> bool;
+    [[nodiscard]] virtual auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                             const Parameters& options, Writer&& params) const noexcept
+        -> bool;
+    [[nodiscard]] virtual auto Sign(std::string_view plaintext, std::string_view key, HashType hash,
+                                    Writer&& signature) const noexcept -> bool;
+    [[nodiscard]] virtual auto SignContract(const api::Session& api, const vqx::String& contract,
+                                            std::string_view key, HashType hash,
+                                            Signature& output) const noexcept -> bool;
+    [[nodiscard]] virtual auto Verify(std::string_view plaintext, std::string_view key,
+                                      std::string_view signature, HashType hash) const noexcept -> bool;
+    [[nodiscard]] virtual auto VerifyContractSignature(const api::Session& api, const vqx::String& contract,
+                                                       std::string_view key, const Signature& signature,
+                                                       HashType hash) const noexcept -> bool;
 
     /// The curve of an elliptic-curve key type: secp256k1 and ED25519 have theirs, every other type none.
     [[nodiscard]] static auto KeyTypeToCurve(asymmetric::Algorithm type) noexcept -> EcdsaCurve;
@@ -108,7 +85,7 @@ protected:
     auto operator=(const AsymmetricProvider&) noexcept -> AsymmetricProvider& = default;
     auto operator=(AsymmetricProvider&&) noexcept -> AsymmetricProvider& = default;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::crypto::blank
 {
@@ -118,4 +95,4 @@ class AsymmetricProvider : virtual public crypto::AsymmetricProvider
 public:
     AsymmetricProvider() noexcept = default;
 };
-}  // namespace kessal::crypto::blank
+} // namespace kessal::crypto::blank

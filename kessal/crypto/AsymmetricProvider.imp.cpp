@@ -69,7 +69,7 @@ auto contract_bytes(const vqx::String& contract) noexcept -> std::string_view
     // Get() is never null and always ends in a zero byte, also for an empty string.
     return {contract.Get(), std::size_t{contract.GetLength()} + 1u};
 }
-}  // namespace
+} // namespace
 
 auto AsymmetricProvider::SignContract(const api::Session&, const vqx::String& contract, std::string_view key,
                                       HashType hash, Signature& output) const noexcept -> bool

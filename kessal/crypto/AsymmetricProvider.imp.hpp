@@ -17,39 +17,27 @@ public:
     [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, Writer&& params) const noexcept
         -> bool override;
     /// Default parameters from the object factory; false without a live factory.
-    [[nodiscard]] auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        asymmetric::Role role,
-        Writer&& params) const noexcept -> bool override;
+    [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                     Writer&& params) const noexcept -> bool override;
     /// The signing role.
-    [[nodiscard]] auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        const Parameters& options,
-        Writer&& params) const noexcept -> bool override;
+    [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, const Parameters& options,
+                                     Writer&& params) const noexcept -> bool override;
     using crypto::AsymmetricProvider::RandomKeypair;
     /// Expands `seed` into an Ed25519 key pair and converts it to Curve25519 ("Failed to expand seed." when
     /// the expansion fails). False once the library factory is gone.
-    [[nodiscard]] auto SeedToCurveKey(std::string_view seed, Writer&& privateKey, Writer&& publicKey)
-        const noexcept -> bool override;
+    [[nodiscard]] auto SeedToCurveKey(std::string_view seed, Writer&& privateKey,
+                                      Writer&& publicKey) const noexcept -> bool override;
 
     /// Signs the contract's text followed by one zero byte with the provider's Sign and stores the raw
     /// signature in `output` ("Failed to sign contract" when signing fails). `api` is not used.
-    [[nodiscard]] auto SignContract(
-        const api::Session& api,
-        const vqx::String& contract,
-        std::string_view key,
-        HashType hash,
-        Signature& output) const noexcept -> bool override;
+    [[nodiscard]] auto SignContract(const api::Session& api, const vqx::String& contract,
+                                    std::string_view key, HashType hash, Signature& output) const noexcept
+        -> bool override;
     /// Verifies `signature` over the contract's text followed by one zero byte with the provider's Verify.
     /// `api` is not used.
-    [[nodiscard]] auto VerifyContractSignature(
-        const api::Session& api,
-        const vqx::String& contract,
-        std::string_view key,
-        const Signature& signature,
-        HashType hash) const noexcept -> bool override;
+    [[nodiscard]] auto VerifyContractSignature(const api::Session& api, const vqx::String& contract,
+                                               std::string_view key, const Signature& signature,
+                                               HashType hash) const noexcept -> bool override;
 
     /// Replaces any earlier factory.
     auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void override;
@@ -61,4 +49,4 @@ protected:
 
     AsymmetricProvider() noexcept;
 };
-}  // namespace kessal::crypto::implementation
+} // namespace kessal::crypto::implementation

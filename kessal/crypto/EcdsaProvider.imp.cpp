@@ -4,6 +4,5 @@ namespace kessal::crypto::implementation
 {
 EcdsaProvider::EcdsaProvider(const api::Crypto& crypto) noexcept
     : crypto_(crypto)
-{
-}
-}  // namespace kessal::crypto::implementation
+{}
+} // namespace kessal::crypto::implementation

@@ -5,12 +5,12 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::crypto::implementation
 {
-/// The base of the elliptic-curve providers: it keeps the crypto facade they were built for (not owned). Makes
-/// no DER signatures.
+/// The base of the elliptic-curve providers: it keeps the crypto facade they were built for (not owned).
+/// Makes no DER signatures.
 class EcdsaProvider : virtual public crypto::EcdsaProvider
 {
 public:
@@ -21,4 +21,4 @@ protected:
 
     EcdsaProvider(const api::Crypto& crypto) noexcept;
 };
-}  // namespace kessal::crypto::implementation
+} // namespace kessal::crypto::implementation

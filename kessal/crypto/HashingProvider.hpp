@@ -12,7 +12,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto
 {
@@ -30,24 +30,21 @@ public:
     /// The reverse of HashTypeToString, case-sensitive; any other text gives Error.
     [[nodiscard]] static auto StringToHashType(std::string_view name) noexcept -> HashType;
     /// Argon2i or Argon2id with any number of lanes; fills all of `output`. Memory is in bytes.
-    [[nodiscard]] static auto Argon(
-        symmetric::Source type,
-        std::string_view password,
-        std::string_view salt,
-        std::uint32_t iterations,
-        std::uint64_t memory,
-        std::uint32_t parallelism,
-        std::span<std::byte> output) noexcept -> bool;
+    [[nodiscard]] static auto Argon(symmetric::Source type, std::string_view password, std::string_view salt,
+                                    std::uint32_t iterations, std::uint64_t memory, std::uint32_t parallelism,
+                                    std::span<std::byte> output) noexcept -> bool;
 
     /// The types HMAC serves.
     [[nodiscard]] virtual auto CanHMAC() const noexcept -> std::span<const HashType>;
     /// Writes the HMAC of `data` under `key`.
-    [[nodiscard]] virtual auto HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest)
-        const noexcept -> bool;
+    [[nodiscard]] virtual auto HMAC(HashType type, std::string_view key, std::string_view data,
+                                    Writer&& digest) const noexcept -> bool;
     [[nodiscard]] virtual auto Hasher(HashType type) const noexcept -> hasher::Streaming;
-    [[nodiscard]] virtual auto Hasher(HashType type, std::string_view key) const noexcept -> hasher::Streaming;
+    [[nodiscard]] virtual auto Hasher(HashType type, std::string_view key) const noexcept
+        -> hasher::Streaming;
     [[nodiscard]] virtual auto HasherBasic(HashType type) const noexcept -> hasher::Basic;
-    [[nodiscard]] virtual auto HasherBasic(HashType type, std::string_view key) const noexcept -> hasher::Basic;
+    [[nodiscard]] virtual auto HasherBasic(HashType type, std::string_view key) const noexcept
+        -> hasher::Basic;
     [[nodiscard]] virtual auto ProviderName() const noexcept -> std::string_view;
     [[nodiscard]] virtual auto SupportedBasic() const noexcept -> std::span<const HashType>;
     [[nodiscard]] virtual auto SupportedBasicKeyed() const noexcept -> std::span<const HashType>;
@@ -63,4 +60,4 @@ protected:
     auto operator=(const HashingProvider&) noexcept -> HashingProvider& = default;
     auto operator=(HashingProvider&&) noexcept -> HashingProvider& = default;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

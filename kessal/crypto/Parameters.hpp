@@ -9,41 +9,41 @@
 namespace kessal::api::internal
 {
 class Factory;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::base
 {
 class ByteArray;
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::identifier
 {
 class HDSeed;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 namespace kessal::identity
 {
 enum class CredentialType : std::uint8_t;
 enum class SourceProofType : std::uint8_t;
 enum class SourceType : std::uint8_t;
-}  // namespace kessal::identity
+} // namespace kessal::identity
 
 namespace kessal::crypto::internal
 {
 class Parameters;
-}  // namespace kessal::crypto::internal
+} // namespace kessal::crypto::internal
 
 namespace kessal::crypto::key
 {
 class Keypair;
-}  // namespace kessal::crypto::key
+} // namespace kessal::crypto::key
 
 namespace kessal::protobuf
 {
 class ContactData;
 class VerificationSet;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
 namespace kessal::crypto
 {
@@ -107,25 +107,16 @@ public:
     auto SetNym(std::uint32_t index) noexcept -> void;
     auto SetSeed(const identifier::HDSeed& seed) noexcept -> void;
 
-    Parameters(
-        const api::internal::Factory& factory,
-        ParameterType type = DefaultType(),
-        identity::CredentialType credential = DefaultCredential(),
-        identity::SourceType source = DefaultSource(),
-        std::uint8_t pcVersion = 0) noexcept;
+    Parameters(const api::internal::Factory& factory, ParameterType type = DefaultType(),
+               identity::CredentialType credential = DefaultCredential(),
+               identity::SourceType source = DefaultSource(), std::uint8_t pcVersion = 0) noexcept;
     /// Only Legacy, Secp256k1 and ED25519 have a parameter type.
-    Parameters(
-        const api::internal::Factory& factory,
-        asymmetric::Algorithm key,
-        identity::CredentialType credential = DefaultCredential(),
-        identity::SourceType source = DefaultSource(),
-        std::uint8_t pcVersion = 0) noexcept;
+    Parameters(const api::internal::Factory& factory, asymmetric::Algorithm key,
+               identity::CredentialType credential = DefaultCredential(),
+               identity::SourceType source = DefaultSource(), std::uint8_t pcVersion = 0) noexcept;
     /// HD form: an index of 0 or more becomes the nym index and turns automatic indexing off.
-    Parameters(
-        const api::internal::Factory& factory,
-        const identifier::HDSeed& seed,
-        std::int32_t index,
-        std::uint8_t pcVersion = 0) noexcept;
+    Parameters(const api::internal::Factory& factory, const identifier::HDSeed& seed, std::int32_t index,
+               std::uint8_t pcVersion = 0) noexcept;
     /// Copies every field but the key pair (the copy gets a blank pair) and the seed style, language and
     /// strength (the copy has the defaults); contact data and verifications are shared.
     Parameters(const Parameters& rhs) noexcept;
@@ -145,4 +136,4 @@ private:
 /// Byte-wise order of the comparison bytes, a shorter prefix first.
 [[nodiscard]] auto operator<(const Parameters& lhs, const Parameters& rhs) noexcept -> bool;
 [[nodiscard]] auto operator==(const Parameters& lhs, const Parameters& rhs) noexcept -> bool;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

@@ -11,15 +11,9 @@ class Pbkdf2
 {
 public:
     /// Writes `bytes` bytes of PBKDF2-HMAC to `output`, which must have room for them.
-    [[nodiscard]] virtual auto PKCS5_PBKDF2_HMAC(
-        const void* input,
-        std::size_t inputSize,
-        const void* salt,
-        std::size_t saltSize,
-        std::size_t iterations,
-        HashType type,
-        std::size_t bytes,
-        void* output) const noexcept -> bool
+    [[nodiscard]] virtual auto PKCS5_PBKDF2_HMAC(const void* input, std::size_t inputSize, const void* salt,
+                                                 std::size_t saltSize, std::size_t iterations, HashType type,
+                                                 std::size_t bytes, void* output) const noexcept -> bool
     {
         (void)input, (void)inputSize, (void)salt, (void)saltSize, (void)iterations, (void)type, (void)bytes,
             (void)output;
@@ -36,4 +30,4 @@ protected:
     auto operator=(const Pbkdf2&) noexcept -> Pbkdf2& = default;
     auto operator=(Pbkdf2&&) noexcept -> Pbkdf2& = default;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

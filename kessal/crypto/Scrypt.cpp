@@ -2,15 +2,9 @@
 
 namespace kessal::crypto
 {
-auto Scrypt::Generate(
-    std::string_view,
-    std::string_view,
-    std::uint64_t,
-    std::uint32_t,
-    std::uint32_t,
-    std::size_t,
-    Writer&&) const noexcept -> bool
+auto Scrypt::Generate(std::string_view, std::string_view, std::uint64_t, std::uint32_t, std::uint32_t,
+                      std::size_t, Writer&&) const noexcept -> bool
 {
     return false;
 }
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

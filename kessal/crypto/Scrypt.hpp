@@ -7,7 +7,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto
 {
@@ -16,14 +16,9 @@ class Scrypt
 {
 public:
     /// Writes `bytes` bytes derived from `input` and `salt` with cost N, block size r and parallelism p.
-    [[nodiscard]] virtual auto Generate(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t N,
-        std::uint32_t r,
-        std::uint32_t p,
-        std::size_t bytes,
-        Writer&& output) const noexcept -> bool;
+    [[nodiscard]] virtual auto Generate(std::string_view input, std::string_view salt, std::uint64_t N,
+                                        std::uint32_t r, std::uint32_t p, std::size_t bytes,
+                                        Writer&& output) const noexcept -> bool;
 
     virtual ~Scrypt() = default;
 
@@ -34,4 +29,4 @@ protected:
     auto operator=(const Scrypt&) noexcept -> Scrypt& = default;
     auto operator=(Scrypt&&) noexcept -> Scrypt& = default;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

@@ -5,17 +5,17 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::crypto
 {
 class Util;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto
 
 namespace kessal::crypto
 {
 class Secp256k1;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::factory
 {
@@ -23,4 +23,4 @@ namespace kessal::factory
 /// Both arguments must outlive it.
 [[nodiscard]] auto Secp256k1(const api::Crypto& crypto, const api::crypto::Util& util) noexcept
     -> std::unique_ptr<crypto::Secp256k1>;
-}  // namespace kessal::factory
+} // namespace kessal::factory

@@ -16,4 +16,4 @@ public:
 protected:
     Secp256k1() noexcept = default;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto

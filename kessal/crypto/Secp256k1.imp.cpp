@@ -29,7 +29,7 @@ auto Secp256k1(const api::Crypto& crypto, const api::crypto::Util& util) noexcep
 {
     return std::make_unique<crypto::implementation::Secp256k1>(crypto, util);
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory
 
 namespace kessal::crypto::implementation
 {
@@ -51,8 +51,8 @@ auto bytes(const WriteBuffer& buffer) noexcept -> unsigned char*
     return reinterpret_cast<unsigned char*>(buffer.data());
 }
 
-auto fail(std::string_view message, const std::source_location& location = std::source_location::current()) noexcept
-    -> bool
+auto fail(std::string_view message,
+          const std::source_location& location = std::source_location::current()) noexcept -> bool
 {
     util::LogError()(location)(message).Flush();
 
@@ -89,7 +89,7 @@ auto x_only(unsigned char* output, const unsigned char* x32, const unsigned char
 
     return 1;
 }
-}  // namespace
+} // namespace
 
 Secp256k1::Secp256k1(const api::Crypto& crypto, const api::crypto::Util& util) noexcept
     : implementation::AsymmetricProvider()
@@ -98,7 +98,9 @@ Secp256k1::Secp256k1(const api::Crypto& crypto, const api::crypto::Util& util) n
     , context_(::secp256k1_context_create(SECP256K1_CONTEXT_NONE))
     , initialized_()
 {
-    if (nullptr == context_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == context_) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 
     ::secp256k1_context_set_illegal_callback(context_, illegal_argument, nullptr);
 }
@@ -162,8 +164,8 @@ auto Secp256k1::PubkeyAdd(std::string_view publicKey, std::string_view scalar, W
     return true;
 }
 
-auto Secp256k1::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role, const Parameters&, Writer&&)
-    const noexcept -> bool
+auto Secp256k1::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role, const Parameters&,
+                              Writer&&) const noexcept -> bool
 {
     const auto out = privateKey.Reserve(private_key_size_);
 
@@ -212,11 +214,8 @@ auto Secp256k1::ScalarMultiplyBase(std::string_view scalar, Writer&& result) con
     return 1 == ::secp256k1_ec_pubkey_serialize(context_, bytes(out), &size, &key, SECP256K1_EC_COMPRESSED);
 }
 
-auto Secp256k1::SharedSecret(
-    std::string_view publicKey,
-    std::string_view privateKey,
-    SecretStyle style,
-    base::Secret& secret) const noexcept -> bool
+auto Secp256k1::SharedSecret(std::string_view publicKey, std::string_view privateKey, SecretStyle style,
+                             base::Secret& secret) const noexcept -> bool
 {
     if (private_key_size_ != privateKey.size()) { return fail("Invalid private key"); }
 
@@ -229,7 +228,9 @@ auto Secp256k1::SharedSecret(
     auto writer = secret.WriteInto(base::Secret::Mode::Binary);
     const auto out = writer.Reserve(32);
 
-    if (false == out.IsValid(32)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == out.IsValid(32)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 
     // A null hash function selects the library's default: SHA-256 of the compressed shared point.
     const auto hash = (SecretStyle::X_only == style) ? x_only : nullptr;
@@ -251,7 +252,8 @@ auto Secp256k1::sign(std::string_view plaintext, std::string_view key, HashType 
     auto signature = ::secp256k1_ecdsa_signature{};
 
     if (1 != ::secp256k1_ecdsa_sign(context_, &signature, digest.data(), bytes(key), nullptr, nullptr)) {
-        throw std::runtime_error{der ? "secp256k1_ecdsa_sign() failed" : "Call to secp256k1_ecdsa_sign() failed."};
+        throw std::runtime_error{der ? "secp256k1_ecdsa_sign() failed"
+                                     : "Call to secp256k1_ecdsa_sign() failed."};
     }
 
     auto compact = Buffer{};
@@ -260,8 +262,8 @@ auto Secp256k1::sign(std::string_view plaintext, std::string_view key, HashType 
     return compact;
 }
 
-auto Secp256k1::Sign(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-    const noexcept -> bool
+auto Secp256k1::Sign(std::string_view plaintext, std::string_view key, HashType hash,
+                     Writer&& signature) const noexcept -> bool
 {
     try {
         const auto compact = sign(plaintext, key, hash, false);
@@ -280,8 +282,8 @@ auto Secp256k1::Sign(std::string_view plaintext, std::string_view key, HashType 
     }
 }
 
-auto Secp256k1::SignDER(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-    const noexcept -> bool
+auto Secp256k1::SignDER(std::string_view plaintext, std::string_view key, HashType hash,
+                        Writer&& signature) const noexcept -> bool
 {
     try {
         const auto compact = sign(plaintext, key, hash, true);
@@ -290,7 +292,9 @@ auto Secp256k1::SignDER(std::string_view plaintext, std::string_view key, HashTy
         constexpr auto reserved = std::size_t{80};
         const auto out = signature.Reserve(reserved);
 
-        if (false == out.IsValid(reserved)) { throw std::runtime_error{"failed to allocate space for signature"}; }
+        if (false == out.IsValid(reserved)) {
+            throw std::runtime_error{"failed to allocate space for signature"};
+        }
 
         auto size = reserved;
 
@@ -321,7 +325,9 @@ auto Secp256k1::Uncompress(std::string_view publicKey, Writer&& result) const no
 
         const auto out = result.Reserve(uncompressed_size_);
 
-        if (false == out.IsValid(uncompressed_size_)) { throw std::runtime_error{"failed to allocate result"}; }
+        if (false == out.IsValid(uncompressed_size_)) {
+            throw std::runtime_error{"failed to allocate result"};
+        }
 
         auto size = uncompressed_size_;
         ::secp256k1_ec_pubkey_serialize(context_, bytes(out), &size, &key, SECP256K1_EC_UNCOMPRESSED);
@@ -332,8 +338,8 @@ auto Secp256k1::Uncompress(std::string_view publicKey, Writer&& result) const no
     }
 }
 
-auto Secp256k1::Verify(std::string_view plaintext, std::string_view key, std::string_view signature, HashType hash)
-    const noexcept -> bool
+auto Secp256k1::Verify(std::string_view plaintext, std::string_view key, std::string_view signature,
+                       HashType hash) const noexcept -> bool
 {
     try {
         const auto digest = this->digest(hash, plaintext);
@@ -354,7 +360,9 @@ auto Secp256k1::Verify(std::string_view plaintext, std::string_view key, std::st
         auto parsed = ::secp256k1_ecdsa_signature{};
 
         // r or s not below the group order: not a signature of anything.
-        if (1 != ::secp256k1_ecdsa_signature_parse_compact(context_, &parsed, compact.data())) { return false; }
+        if (1 != ::secp256k1_ecdsa_signature_parse_compact(context_, &parsed, compact.data())) {
+            return false;
+        }
 
         return 1 == ::secp256k1_ecdsa_verify(context_, &parsed, digest.data(), &pubkey);
     } catch (const std::exception& e) {
@@ -362,5 +370,8 @@ auto Secp256k1::Verify(std::string_view plaintext, std::string_view key, std::st
     }
 }
 
-Secp256k1::~Secp256k1() { ::secp256k1_context_destroy(context_); }
-}  // namespace kessal::crypto::implementation
+Secp256k1::~Secp256k1()
+{
+    ::secp256k1_context_destroy(context_);
+}
+} // namespace kessal::crypto::implementation

@@ -16,7 +16,7 @@ struct secp256k1_context_struct;
 namespace kessal::api::crypto
 {
 class Util;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto
 
 namespace kessal::crypto::implementation
 {
@@ -35,36 +35,27 @@ public:
     static constexpr std::size_t signature_size_{64};
 
     /// Style X_only: the x coordinate of the shared point; any other style: SHA-256 of the compressed point.
-    [[nodiscard]] auto SharedSecret(
-        std::string_view publicKey,
-        std::string_view privateKey,
-        SecretStyle style,
-        base::Secret& secret) const noexcept -> bool final;
+    [[nodiscard]] auto SharedSecret(std::string_view publicKey, std::string_view privateKey,
+                                    SecretStyle style, base::Secret& secret) const noexcept -> bool final;
     using implementation::AsymmetricProvider::RandomKeypair;
     /// A new 32-byte private key and its 33-byte public key; role and parameters are not used.
-    [[nodiscard]] auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        asymmetric::Role role,
-        const Parameters& options,
-        Writer&& params) const noexcept -> bool final;
+    [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                     const Parameters& options, Writer&& params) const noexcept -> bool final;
     /// ECDSA (RFC 6979 nonce, low S) over the first 32 bytes of the plaintext's digest of type `hash`.
-    [[nodiscard]] auto Sign(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-        const noexcept -> bool final;
-    [[nodiscard]] auto Verify(
-        std::string_view plaintext,
-        std::string_view key,
-        std::string_view signature,
-        HashType hash) const noexcept -> bool final;
+    [[nodiscard]] auto Sign(std::string_view plaintext, std::string_view key, HashType hash,
+                            Writer&& signature) const noexcept -> bool final;
+    [[nodiscard]] auto Verify(std::string_view plaintext, std::string_view key, std::string_view signature,
+                              HashType hash) const noexcept -> bool final;
 
-    [[nodiscard]] auto PubkeyAdd(std::string_view publicKey, std::string_view scalar, Writer&& result)
-        const noexcept -> bool final;
+    [[nodiscard]] auto PubkeyAdd(std::string_view publicKey, std::string_view scalar,
+                                 Writer&& result) const noexcept -> bool final;
     [[nodiscard]] auto ScalarAdd(std::string_view lhs, std::string_view rhs, Writer&& result) const noexcept
         -> bool final;
-    [[nodiscard]] auto ScalarMultiplyBase(std::string_view scalar, Writer&& result) const noexcept -> bool final;
+    [[nodiscard]] auto ScalarMultiplyBase(std::string_view scalar, Writer&& result) const noexcept
+        -> bool final;
     /// At most 72 bytes.
-    [[nodiscard]] auto SignDER(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-        const noexcept -> bool final;
+    [[nodiscard]] auto SignDER(std::string_view plaintext, std::string_view key, HashType hash,
+                               Writer&& signature) const noexcept -> bool final;
     [[nodiscard]] auto Uncompress(std::string_view publicKey, Writer&& result) const noexcept -> bool final;
 
     using crypto::Secp256k1::Init;
@@ -92,4 +83,4 @@ private:
     auto sign(std::string_view plaintext, std::string_view key, HashType hash, bool der) const noexcept(false)
         -> std::array<unsigned char, 64>;
 };
-}  // namespace kessal::crypto::implementation
+} // namespace kessal::crypto::implementation

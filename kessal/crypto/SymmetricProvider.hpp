@@ -8,7 +8,7 @@
 namespace kessal::protobuf
 {
 class Ciphertext;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
 namespace kessal::crypto
 {
@@ -18,31 +18,19 @@ class SymmetricProvider
 {
 public:
     /// Authenticated decryption of `ciphertext` into `plaintext`, which has room for its data.
-    [[nodiscard]] virtual auto Decrypt(
-        const protobuf::Ciphertext& ciphertext,
-        const std::uint8_t* key,
-        std::size_t keySize,
-        std::uint8_t* plaintext) const noexcept -> bool;
+    [[nodiscard]] virtual auto Decrypt(const protobuf::Ciphertext& ciphertext, const std::uint8_t* key,
+                                       std::size_t keySize, std::uint8_t* plaintext) const noexcept -> bool;
     [[nodiscard]] virtual auto DefaultMode() const noexcept -> symmetric::Algorithm;
     /// Password-based derivation; `memory` is in bytes.
-    [[nodiscard]] virtual auto Derive(
-        const std::uint8_t* input,
-        std::size_t inputSize,
-        const std::uint8_t* salt,
-        std::size_t saltSize,
-        std::uint64_t operations,
-        std::uint64_t memory,
-        std::uint64_t threads,
-        symmetric::Source type,
-        std::uint8_t* output,
-        std::size_t outputSize) const noexcept -> bool;
+    [[nodiscard]] virtual auto Derive(const std::uint8_t* input, std::size_t inputSize,
+                                      const std::uint8_t* salt, std::size_t saltSize,
+                                      std::uint64_t operations, std::uint64_t memory, std::uint64_t threads,
+                                      symmetric::Source type, std::uint8_t* output,
+                                      std::size_t outputSize) const noexcept -> bool;
     /// Authenticated encryption into `ciphertext`.
-    [[nodiscard]] virtual auto Encrypt(
-        const std::uint8_t* input,
-        std::size_t inputSize,
-        const std::uint8_t* key,
-        std::size_t keySize,
-        protobuf::Ciphertext& ciphertext) const noexcept -> bool;
+    [[nodiscard]] virtual auto Encrypt(const std::uint8_t* input, std::size_t inputSize,
+                                       const std::uint8_t* key, std::size_t keySize,
+                                       protobuf::Ciphertext& ciphertext) const noexcept -> bool;
     [[nodiscard]] virtual auto IvSize(symmetric::Algorithm mode) const noexcept -> std::size_t;
     [[nodiscard]] virtual auto KeySize(symmetric::Algorithm mode) const noexcept -> std::size_t;
     [[nodiscard]] virtual auto SaltSize(symmetric::Source type) const noexcept -> std::size_t;
@@ -57,7 +45,7 @@ protected:
     auto operator=(const SymmetricProvider&) noexcept -> SymmetricProvider& = default;
     auto operator=(SymmetricProvider&&) noexcept -> SymmetricProvider& = default;
 };
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::crypto::blank
 {
@@ -67,4 +55,4 @@ class SymmetricProvider final : public crypto::SymmetricProvider
 public:
     SymmetricProvider() noexcept = default;
 };
-}  // namespace kessal::crypto::blank
+} // namespace kessal::crypto::blank

@@ -8,8 +8,8 @@ namespace kessal::crypto
 namespace
 {
 template <typename Enum, std::size_t N>
-constexpr auto find(const std::array<std::pair<Enum, std::string_view>, N>& table, Enum value, std::string_view unknown)
-    noexcept -> std::string_view
+constexpr auto find(const std::array<std::pair<Enum, std::string_view>, N>& table, Enum value,
+                    std::string_view unknown) noexcept -> std::string_view
 {
     for (const auto& [key, text] : table) {
         if (key == value) { return text; }
@@ -82,7 +82,7 @@ constexpr auto source_names = std::array<std::pair<symmetric::Source, std::strin
     {symmetric::Source::Argon2i, "Argon2i"},
     {symmetric::Source::Argon2id, "Argon2id"},
 }};
-}  // namespace
+} // namespace
 
 auto print(HashType value) noexcept -> std::string_view
 {
@@ -103,7 +103,7 @@ auto print(SeedStrength value) noexcept -> std::string_view
 {
     return find(strength_names, value, "unknown crypto::SeedStrength");
 }
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::crypto::asymmetric
 {
@@ -111,7 +111,7 @@ auto print(Algorithm value) noexcept -> std::string_view
 {
     return crypto::find(algorithm_names, value, "unknown crypto::asymmetric::Algorithm");
 }
-}  // namespace kessal::crypto::asymmetric
+} // namespace kessal::crypto::asymmetric
 
 namespace kessal::crypto::symmetric
 {
@@ -119,4 +119,4 @@ auto print(Source value) noexcept -> std::string_view
 {
     return crypto::find(source_names, value, "unknown crypto::symmetric::Source");
 }
-}  // namespace kessal::crypto::symmetric
+} // namespace kessal::crypto::symmetric

@@ -7,7 +7,8 @@
 namespace kessal::crypto
 {
 /// Hash functions the library knows. Stored and sent as these numbers; MurmurHash3_32 is never stored.
-enum class HashType : std::uint8_t {
+enum class HashType : std::uint8_t
+{
     Error = 0,
     None = 1,
     Sha256 = 2,
@@ -28,7 +29,8 @@ enum class HashType : std::uint8_t {
 };
 
 /// What a signature vouches for. A signature record stores the role one higher (0 there is the error value).
-enum class SignatureRole : std::uint16_t {
+enum class SignatureRole : std::uint16_t
+{
     PublicCredential = 0,
     PrivateCredential = 1,
     NymIDSource = 2,
@@ -44,14 +46,16 @@ enum class SignatureRole : std::uint16_t {
 };
 
 /// The kind of key a set of key-generation parameters asks for.
-enum class ParameterType : std::uint8_t {
+enum class ParameterType : std::uint8_t
+{
     invalid = 0,
     rsa = 1,
     secp256k1 = 2,
     ed25519 = 3,
 };
 
-enum class EcdsaCurve : std::uint8_t {
+enum class EcdsaCurve : std::uint8_t
+{
     invalid = 0,
     secp256k1 = 1,
     ed25519 = 2,
@@ -59,13 +63,15 @@ enum class EcdsaCurve : std::uint8_t {
 
 /// How a key agreement shapes its secret: 0 the provider's default form; 1 (secp256k1 only) the X
 /// coordinate of the shared point alone.
-enum class SecretStyle : std::uint32_t {
+enum class SecretStyle : std::uint32_t
+{
     Default = 0,
     X_only = 1,
 };
 
 /// BIP-39 word-list languages.
-enum class Language : std::uint8_t {
+enum class Language : std::uint8_t
+{
     none = 0,
     en = 1,
     ja = 2,
@@ -80,7 +86,8 @@ enum class Language : std::uint8_t {
 };
 
 /// A zeroed style is BIP-32: "invalid" is 255.
-enum class SeedStyle : std::uint8_t {
+enum class SeedStyle : std::uint8_t
+{
     BIP32 = 0,
     BIP39 = 1,
     PKT = 2,
@@ -88,7 +95,8 @@ enum class SeedStyle : std::uint8_t {
 };
 
 /// Bits of entropy of a new seed.
-enum class SeedStrength : std::size_t {
+enum class SeedStrength : std::size_t
+{
     Twelve = 128,
     Fifteen = 160,
     Eighteen = 192,
@@ -101,11 +109,12 @@ enum class SeedStrength : std::size_t {
 [[nodiscard]] auto print(Language value) noexcept -> std::string_view;
 [[nodiscard]] auto print(SeedStyle value) noexcept -> std::string_view;
 [[nodiscard]] auto print(SeedStrength value) noexcept -> std::string_view;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::crypto::asymmetric
 {
-enum class Algorithm : std::uint8_t {
+enum class Algorithm : std::uint8_t
+{
     Error = 0,
     Null = 1,
     Legacy = 2,
@@ -113,14 +122,16 @@ enum class Algorithm : std::uint8_t {
     ED25519 = 4,
 };
 
-enum class Role : std::uint8_t {
+enum class Role : std::uint8_t
+{
     Error = 0,
     Auth = 1,
     Encrypt = 2,
     Sign = 3,
 };
 
-enum class Mode : std::uint8_t {
+enum class Mode : std::uint8_t
+{
     Error = 0,
     Null = 1,
     Public = 2,
@@ -128,18 +139,20 @@ enum class Mode : std::uint8_t {
 };
 
 [[nodiscard]] auto print(Algorithm value) noexcept -> std::string_view;
-}  // namespace kessal::crypto::asymmetric
+} // namespace kessal::crypto::asymmetric
 
 namespace kessal::crypto::symmetric
 {
 /// Symmetric cipher modes.
-enum class Algorithm : std::uint8_t {
+enum class Algorithm : std::uint8_t
+{
     Error = 0,
     ChaCha20Poly1305 = 1,
 };
 
 /// Where a symmetric key comes from.
-enum class Source : std::uint8_t {
+enum class Source : std::uint8_t
+{
     Error = 0,
     Raw = 1,
     ECDH = 2,
@@ -148,4 +161,4 @@ enum class Source : std::uint8_t {
 };
 
 [[nodiscard]] auto print(Source value) noexcept -> std::string_view;
-}  // namespace kessal::crypto::symmetric
+} // namespace kessal::crypto::symmetric

@@ -15,7 +15,7 @@ auto assert_set(const void* imp) noexcept -> void
 {
     if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
 }
-}  // namespace
+} // namespace
 
 auto to_scale(int value) noexcept -> SpecifiedScale
 {
@@ -26,8 +26,7 @@ auto to_scale(int value) noexcept -> SpecifiedScale
 
 Definition::Definition() noexcept(false)
     : Definition(new internal::Definition{})
-{
-}
+{}
 
 Definition::Definition(internal::Definition* imp) noexcept
     : imp_(imp)
@@ -37,13 +36,11 @@ Definition::Definition(internal::Definition* imp) noexcept
 
 Definition::Definition(const Definition& rhs) noexcept(false)
     : Definition(rhs.imp_->clone())
-{
-}
+{}
 
 Definition::Definition(Definition&& rhs) noexcept(false)
     : imp_(std::exchange(rhs.imp_, std::make_unique<internal::Definition>()))
-{
-}
+{}
 
 auto Definition::operator=(const Definition& rhs) noexcept(false) -> Definition&
 {
@@ -65,25 +62,25 @@ auto Definition::operator=(Definition&& rhs) noexcept -> Definition&
 
 Definition::~Definition() = default;
 
-auto Definition::AtomicScale() const noexcept -> std::uint32_t { return imp_->AtomicScale(); }
+auto Definition::AtomicScale() const noexcept -> std::uint32_t
+{
+    return imp_->AtomicScale();
+}
 
-auto Definition::DefaultScale() const noexcept -> std::uint32_t { return imp_->DefaultScale(); }
+auto Definition::DefaultScale() const noexcept -> std::uint32_t
+{
+    return imp_->DefaultScale();
+}
 
-auto Definition::Format(
-    const base::Amount& amount,
-    const SpecifiedScale& scale,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max) const noexcept(false) -> std::string
+auto Definition::Format(const base::Amount& amount, const SpecifiedScale& scale, const DecimalPlaces& min,
+                        const DecimalPlaces& max) const noexcept(false) -> std::string
 {
     return imp_->Format(amount, scale, min, max);
 }
 
-auto Definition::Format(
-    const base::Amount& amount,
-    util::alloc::Strategy alloc,
-    const SpecifiedScale& scale,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max) const noexcept(false) -> std::pmr::string
+auto Definition::Format(const base::Amount& amount, util::alloc::Strategy alloc, const SpecifiedScale& scale,
+                        const DecimalPlaces& min, const DecimalPlaces& max) const noexcept(false)
+    -> std::pmr::string
 {
     return imp_->Format(amount, alloc, scale, min, max);
 }
@@ -94,18 +91,36 @@ auto Definition::Import(std::string_view text, const SpecifiedScale& scale) cons
     return imp_->Import(text, scale);
 }
 
-auto Definition::Internal() const noexcept -> const internal::Definition& { return *imp_; }
+auto Definition::Internal() const noexcept -> const internal::Definition&
+{
+    return *imp_;
+}
 
-auto Definition::Scale(std::uint32_t index) const noexcept(false) -> display::Scale { return imp_->Scale(index); }
+auto Definition::Scale(std::uint32_t index) const noexcept(false) -> display::Scale
+{
+    return imp_->Scale(index);
+}
 
-auto Definition::ScaleCount() const noexcept -> std::uint32_t { return imp_->ScaleCount(); }
+auto Definition::ScaleCount() const noexcept -> std::uint32_t
+{
+    return imp_->ScaleCount();
+}
 
-auto Definition::ScaleName(std::uint32_t index) const noexcept -> std::string_view { return imp_->ScaleName(index); }
+auto Definition::ScaleName(std::uint32_t index) const noexcept -> std::string_view
+{
+    return imp_->ScaleName(index);
+}
 
-auto Definition::ShortName() const noexcept -> std::string_view { return imp_->ShortName(); }
-}  // namespace kessal::display
+auto Definition::ShortName() const noexcept -> std::string_view
+{
+    return imp_->ShortName();
+}
+} // namespace kessal::display
 
 namespace kessal::display::internal
 {
-auto Definition::Serialize() const noexcept(false) -> protobuf::DisplayDefinition { return {}; }
-}  // namespace kessal::display::internal
+auto Definition::Serialize() const noexcept(false) -> protobuf::DisplayDefinition
+{
+    return {};
+}
+} // namespace kessal::display::internal

@@ -13,14 +13,14 @@
 namespace kessal::base
 {
 class Amount;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::display
 {
 namespace internal
 {
 class Definition;
-}  // namespace internal
+} // namespace internal
 
 /// A scale index; empty means the definition's default scale.
 using SpecifiedScale = std::optional<std::uint32_t>;
@@ -38,21 +38,19 @@ public:
     [[nodiscard]] auto DefaultScale() const noexcept -> std::uint32_t;
     /// The amount in the given scale (the default scale when none). An index at or past the count formats
     /// with the empty scale: the whole-unit number without prefix or suffix.
-    [[nodiscard]] auto Format(
-        const base::Amount& amount,
-        const SpecifiedScale& scale = std::nullopt,
-        const DecimalPlaces& min = std::nullopt,
-        const DecimalPlaces& max = std::nullopt) const noexcept(false) -> std::string;
+    [[nodiscard]] auto Format(const base::Amount& amount, const SpecifiedScale& scale = std::nullopt,
+                              const DecimalPlaces& min = std::nullopt,
+                              const DecimalPlaces& max = std::nullopt) const noexcept(false) -> std::string;
     /// The same text in a string from `alloc.result`.
-    [[nodiscard]] auto Format(
-        const base::Amount& amount,
-        util::alloc::Strategy alloc,
-        const SpecifiedScale& scale = std::nullopt,
-        const DecimalPlaces& min = std::nullopt,
-        const DecimalPlaces& max = std::nullopt) const noexcept(false) -> std::pmr::string;
+    [[nodiscard]] auto Format(const base::Amount& amount, util::alloc::Strategy alloc,
+                              const SpecifiedScale& scale = std::nullopt,
+                              const DecimalPlaces& min = std::nullopt,
+                              const DecimalPlaces& max = std::nullopt) const noexcept(false)
+        -> std::pmr::string;
     /// An amount typed in the given scale (see Scale::Import). An index at or past the count gives no value
     /// and the error line "scale out of range".
-    [[nodiscard]] auto Import(std::string_view text, const SpecifiedScale& scale = std::nullopt) const noexcept
+    [[nodiscard]] auto Import(std::string_view text,
+                              const SpecifiedScale& scale = std::nullopt) const noexcept
         -> std::optional<base::Amount>;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Definition&;
     /// A copy of the scale; the empty scale for an index at or past the count.
@@ -76,4 +74,4 @@ public:
 private:
     std::unique_ptr<internal::Definition> imp_;
 };
-}  // namespace kessal::display
+} // namespace kessal::display

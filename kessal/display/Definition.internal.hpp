@@ -13,7 +13,7 @@
 namespace kessal::protobuf
 {
 class DisplayDefinition;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
 namespace kessal::display::internal
 {
@@ -24,20 +24,14 @@ public:
     [[nodiscard]] virtual auto AtomicScale() const noexcept -> std::uint32_t { return 0u; }
     [[nodiscard]] virtual auto clone() const noexcept(false) -> Definition* { return new Definition{}; }
     [[nodiscard]] virtual auto DefaultScale() const noexcept -> std::uint32_t { return 0u; }
-    [[nodiscard]] virtual auto Format(
-        const base::Amount&,
-        const SpecifiedScale&,
-        const DecimalPlaces&,
-        const DecimalPlaces&) const noexcept(false) -> std::string
+    [[nodiscard]] virtual auto Format(const base::Amount&, const SpecifiedScale&, const DecimalPlaces&,
+                                      const DecimalPlaces&) const noexcept(false) -> std::string
     {
         return {};
     }
-    [[nodiscard]] virtual auto Format(
-        const base::Amount&,
-        util::alloc::Strategy alloc,
-        const SpecifiedScale&,
-        const DecimalPlaces&,
-        const DecimalPlaces&) const noexcept(false) -> std::pmr::string
+    [[nodiscard]] virtual auto Format(const base::Amount&, util::alloc::Strategy alloc, const SpecifiedScale&,
+                                      const DecimalPlaces&, const DecimalPlaces&) const noexcept(false)
+        -> std::pmr::string
     {
         return std::pmr::string{alloc.result};
     }
@@ -61,4 +55,4 @@ public:
     auto operator=(Definition&&) -> Definition& = delete;
     virtual ~Definition() = default;
 };
-}  // namespace kessal::display::internal
+} // namespace kessal::display::internal

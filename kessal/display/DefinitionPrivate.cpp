@@ -17,24 +17,24 @@ auto empty_scale() noexcept(false) -> const std::pair<internal::ScaleEntry, Scal
 
     return out;
 }
-}  // namespace
+} // namespace
 
 DefinitionPrivate::DefinitionPrivate(Runtime data) noexcept
     : data_(std::move(data))
     , calculated_()
-{
-}
+{}
 
 DefinitionPrivate::DefinitionPrivate(const internal::DefinitionEntry& entry) noexcept(false)
     : data_(&entry)
     , calculated_(std::make_unique<Cached[]>(entry.scales_.size()))
-{
-}
+{}
 
 DefinitionPrivate::~DefinitionPrivate()
 {
     if (const auto* static_form = entry(); nullptr != static_form) {
-        for (auto i = std::size_t{0}; i < static_form->scales_.size(); ++i) { delete calculated_[i].load(); }
+        for (auto i = std::size_t{0}; i < static_form->scales_.size(); ++i) {
+            delete calculated_[i].load();
+        }
     }
 }
 
@@ -53,10 +53,13 @@ auto DefinitionPrivate::calculated(const internal::DefinitionEntry& entry, std::
     if (const auto* out = slot.load(std::memory_order_acquire); nullptr != out) { return *out; }
 
     // Threads that race here each compute; the first to publish wins and the others drop theirs.
-    auto made = std::make_unique<const ScalePrivate::Calculated>(ScalePrivate::Calculate(entry.scales_[index]->ratios_));
+    auto made = std::make_unique<const ScalePrivate::Calculated>(
+        ScalePrivate::Calculate(entry.scales_[index]->ratios_));
     const ScalePrivate::Calculated* expected = nullptr;
 
-    if (slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) { return *made.release(); }
+    if (slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) {
+        return *made.release();
+    }
 
     return *expected;
 }
@@ -75,7 +78,9 @@ auto DefinitionPrivate::AtomicScale() const noexcept -> std::uint32_t
 
 auto DefinitionPrivate::clone() const noexcept(false) -> internal::Definition*
 {
-    if (const auto* static_form = entry(); nullptr != static_form) { return new DefinitionPrivate{*static_form}; }
+    if (const auto* static_form = entry(); nullptr != static_form) {
+        return new DefinitionPrivate{*static_form};
+    }
 
     return new DefinitionPrivate{std::get<Runtime>(data_)};
 }
@@ -87,11 +92,9 @@ auto DefinitionPrivate::DefaultScale() const noexcept -> std::uint32_t
     return (nullptr == static_form) ? std::get<Runtime>(data_).default_scale_ : static_form->default_scale_;
 }
 
-auto DefinitionPrivate::Format(
-    const base::Amount& amount,
-    const SpecifiedScale& scale,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max) const noexcept(false) -> std::string
+auto DefinitionPrivate::Format(const base::Amount& amount, const SpecifiedScale& scale,
+                               const DecimalPlaces& min, const DecimalPlaces& max) const noexcept(false)
+    -> std::string
 {
     const auto i = index(scale);
 
@@ -108,12 +111,9 @@ auto DefinitionPrivate::Format(
     return std::get<Runtime>(data_).scales_[i].second.Format(amount, min, max);
 }
 
-auto DefinitionPrivate::Format(
-    const base::Amount& amount,
-    util::alloc::Strategy alloc,
-    const SpecifiedScale& scale,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max) const noexcept(false) -> std::pmr::string
+auto DefinitionPrivate::Format(const base::Amount& amount, util::alloc::Strategy alloc,
+                               const SpecifiedScale& scale, const DecimalPlaces& min,
+                               const DecimalPlaces& max) const noexcept(false) -> std::pmr::string
 {
     return std::pmr::string{Format(amount, scale, min, max), alloc.result};
 }
@@ -157,15 +157,17 @@ auto DefinitionPrivate::ScaleCount() const noexcept -> std::uint32_t
 {
     const auto* static_form = entry();
 
-    return static_cast<std::uint32_t>(
-        (nullptr == static_form) ? std::get<Runtime>(data_).scales_.size() : static_form->scales_.size());
+    return static_cast<std::uint32_t>((nullptr == static_form) ? std::get<Runtime>(data_).scales_.size()
+                                                               : static_form->scales_.size());
 }
 
 auto DefinitionPrivate::ScaleName(std::uint32_t index) const noexcept -> std::string_view
 {
     if (index >= ScaleCount()) { return {}; }
 
-    if (const auto* static_form = entry(); nullptr != static_form) { return static_form->scales_[index]->name_; }
+    if (const auto* static_form = entry(); nullptr != static_form) {
+        return static_form->scales_[index]->name_;
+    }
 
     return std::get<Runtime>(data_).scales_[index].first;
 }
@@ -213,21 +215,20 @@ auto DefinitionPrivate::ShortName() const noexcept -> std::string_view
     return (nullptr == static_form) ? std::string_view{std::get<Runtime>(data_).short_name_}
                                     : static_form->short_name_;
 }
-}  // namespace kessal::display
+} // namespace kessal::display
 
 namespace kessal::factory
 {
-auto DisplayDefinition(
-    std::string_view short_name,
-    std::uint32_t default_scale,
-    std::uint32_t atomic_scale,
-    std::vector<std::pair<std::string, display::Scale>>&& scales) noexcept(false) -> display::internal::Definition*
+auto DisplayDefinition(std::string_view short_name, std::uint32_t default_scale, std::uint32_t atomic_scale,
+                       std::vector<std::pair<std::string, display::Scale>>&& scales) noexcept(false)
+    -> display::internal::Definition*
 {
-    return new display::DefinitionPrivate{
-        display::DefinitionPrivate::Runtime{std::string{short_name}, std::move(scales), atomic_scale, default_scale}};
+    return new display::DefinitionPrivate{display::DefinitionPrivate::Runtime{
+        std::string{short_name}, std::move(scales), atomic_scale, default_scale}};
 }
 
-auto DisplayDefinition(const protobuf::DisplayDefinition& record) noexcept(false) -> display::internal::Definition*
+auto DisplayDefinition(const protobuf::DisplayDefinition& record) noexcept(false)
+    -> display::internal::Definition*
 {
     const auto refuse = [](std::string_view why) {
         util::LogError()(std::source_location::current())("display definition refused: ")(why).Flush();
@@ -253,6 +254,7 @@ auto DisplayDefinition(const protobuf::DisplayDefinition& record) noexcept(false
         return refuse("a scale index is past the number of scales");
     }
 
-    return DisplayDefinition(record.short_name(), record.default_scale(), record.atomic_scale(), std::move(scales));
+    return DisplayDefinition(record.short_name(), record.default_scale(), record.atomic_scale(),
+                             std::move(scales));
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

@@ -22,7 +22,8 @@ namespace kessal::display
 class DefinitionPrivate final : public internal::Definition
 {
 public:
-    struct Runtime {
+    struct Runtime
+    {
         std::string short_name_;
         std::vector<std::pair<std::string, display::Scale>> scales_;
         std::uint32_t atomic_scale_;
@@ -32,17 +33,12 @@ public:
     [[nodiscard]] auto AtomicScale() const noexcept -> std::uint32_t final;
     [[nodiscard]] auto clone() const noexcept(false) -> internal::Definition* final;
     [[nodiscard]] auto DefaultScale() const noexcept -> std::uint32_t final;
-    [[nodiscard]] auto Format(
-        const base::Amount& amount,
-        const SpecifiedScale& scale,
-        const DecimalPlaces& min,
-        const DecimalPlaces& max) const noexcept(false) -> std::string final;
-    [[nodiscard]] auto Format(
-        const base::Amount& amount,
-        util::alloc::Strategy alloc,
-        const SpecifiedScale& scale,
-        const DecimalPlaces& min,
-        const DecimalPlaces& max) const noexcept(false) -> std::pmr::string final;
+    [[nodiscard]] auto Format(const base::Amount& amount, const SpecifiedScale& scale,
+                              const DecimalPlaces& min, const DecimalPlaces& max) const noexcept(false)
+        -> std::string final;
+    [[nodiscard]] auto Format(const base::Amount& amount, util::alloc::Strategy alloc,
+                              const SpecifiedScale& scale, const DecimalPlaces& min,
+                              const DecimalPlaces& max) const noexcept(false) -> std::pmr::string final;
     [[nodiscard]] auto Import(std::string_view text, const SpecifiedScale& scale) const noexcept
         -> std::optional<base::Amount> final;
     [[nodiscard]] auto RuntimeAllocated() const noexcept -> bool final { return true; }
@@ -72,4 +68,4 @@ private:
     [[nodiscard]] auto entry() const noexcept -> const internal::DefinitionEntry*;
     [[nodiscard]] auto index(const SpecifiedScale& scale) const noexcept -> std::uint32_t;
 };
-}  // namespace kessal::display
+} // namespace kessal::display

@@ -1,8 +1,7 @@
 // The compiled-in display definition of every unit that has one, in ascending order of the unit.
 // Transcribed from the unit table; do not edit by hand.
-#include "kessal/display/DefinitionTable.internal.hpp"
-
 #include "kessal/contract/unittype/UnitType.hpp"
+#include "kessal/display/DefinitionTable.internal.hpp"
 
 namespace kessal::display::internal
 {
@@ -54,7 +53,8 @@ constexpr Ratio ratio_3_8_[] = {{10, 3}};
 constexpr ScaleEntry scale_3_8_{"Kwei", "", "Kwei", ratio_3_8_, 0, 0};
 constexpr Ratio ratio_3_9_[] = {{10, 0}};
 constexpr ScaleEntry scale_3_9_{"wei", "", "wei", ratio_3_9_, 0, 0};
-constexpr const ScaleEntry* scale_3_[] = {&scale_3_0_, &scale_3_1_, &scale_3_2_, &scale_3_3_, &scale_3_4_, &scale_3_5_, &scale_3_6_, &scale_3_7_, &scale_3_8_, &scale_3_9_};
+constexpr const ScaleEntry* scale_3_[] = {&scale_3_0_, &scale_3_1_, &scale_3_2_, &scale_3_3_, &scale_3_4_,
+                                          &scale_3_5_, &scale_3_6_, &scale_3_7_, &scale_3_8_, &scale_3_9_};
 constexpr DefinitionEntry def_3_{"ETH", 3, 9, scale_3_};
 constexpr Ratio ratio_4_0_[] = {{10, 6}};
 constexpr ScaleEntry scale_4_0_{"XRP", "", "", ratio_4_0_, 0, 6};
@@ -196,7 +196,8 @@ constexpr Ratio ratio_42_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_42_4_{"pack", "", "pack", ratio_42_4_, 0, 0};
 constexpr Ratio ratio_42_5_[] = {{10, 0}};
 constexpr ScaleEntry scale_42_5_{"satoshi", "", "sats", ratio_42_5_, 0, 0};
-constexpr const ScaleEntry* scale_42_[] = {&scale_42_0_, &scale_42_1_, &scale_42_2_, &scale_42_3_, &scale_42_4_, &scale_42_5_};
+constexpr const ScaleEntry* scale_42_[] = {&scale_42_0_, &scale_42_1_, &scale_42_2_,
+                                           &scale_42_3_, &scale_42_4_, &scale_42_5_};
 constexpr DefinitionEntry def_42_{"PKT", 0, 5, scale_42_};
 constexpr Ratio ratio_43_0_[] = {{10, 8}};
 constexpr ScaleEntry scale_43_0_{"BTC", "", "tBTC", ratio_43_0_, 0, 8};
@@ -208,7 +209,8 @@ constexpr Ratio ratio_43_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_43_3_{"μBTC", "", "μBTC", ratio_43_3_, 0, 2};
 constexpr Ratio ratio_43_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_43_4_{"satoshi", "", "sats", ratio_43_4_, 0, 0};
-constexpr const ScaleEntry* scale_43_[] = {&scale_43_0_, &scale_43_1_, &scale_43_2_, &scale_43_3_, &scale_43_4_};
+constexpr const ScaleEntry* scale_43_[] = {&scale_43_0_, &scale_43_1_, &scale_43_2_, &scale_43_3_,
+                                           &scale_43_4_};
 constexpr DefinitionEntry def_43_{"tnBTC", 0, 4, scale_43_};
 constexpr Ratio ratio_44_0_[] = {{10, 8}};
 constexpr ScaleEntry scale_44_0_{"BCH", "", "tBCH", ratio_44_0_, 0, 8};
@@ -220,7 +222,8 @@ constexpr Ratio ratio_44_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_44_3_{"μBCH", "", "μBCH", ratio_44_3_, 0, 2};
 constexpr Ratio ratio_44_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_44_4_{"satoshi", "", "sats", ratio_44_4_, 0, 0};
-constexpr const ScaleEntry* scale_44_[] = {&scale_44_0_, &scale_44_1_, &scale_44_2_, &scale_44_3_, &scale_44_4_};
+constexpr const ScaleEntry* scale_44_[] = {&scale_44_0_, &scale_44_1_, &scale_44_2_, &scale_44_3_,
+                                           &scale_44_4_};
 constexpr DefinitionEntry def_44_{"tnBCH", 0, 4, scale_44_};
 constexpr Ratio ratio_45_0_[] = {{10, 6}};
 constexpr ScaleEntry scale_45_0_{"tnXRP", "", "", ratio_45_0_, 0, 6};
@@ -238,7 +241,8 @@ constexpr Ratio ratio_46_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_46_3_{"photons", "", "photons", ratio_46_3_, 0, 0};
 constexpr Ratio ratio_46_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_46_4_{"litoshi", "", "litoshi", ratio_46_4_, 0, 0};
-constexpr const ScaleEntry* scale_46_[] = {&scale_46_0_, &scale_46_1_, &scale_46_2_, &scale_46_3_, &scale_46_4_};
+constexpr const ScaleEntry* scale_46_[] = {&scale_46_0_, &scale_46_1_, &scale_46_2_, &scale_46_3_,
+                                           &scale_46_4_};
 constexpr DefinitionEntry def_46_{"tnLTC", 0, 4, scale_46_};
 constexpr Ratio ratio_47_0_[] = {{10, 18}};
 constexpr ScaleEntry scale_47_0_{"TNXEM", "", "", ratio_47_0_, 0, 18};
@@ -308,7 +312,8 @@ constexpr Ratio ratio_57_3_[] = {{2, 30}, {10, -9}};
 constexpr ScaleEntry scale_57_3_{"nPKT", "", "nPKT", ratio_57_3_, 0, 2};
 constexpr Ratio ratio_57_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_57_4_{"pack", "", "pack", ratio_57_4_, 0, 0};
-constexpr const ScaleEntry* scale_57_[] = {&scale_57_0_, &scale_57_1_, &scale_57_2_, &scale_57_3_, &scale_57_4_};
+constexpr const ScaleEntry* scale_57_[] = {&scale_57_0_, &scale_57_1_, &scale_57_2_, &scale_57_3_,
+                                           &scale_57_4_};
 constexpr DefinitionEntry def_57_{"tnPKT", 0, 4, scale_57_};
 constexpr Ratio ratio_58_0_[] = {{10, 18}};
 constexpr ScaleEntry scale_58_0_{"TNETH", "", "", ratio_58_0_, 0, 18};
@@ -348,7 +353,9 @@ constexpr Ratio ratio_62_8_[] = {{10, 3}};
 constexpr ScaleEntry scale_62_8_{"Kwei", "", "Kwei", ratio_62_8_, 0, 0};
 constexpr Ratio ratio_62_9_[] = {{10, 0}};
 constexpr ScaleEntry scale_62_9_{"wei", "", "wei", ratio_62_9_, 0, 0};
-constexpr const ScaleEntry* scale_62_[] = {&scale_62_0_, &scale_62_1_, &scale_62_2_, &scale_62_3_, &scale_62_4_, &scale_62_5_, &scale_62_6_, &scale_62_7_, &scale_62_8_, &scale_62_9_};
+constexpr const ScaleEntry* scale_62_[] = {&scale_62_0_, &scale_62_1_, &scale_62_2_, &scale_62_3_,
+                                           &scale_62_4_, &scale_62_5_, &scale_62_6_, &scale_62_7_,
+                                           &scale_62_8_, &scale_62_9_};
 constexpr DefinitionEntry def_62_{"ETHropsten", 3, 9, scale_62_};
 constexpr Ratio ratio_63_0_[] = {{10, 18}};
 constexpr ScaleEntry scale_63_0_{"TNETH", "", "", ratio_63_0_, 0, 18};
@@ -656,7 +663,8 @@ constexpr Ratio ratio_112_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_112_3_{"μBSV", "", "μBSV", ratio_112_3_, 0, 2};
 constexpr Ratio ratio_112_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_112_4_{"satoshi", "", "sats", ratio_112_4_, 0, 0};
-constexpr const ScaleEntry* scale_112_[] = {&scale_112_0_, &scale_112_1_, &scale_112_2_, &scale_112_3_, &scale_112_4_};
+constexpr const ScaleEntry* scale_112_[] = {&scale_112_0_, &scale_112_1_, &scale_112_2_, &scale_112_3_,
+                                            &scale_112_4_};
 constexpr DefinitionEntry def_112_{"BSV", 0, 4, scale_112_};
 constexpr Ratio ratio_113_0_[] = {{10, 18}};
 constexpr ScaleEntry scale_113_0_{"LEO", "", "", ratio_113_0_, 0, 18};
@@ -926,7 +934,8 @@ constexpr Ratio ratio_299_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_299_3_{"μBSV", "", "μBSV", ratio_299_3_, 0, 2};
 constexpr Ratio ratio_299_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_299_4_{"satoshi", "", "sats", ratio_299_4_, 0, 0};
-constexpr const ScaleEntry* scale_299_[] = {&scale_299_0_, &scale_299_1_, &scale_299_2_, &scale_299_3_, &scale_299_4_};
+constexpr const ScaleEntry* scale_299_[] = {&scale_299_0_, &scale_299_1_, &scale_299_2_, &scale_299_3_,
+                                            &scale_299_4_};
 constexpr DefinitionEntry def_299_{"tnBSV", 0, 4, scale_299_};
 constexpr Ratio ratio_300_0_[] = {{10, 8}};
 constexpr ScaleEntry scale_300_0_{"MtXEC", "", "MtXEC", ratio_300_0_, 0, 8};
@@ -960,7 +969,8 @@ constexpr Ratio ratio_303_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_303_3_{"μBCH", "", "μBCH", ratio_303_3_, 0, 2};
 constexpr Ratio ratio_303_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_303_4_{"satoshi", "", "sats", ratio_303_4_, 0, 0};
-constexpr const ScaleEntry* scale_303_[] = {&scale_303_0_, &scale_303_1_, &scale_303_2_, &scale_303_3_, &scale_303_4_};
+constexpr const ScaleEntry* scale_303_[] = {&scale_303_0_, &scale_303_1_, &scale_303_2_, &scale_303_3_,
+                                            &scale_303_4_};
 constexpr DefinitionEntry def_303_{"tn4BCH", 0, 4, scale_303_};
 constexpr Ratio ratio_304_0_[] = {{10, 27}};
 constexpr ScaleEntry scale_304_0_{"Gether", "", "Gether", ratio_304_0_, 0, 18};
@@ -982,7 +992,9 @@ constexpr Ratio ratio_304_8_[] = {{10, 3}};
 constexpr ScaleEntry scale_304_8_{"Kwei", "", "Kwei", ratio_304_8_, 0, 0};
 constexpr Ratio ratio_304_9_[] = {{10, 0}};
 constexpr ScaleEntry scale_304_9_{"wei", "", "wei", ratio_304_9_, 0, 0};
-constexpr const ScaleEntry* scale_304_[] = {&scale_304_0_, &scale_304_1_, &scale_304_2_, &scale_304_3_, &scale_304_4_, &scale_304_5_, &scale_304_6_, &scale_304_7_, &scale_304_8_, &scale_304_9_};
+constexpr const ScaleEntry* scale_304_[] = {&scale_304_0_, &scale_304_1_, &scale_304_2_, &scale_304_3_,
+                                            &scale_304_4_, &scale_304_5_, &scale_304_6_, &scale_304_7_,
+                                            &scale_304_8_, &scale_304_9_};
 constexpr DefinitionEntry def_304_{"ETHgoerli", 3, 9, scale_304_};
 constexpr Ratio ratio_305_0_[] = {{10, 27}};
 constexpr ScaleEntry scale_305_0_{"Gether", "", "Gether", ratio_305_0_, 0, 18};
@@ -1004,7 +1016,9 @@ constexpr Ratio ratio_305_8_[] = {{10, 3}};
 constexpr ScaleEntry scale_305_8_{"Kwei", "", "Kwei", ratio_305_8_, 0, 0};
 constexpr Ratio ratio_305_9_[] = {{10, 0}};
 constexpr ScaleEntry scale_305_9_{"wei", "", "wei", ratio_305_9_, 0, 0};
-constexpr const ScaleEntry* scale_305_[] = {&scale_305_0_, &scale_305_1_, &scale_305_2_, &scale_305_3_, &scale_305_4_, &scale_305_5_, &scale_305_6_, &scale_305_7_, &scale_305_8_, &scale_305_9_};
+constexpr const ScaleEntry* scale_305_[] = {&scale_305_0_, &scale_305_1_, &scale_305_2_, &scale_305_3_,
+                                            &scale_305_4_, &scale_305_5_, &scale_305_6_, &scale_305_7_,
+                                            &scale_305_8_, &scale_305_9_};
 constexpr DefinitionEntry def_305_{"ETHsepolia", 3, 9, scale_305_};
 constexpr Ratio ratio_306_0_[] = {{10, 27}};
 constexpr ScaleEntry scale_306_0_{"Gether", "", "Gether", ratio_306_0_, 0, 18};
@@ -1026,7 +1040,9 @@ constexpr Ratio ratio_306_8_[] = {{10, 3}};
 constexpr ScaleEntry scale_306_8_{"Kwei", "", "Kwei", ratio_306_8_, 0, 0};
 constexpr Ratio ratio_306_9_[] = {{10, 0}};
 constexpr ScaleEntry scale_306_9_{"wei", "", "wei", ratio_306_9_, 0, 0};
-constexpr const ScaleEntry* scale_306_[] = {&scale_306_0_, &scale_306_1_, &scale_306_2_, &scale_306_3_, &scale_306_4_, &scale_306_5_, &scale_306_6_, &scale_306_7_, &scale_306_8_, &scale_306_9_};
+constexpr const ScaleEntry* scale_306_[] = {&scale_306_0_, &scale_306_1_, &scale_306_2_, &scale_306_3_,
+                                            &scale_306_4_, &scale_306_5_, &scale_306_6_, &scale_306_7_,
+                                            &scale_306_8_, &scale_306_9_};
 constexpr DefinitionEntry def_306_{"ETHholesovice", 3, 9, scale_306_};
 constexpr Ratio ratio_307_0_[] = {{10, 8}};
 constexpr ScaleEntry scale_307_0_{"BSC", "", "BSC", ratio_307_0_, 0, 8};
@@ -11528,7 +11544,8 @@ constexpr Ratio ratio_2063_3_[] = {{10, 2}};
 constexpr ScaleEntry scale_2063_3_{"μBTC", "", "μBTC", ratio_2063_3_, 0, 2};
 constexpr Ratio ratio_2063_4_[] = {{10, 0}};
 constexpr ScaleEntry scale_2063_4_{"satoshi", "", "sats", ratio_2063_4_, 0, 0};
-constexpr const ScaleEntry* scale_2063_[] = {&scale_2063_0_, &scale_2063_1_, &scale_2063_2_, &scale_2063_3_, &scale_2063_4_};
+constexpr const ScaleEntry* scale_2063_[] = {&scale_2063_0_, &scale_2063_1_, &scale_2063_2_, &scale_2063_3_,
+                                             &scale_2063_4_};
 constexpr DefinitionEntry def_2063_{"tn4BTC", 0, 4, scale_2063_};
 constexpr Ratio ratio_2064_0_[] = {{10, 18}};
 constexpr ScaleEntry scale_2064_0_{"0G", "", "0G", ratio_2064_0_, 0, 9};
@@ -13450,7 +13467,10 @@ constexpr TableEntry table_[] = {
     TableEntry{Zerog, &def_2064_},
     TableEntry{Zerog_galileo, &def_2065_},
 };
-}  // namespace
+} // namespace
 
-auto DefinitionTable() noexcept -> std::span<const TableEntry> { return table_; }
-}  // namespace kessal::display::internal
+auto DefinitionTable() noexcept -> std::span<const TableEntry>
+{
+    return table_;
+}
+} // namespace kessal::display::internal

@@ -35,4 +35,4 @@ auto UnityDefinition() noexcept -> const Definition&
 
     return definition;
 }
-}  // namespace kessal::display
+} // namespace kessal::display

@@ -12,4 +12,4 @@ class Definition;
 [[nodiscard]] auto GetDefinition(contract::unittype::UnitType unit) noexcept -> const Definition&;
 /// The definition of units without one: no short name, and one unnamed scale that shows whole units.
 [[nodiscard]] auto UnityDefinition() noexcept -> const Definition&;
-}  // namespace kessal::display
+} // namespace kessal::display

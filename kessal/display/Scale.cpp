@@ -15,8 +15,7 @@ namespace kessal::display
 {
 Scale::Scale() noexcept(false)
     : Scale(new ScalePrivate{})
-{
-}
+{}
 
 Scale::Scale(ScalePrivate* imp) noexcept
     : imp_(imp)
@@ -26,8 +25,7 @@ Scale::Scale(ScalePrivate* imp) noexcept
 
 Scale::Scale(const Scale& rhs) noexcept(false)
     : Scale(new ScalePrivate{*rhs.imp_})
-{
-}
+{}
 
 Scale::Scale(Scale&& rhs) noexcept
     : imp_(std::move(rhs.imp_))
@@ -53,9 +51,15 @@ auto Scale::operator=(Scale&& rhs) noexcept -> Scale&
 
 Scale::~Scale() = default;
 
-auto Scale::DefaultMaxDecimals() const noexcept -> DecimalPlaces { return imp_->data().default_maximum_; }
+auto Scale::DefaultMaxDecimals() const noexcept -> DecimalPlaces
+{
+    return imp_->data().default_maximum_;
+}
 
-auto Scale::DefaultMinDecimals() const noexcept -> DecimalPlaces { return imp_->data().default_minimum_; }
+auto Scale::DefaultMinDecimals() const noexcept -> DecimalPlaces
+{
+    return imp_->data().default_minimum_;
+}
 
 auto Scale::Format(const base::Amount& amount, const DecimalPlaces& min, const DecimalPlaces& max) const
     noexcept(false) -> std::string
@@ -63,11 +67,8 @@ auto Scale::Format(const base::Amount& amount, const DecimalPlaces& min, const D
     return ScalePrivate::Format(imp_->data(), imp_->calculated(), amount, min, max);
 }
 
-auto Scale::Format(
-    const base::Amount& amount,
-    util::alloc::Strategy alloc,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max) const noexcept(false) -> std::pmr::string
+auto Scale::Format(const base::Amount& amount, util::alloc::Strategy alloc, const DecimalPlaces& min,
+                   const DecimalPlaces& max) const noexcept(false) -> std::pmr::string
 {
     return std::pmr::string{Format(amount, min, max), alloc.result};
 }
@@ -83,12 +84,21 @@ auto Scale::Import(std::string_view text) const noexcept -> std::optional<base::
     }
 }
 
-auto Scale::Prefix() const noexcept -> std::string_view { return imp_->data().prefix_; }
+auto Scale::Prefix() const noexcept -> std::string_view
+{
+    return imp_->data().prefix_;
+}
 
-auto Scale::Ratios() const noexcept -> std::span<const Ratio> { return imp_->data().ratios_; }
+auto Scale::Ratios() const noexcept -> std::span<const Ratio>
+{
+    return imp_->data().ratios_;
+}
 
-auto Scale::Suffix() const noexcept -> std::string_view { return imp_->data().suffix_; }
-}  // namespace kessal::display
+auto Scale::Suffix() const noexcept -> std::string_view
+{
+    return imp_->data().suffix_;
+}
+} // namespace kessal::display
 
 namespace kessal::display
 {
@@ -106,15 +116,11 @@ auto narrow(In value, Out& out) noexcept -> bool
 
     return true;
 }
-}  // namespace
+} // namespace
 
-auto ScalePrivate::FromValues(
-    std::string_view prefix,
-    std::string_view suffix,
-    std::vector<Ratio>&& ratios,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max,
-    std::string& why) noexcept(false) -> std::unique_ptr<ScalePrivate>
+auto ScalePrivate::FromValues(std::string_view prefix, std::string_view suffix, std::vector<Ratio>&& ratios,
+                              const DecimalPlaces& min, const DecimalPlaces& max,
+                              std::string& why) noexcept(false) -> std::unique_ptr<ScalePrivate>
 {
     if (auto refused = Check(ratios, min, max); refused.has_value()) {
         why = std::move(*refused);
@@ -122,7 +128,8 @@ auto ScalePrivate::FromValues(
         return nullptr;
     }
 
-    return std::make_unique<ScalePrivate>(Runtime{std::string{prefix}, std::string{suffix}, std::move(ratios), min, max});
+    return std::make_unique<ScalePrivate>(
+        Runtime{std::string{prefix}, std::string{suffix}, std::move(ratios), min, max});
 }
 
 auto ScalePrivate::FromRecord(const protobuf::DisplayScale& record, std::string& why) noexcept(false)
@@ -156,7 +163,7 @@ auto ScalePrivate::FromRecord(const protobuf::DisplayScale& record, std::string&
 
     return FromValues(record.prefix(), record.suffix(), std::move(ratios), min, max, why);
 }
-}  // namespace kessal::display
+} // namespace kessal::display
 
 namespace kessal::factory
 {
@@ -171,14 +178,11 @@ auto made_or_empty(std::unique_ptr<display::ScalePrivate> made, std::string_view
 
     return new display::ScalePrivate{};
 }
-}  // namespace
+} // namespace
 
-auto DisplayScale(
-    std::string_view prefix,
-    std::string_view suffix,
-    std::vector<display::Ratio>&& ratios,
-    const display::DecimalPlaces& min,
-    const display::DecimalPlaces& max) noexcept(false) -> display::ScalePrivate*
+auto DisplayScale(std::string_view prefix, std::string_view suffix, std::vector<display::Ratio>&& ratios,
+                  const display::DecimalPlaces& min, const display::DecimalPlaces& max) noexcept(false)
+    -> display::ScalePrivate*
 {
     auto why = std::string{};
     auto made = display::ScalePrivate::FromValues(prefix, suffix, std::move(ratios), min, max, why);
@@ -193,4 +197,4 @@ auto DisplayScale(const protobuf::DisplayScale& record) noexcept(false) -> displ
 
     return made_or_empty(std::move(made), why);
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

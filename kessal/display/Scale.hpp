@@ -14,7 +14,7 @@
 namespace kessal::base
 {
 class Amount;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::display
 {
@@ -38,16 +38,13 @@ public:
     /// The amount as text: the prefix, the number rounded half-to-even at the maximum decimals, then a
     /// blank and the suffix when there is one. `min` and `max` replace the defaults when set; the maximum
     /// never exceeds the scale's precision limit.
-    [[nodiscard]] auto Format(
-        const base::Amount& amount,
-        const DecimalPlaces& min = std::nullopt,
-        const DecimalPlaces& max = std::nullopt) const noexcept(false) -> std::string;
+    [[nodiscard]] auto Format(const base::Amount& amount, const DecimalPlaces& min = std::nullopt,
+                              const DecimalPlaces& max = std::nullopt) const noexcept(false) -> std::string;
     /// The same text in a string from `alloc.result`.
-    [[nodiscard]] auto Format(
-        const base::Amount& amount,
-        util::alloc::Strategy alloc,
-        const DecimalPlaces& min = std::nullopt,
-        const DecimalPlaces& max = std::nullopt) const noexcept(false) -> std::pmr::string;
+    [[nodiscard]] auto Format(const base::Amount& amount, util::alloc::Strategy alloc,
+                              const DecimalPlaces& min = std::nullopt,
+                              const DecimalPlaces& max = std::nullopt) const noexcept(false)
+        -> std::pmr::string;
     /// Reads an amount typed in this scale. Accepted: blanks around it, this scale's own prefix and
     /// suffix, digits with the group separators Format writes, and at most one full stop followed by no
     /// more digits than the scale's maximum decimals. Anything else (a minus sign, letters, exponents, a
@@ -73,4 +70,4 @@ public:
 private:
     std::unique_ptr<ScalePrivate> imp_;
 };
-}  // namespace kessal::display
+} // namespace kessal::display

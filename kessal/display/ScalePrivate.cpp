@@ -32,7 +32,9 @@ auto power_of_ten(std::size_t exponent) noexcept(false) -> const Number&
         auto out = std::array<Number, max_limit_ + 1>{};
         out[0] = 1;
 
-        for (auto i = std::size_t{1}; i < out.size(); ++i) { out[i] = out[i - 1u] * 10; }
+        for (auto i = std::size_t{1}; i < out.size(); ++i) {
+            out[i] = out[i - 1u] * 10;
+        }
 
         return out;
     }();
@@ -49,7 +51,8 @@ auto two_to_64() noexcept -> const Number&
 
 // Derived values of every live run-time or static scale implementation, by its address. Never destroyed,
 // so scales that outlive static destruction still find it.
-struct Cache {
+struct Cache
+{
     std::mutex lock_{};
     std::map<const ScalePrivate*, ScalePrivate::Calculated> map_{};
 };
@@ -61,8 +64,8 @@ auto cache() noexcept -> Cache&
     return *out;
 }
 
-auto effective_max(const internal::ScaleEntry& data, const ScalePrivate::Calculated& calc, const DecimalPlaces& max)
-    -> std::size_t
+auto effective_max(const internal::ScaleEntry& data, const ScalePrivate::Calculated& calc,
+                   const DecimalPlaces& max) -> std::size_t
 {
     const auto wanted = static_cast<std::int32_t>(max.value_or(data.default_maximum_.value_or(0u)));
 
@@ -91,7 +94,8 @@ auto append_fraction(std::string_view digits, std::string& out) -> void
     }
 }
 
-struct Typed {
+struct Typed
+{
     std::string digits_{};
     std::size_t decimals_{};
 };
@@ -100,14 +104,16 @@ auto is_blank(std::string_view text) noexcept -> std::size_t
 {
     if (text.starts_with(' ') || text.starts_with('\t')) { return 1u; }
     if (text.starts_with(narrow_space_)) { return narrow_space_.size(); }
-    if (text.starts_with("\xC2\xA0")) { return 2u; }  // U+00A0 NO-BREAK SPACE
+    if (text.starts_with("\xC2\xA0")) { return 2u; } // U+00A0 NO-BREAK SPACE
 
     return 0u;
 }
 
 auto trim(std::string_view text) noexcept -> std::string_view
 {
-    while (const auto n = is_blank(text)) { text.remove_prefix(n); }
+    while (const auto n = is_blank(text)) {
+        text.remove_prefix(n);
+    }
 
     while (false == text.empty()) {
         auto n = std::size_t{0};
@@ -138,7 +144,8 @@ auto check_groups(std::string_view text, std::string_view separator, bool short_
 
     for (auto start = std::size_t{0};;) {
         const auto at = text.find(separator, start);
-        groups.push_back(text.substr(start, (std::string_view::npos == at) ? std::string_view::npos : at - start));
+        groups.push_back(
+            text.substr(start, (std::string_view::npos == at) ? std::string_view::npos : at - start));
 
         if (std::string_view::npos == at) { break; }
 
@@ -200,9 +207,7 @@ auto read_typed(const internal::ScaleEntry& data, std::string_view text, std::si
     }
 
     for (const auto c : text) {
-        if ((c >= '0') && (c <= '9')) {
-            out.digits_.push_back(c);
-        }
+        if ((c >= '0') && (c <= '9')) { out.digits_.push_back(c); }
     }
 
     if (out.digits_.empty()) { return "no digits"; }
@@ -210,22 +215,22 @@ auto read_typed(const internal::ScaleEntry& data, std::string_view text, std::si
     // The integer type reads a leading 0 as octal.
     out.digits_.erase(0u, std::min(out.digits_.find_first_not_of('0'), out.digits_.size() - 1u));
 
-    out.decimals_ = static_cast<std::size_t>(std::count_if(fraction.begin(), fraction.end(), [](char c) {
-        return (c >= '0') && (c <= '9');
-    }));
+    out.decimals_ = static_cast<std::size_t>(
+        std::count_if(fraction.begin(), fraction.end(), [](char c) { return (c >= '0') && (c <= '9'); }));
 
     if (out.decimals_ > max_decimals) { return "too many decimals for this scale"; }
 
     return {};
 }
-}  // namespace
+} // namespace
 
 auto ScalePrivate::Calculate(std::span<const Ratio> ratios) noexcept(false) -> Calculated
 {
     auto out = Calculated{1, 1, {}, 0};
 
     for (const auto& [base, exponent] : ratios) {
-        const Number factor = boost::multiprecision::pow(Number{base}, static_cast<unsigned>(std::abs(exponent)));
+        const Number factor =
+            boost::multiprecision::pow(Number{base}, static_cast<unsigned>(std::abs(exponent)));
 
         if (0 <= exponent) {
             out.numerator_ *= factor;
@@ -246,10 +251,13 @@ auto ScalePrivate::Calculate(std::span<const Ratio> ratios) noexcept(false) -> C
         out.limit_ = static_cast<std::int32_t>(std::min<std::size_t>(
             19u + digits, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
     } else {
-        // t = log10(d / n) > 0; trunc(20 − t) is 20 − ceil(t) while t ≤ 20, 0 for 20 < t < 21, negative after.
+        // t = log10(d / n) > 0; trunc(20 − t) is 20 − ceil(t) while t ≤ 20, 0 for 20 < t < 21, negative
+        // after.
         auto k = 0;
 
-        while ((k <= 21) && (power_of_ten(static_cast<std::size_t>(k)) * n < d)) { ++k; }
+        while ((k <= 21) && (power_of_ten(static_cast<std::size_t>(k)) * n < d)) {
+            ++k;
+        }
 
         if (20 >= k) {
             out.limit_ = 20 - k;
@@ -263,8 +271,8 @@ auto ScalePrivate::Calculate(std::span<const Ratio> ratios) noexcept(false) -> C
     return out;
 }
 
-auto ScalePrivate::Check(std::span<const Ratio> ratios, const DecimalPlaces& min, const DecimalPlaces& max) noexcept(
-    false) -> std::optional<std::string>
+auto ScalePrivate::Check(std::span<const Ratio> ratios, const DecimalPlaces& min,
+                         const DecimalPlaces& max) noexcept(false) -> std::optional<std::string>
 {
     for (const auto& ratio : ratios) {
         if (0u == ratio.first) { return "a ratio has base 0"; }
@@ -279,12 +287,9 @@ auto ScalePrivate::Check(std::span<const Ratio> ratios, const DecimalPlaces& min
     return std::nullopt;
 }
 
-auto ScalePrivate::Format(
-    const internal::ScaleEntry& data,
-    const Calculated& calc,
-    const base::Amount& amount,
-    const DecimalPlaces& min,
-    const DecimalPlaces& max) noexcept(false) -> std::string
+auto ScalePrivate::Format(const internal::ScaleEntry& data, const Calculated& calc,
+                          const base::Amount& amount, const DecimalPlaces& min,
+                          const DecimalPlaces& max) noexcept(false) -> std::string
 {
     const auto& raw = base::AmountPrivate::Raw(amount);
     const auto minimum = static_cast<std::size_t>(min.value_or(data.default_minimum_.value_or(0u)));
@@ -310,7 +315,9 @@ auto ScalePrivate::Format(
     if (0u == maximum) {
         fraction = {};
     } else {
-        while ((fraction.size() > minimum) && fraction.ends_with('0')) { fraction.remove_suffix(1u); }
+        while ((fraction.size() > minimum) && fraction.ends_with('0')) {
+            fraction.remove_suffix(1u);
+        }
     }
 
     auto out = std::string{};
@@ -334,8 +341,8 @@ auto ScalePrivate::Format(
     return out;
 }
 
-auto ScalePrivate::Import(const internal::ScaleEntry& data, const Calculated& calc, std::string_view text) noexcept
-    -> std::optional<base::Amount>
+auto ScalePrivate::Import(const internal::ScaleEntry& data, const Calculated& calc,
+                          std::string_view text) noexcept -> std::optional<base::Amount>
 {
     try {
         auto typed = Typed{};
@@ -368,26 +375,22 @@ auto ScalePrivate::Import(const internal::ScaleEntry& data, const Calculated& ca
 
 ScalePrivate::ScalePrivate() noexcept
     : ScalePrivate(Runtime{})
-{
-}
+{}
 
 ScalePrivate::ScalePrivate(Runtime data) noexcept
     : data_(std::move(data))
     , calculated_(nullptr)
-{
-}
+{}
 
 ScalePrivate::ScalePrivate(const internal::ScaleEntry& entry) noexcept
     : data_(&entry)
     , calculated_(nullptr)
-{
-}
+{}
 
 ScalePrivate::ScalePrivate(const ScalePrivate& rhs) noexcept(false)
     : data_(rhs.data_)
     , calculated_(nullptr)
-{
-}
+{}
 
 ScalePrivate::~ScalePrivate()
 {
@@ -433,6 +436,11 @@ auto ScalePrivate::data() const noexcept -> internal::ScaleEntry
 
     const auto& runtime = std::get<Runtime>(data_);
 
-    return {{}, runtime.prefix_, runtime.suffix_, runtime.ratios_, runtime.default_minimum_, runtime.default_maximum_};
+    return {{},
+            runtime.prefix_,
+            runtime.suffix_,
+            runtime.ratios_,
+            runtime.default_minimum_,
+            runtime.default_maximum_};
 }
-}  // namespace kessal::display
+} // namespace kessal::display

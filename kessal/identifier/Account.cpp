@@ -9,28 +9,24 @@ namespace kessal::identifier
 {
 Account::Account(allocator_type alloc) noexcept(false)
     : Generic(factory::Identifier(Type::account, AccountSubtype::invalid_subtype, alloc), alloc)
-{
-}
+{}
 
-Account::Account(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
+Account::Account(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+                 allocator_type alloc) noexcept(false)
     : Generic(std::move(imp), alloc)
-{
-}
+{}
 
 Account::Account(const Account& rhs, allocator_type alloc) noexcept(false)
     : Generic(rhs, alloc)
-{
-}
+{}
 
 Account::Account(Account&& rhs) noexcept(false)
     : Generic(std::move(rhs))
-{
-}
+{}
 
 Account::Account(Account&& rhs, allocator_type alloc) noexcept(false)
     : Generic(std::move(rhs), alloc)
-{
-}
+{}
 
 auto Account::operator=(const Account& rhs) noexcept(false) -> Account&
 {
@@ -53,11 +49,20 @@ auto Account::Null() noexcept -> const Account&
     return null;
 }
 
-auto Account::AccountType() const noexcept -> base::AccountType { return account_type(imp_->Subtype()); }
+auto Account::AccountType() const noexcept -> base::AccountType
+{
+    return account_type(imp_->Subtype());
+}
 
-auto Account::Subtype() const noexcept -> AccountSubtype { return imp_->Subtype(); }
+auto Account::Subtype() const noexcept -> AccountSubtype
+{
+    return imp_->Subtype();
+}
 
-auto Account::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Account::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 Account::~Account() = default;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

@@ -8,8 +8,9 @@
 
 namespace kessal::identifier
 {
-/// An account's identifier; its subtype says which kind of account. The same value as Generic under a class of its own, so that signatures say
-/// which kind they expect; a reader that finds another type in a text may still give one (see Readers.hpp).
+/// An account's identifier; its subtype says which kind of account. The same value as Generic under a class
+/// of its own, so that signatures say which kind they expect; a reader that finds another type in a text may
+/// still give one (see Readers.hpp).
 class Account : virtual public Generic
 {
 public:
@@ -24,7 +25,8 @@ public:
     /// An empty identifier of type account with the default algorithm.
     Account(allocator_type alloc = {}) noexcept(false);
     /// Adopts `imp`, whatever type it carries. A null pointer is a broken invariant.
-    Account(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc = {}) noexcept(false);
+    Account(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+            allocator_type alloc = {}) noexcept(false);
     Account(const Account& rhs, allocator_type alloc = {}) noexcept(false);
     /// The source is left an empty generic identifier.
     Account(Account&& rhs) noexcept(false);
@@ -34,8 +36,8 @@ public:
 
     ~Account() override;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 template <>
-struct std::hash<kessal::identifier::Account> : public std::hash<kessal::identifier::Generic> {
-};
+struct std::hash<kessal::identifier::Account> : public std::hash<kessal::identifier::Generic>
+{};

@@ -49,30 +49,27 @@ auto encode(const IdentifierPrivate& imp, const api::Crypto& crypto, String& out
     out.append(prefix);
     out.append(encoded);
 }
-}  // namespace
+} // namespace
 
 Generic::Generic(allocator_type alloc) noexcept(false)
     : Allocated(alloc)
     , imp_(empty_generic(alloc))
-{
-}
+{}
 
-Generic::Generic(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
+Generic::Generic(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+                 allocator_type alloc) noexcept(false)
     : Allocated(alloc)
     , imp_(adopt(imp, alloc))
-{
-}
+{}
 
 Generic::Generic(const Generic& rhs, allocator_type alloc) noexcept(false)
     : Allocated(alloc)
     , imp_(rhs.imp_->clone(alloc))
-{
-}
+{}
 
 Generic::Generic(Generic&& rhs) noexcept(false)
     : Generic(std::move(rhs), rhs.get_allocator())
-{
-}
+{}
 
 Generic::Generic(Generic&& rhs, allocator_type alloc) noexcept(false)
     : Allocated(alloc)
@@ -108,7 +105,10 @@ auto Generic::Null() noexcept -> const Generic&
     return null;
 }
 
-auto Generic::Algorithm() const noexcept -> identifier::Algorithm { return imp_->Algorithm(); }
+auto Generic::Algorithm() const noexcept -> identifier::Algorithm
+{
+    return imp_->Algorithm();
+}
 
 auto Generic::asBase58(const api::Crypto& crypto) const -> std::string
 {
@@ -132,37 +132,85 @@ auto Generic::GetString(const api::Crypto& crypto, vqx::String& out) const -> vo
     out.Concatenate(asBase58(crypto));
 }
 
-auto Generic::Internal() const noexcept -> const internal::Identifier& { return *imp_; }
+auto Generic::Internal() const noexcept -> const internal::Identifier&
+{
+    return *imp_;
+}
 
-auto Generic::Internal() noexcept -> internal::Identifier& { return *imp_; }
+auto Generic::Internal() noexcept -> internal::Identifier&
+{
+    return *imp_;
+}
 
-auto Generic::Type() const noexcept -> identifier::Type { return imp_->Type(); }
+auto Generic::Type() const noexcept -> identifier::Type
+{
+    return imp_->Type();
+}
 
-auto Generic::asHex() const -> std::string { return imp_->asHex(); }
+auto Generic::asHex() const -> std::string
+{
+    return imp_->asHex();
+}
 
-auto Generic::asHex(allocator_type alloc) const -> std::pmr::string { return imp_->asHex(alloc); }
+auto Generic::asHex(allocator_type alloc) const -> std::pmr::string
+{
+    return imp_->asHex(alloc);
+}
 
-auto Generic::Assign(const Data& source) -> bool { return imp_->Assign(source.data(), source.size()); }
+auto Generic::Assign(const Data& source) -> bool
+{
+    return imp_->Assign(source.data(), source.size());
+}
 
-auto Generic::Assign(std::string_view source) -> bool { return imp_->Assign(source); }
+auto Generic::Assign(std::string_view source) -> bool
+{
+    return imp_->Assign(source);
+}
 
-auto Generic::Assign(const void* data, std::size_t size) -> bool { return imp_->Assign(data, size); }
+auto Generic::Assign(const void* data, std::size_t size) -> bool
+{
+    return imp_->Assign(data, size);
+}
 
-auto Generic::Bytes() const noexcept -> std::string_view { return imp_->Bytes(); }
+auto Generic::Bytes() const noexcept -> std::string_view
+{
+    return imp_->Bytes();
+}
 
-auto Generic::clear() -> void { imp_->clear(); }
+auto Generic::clear() -> void
+{
+    imp_->clear();
+}
 
-auto Generic::Concatenate(std::string_view data) -> bool { return imp_->Concatenate(data); }
+auto Generic::Concatenate(std::string_view data) -> bool
+{
+    return imp_->Concatenate(data);
+}
 
-auto Generic::Concatenate(const void* data, std::size_t size) -> bool { return imp_->Concatenate(data, size); }
+auto Generic::Concatenate(const void* data, std::size_t size) -> bool
+{
+    return imp_->Concatenate(data, size);
+}
 
-auto Generic::data() const -> const void* { return imp_->data(); }
+auto Generic::data() const -> const void*
+{
+    return imp_->data();
+}
 
-auto Generic::data() -> void* { return imp_->data(); }
+auto Generic::data() -> void*
+{
+    return imp_->data();
+}
 
-auto Generic::DecodeHex(std::string_view hex) -> bool { return imp_->DecodeHex(hex); }
+auto Generic::DecodeHex(std::string_view hex) -> bool
+{
+    return imp_->DecodeHex(hex);
+}
 
-auto Generic::empty() const -> bool { return imp_->empty(); }
+auto Generic::empty() const -> bool
+{
+    return imp_->empty();
+}
 
 auto Generic::Extract(std::size_t amount, Data& output, std::size_t position) const -> bool
 {
@@ -189,24 +237,51 @@ auto Generic::Extract(std::uint64_t& output, std::size_t position) const -> bool
     return imp_->Extract(output, position);
 }
 
-auto Generic::get() const -> std::span<const std::byte> { return imp_->get(); }
+auto Generic::get() const -> std::span<const std::byte>
+{
+    return imp_->get();
+}
 
-auto Generic::get() -> std::span<std::byte> { return imp_->get(); }
+auto Generic::get() -> std::span<std::byte>
+{
+    return imp_->get();
+}
 
-auto Generic::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Generic::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto Generic::IsNull() const -> bool { return imp_->IsNull(); }
+auto Generic::IsNull() const -> bool
+{
+    return imp_->IsNull();
+}
 
-auto Generic::Randomize(std::size_t size) -> bool { return imp_->Randomize(size); }
+auto Generic::Randomize(std::size_t size) -> bool
+{
+    return imp_->Randomize(size);
+}
 
-auto Generic::resize(std::size_t size) -> bool { return imp_->resize(size); }
+auto Generic::resize(std::size_t size) -> bool
+{
+    return imp_->resize(size);
+}
 
-auto Generic::size() const -> std::size_t { return imp_->size(); }
+auto Generic::size() const -> std::size_t
+{
+    return imp_->size();
+}
 
-auto Generic::WriteInto() -> Writer { return imp_->WriteInto(); }
+auto Generic::WriteInto() -> Writer
+{
+    return imp_->WriteInto();
+}
 
-Generic::~Generic() { util::pmr::Deleter{}(imp_); }
-}  // namespace kessal::identifier
+Generic::~Generic()
+{
+    util::pmr::Deleter{}(imp_);
+}
+} // namespace kessal::identifier
 
 auto std::hash<kessal::identifier::Generic>::operator()(const kessal::identifier::Generic& id) const noexcept
     -> std::size_t

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,12 +16,12 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::vqx
 {
 class String;
-}  // namespace kessal::vqx
+} // namespace kessal::vqx
 
 namespace kessal::identifier
 {
@@ -30,7 +30,7 @@ class IdentifierPrivate;
 namespace internal
 {
 class Identifier;
-}  // namespace internal
+} // namespace internal
 
 /// A typed identifier: the hash of something, the hash algorithm, the kind of object it names and, for
 /// accounts, a subtype. As a byte value its bytes are the hash: identifiers compare, order and hash by those
@@ -90,7 +90,8 @@ public:
     Generic(allocator_type alloc = {}) noexcept(false);
     /// Adopts `imp` (copied when it lives in another memory resource); its type stays whatever it is. A null
     /// pointer is a broken invariant.
-    Generic(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc = {}) noexcept(false);
+    Generic(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+            allocator_type alloc = {}) noexcept(false);
     Generic(const Generic& rhs, allocator_type alloc = {}) noexcept(false);
     /// The source is left an empty generic identifier.
     Generic(Generic&& rhs) noexcept(false);
@@ -104,10 +105,11 @@ public:
 protected:
     IdentifierPrivate* imp_;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 template <>
-struct std::hash<kessal::identifier::Generic> {
+struct std::hash<kessal::identifier::Generic>
+{
     /// The first eight hash bytes, little-endian, missing bytes taken as zero.
     auto operator()(const kessal::identifier::Generic& id) const noexcept -> std::size_t;
 };

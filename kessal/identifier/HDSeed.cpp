@@ -9,28 +9,24 @@ namespace kessal::identifier
 {
 HDSeed::HDSeed(allocator_type alloc) noexcept(false)
     : Generic(factory::Identifier(Type::hdseed, AccountSubtype::invalid_subtype, alloc), alloc)
-{
-}
+{}
 
-HDSeed::HDSeed(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
+HDSeed::HDSeed(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+               allocator_type alloc) noexcept(false)
     : Generic(std::move(imp), alloc)
-{
-}
+{}
 
 HDSeed::HDSeed(const HDSeed& rhs, allocator_type alloc) noexcept(false)
     : Generic(rhs, alloc)
-{
-}
+{}
 
 HDSeed::HDSeed(HDSeed&& rhs) noexcept(false)
     : Generic(std::move(rhs))
-{
-}
+{}
 
 HDSeed::HDSeed(HDSeed&& rhs, allocator_type alloc) noexcept(false)
     : Generic(std::move(rhs), alloc)
-{
-}
+{}
 
 auto HDSeed::operator=(const HDSeed& rhs) noexcept(false) -> HDSeed&
 {
@@ -46,7 +42,10 @@ auto HDSeed::operator=(HDSeed&& rhs) noexcept(false) -> HDSeed&
     return *this;
 }
 
-auto HDSeed::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto HDSeed::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 HDSeed::~HDSeed() = default;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

@@ -18,7 +18,8 @@ public:
     /// An empty identifier of type hdseed with the default algorithm.
     HDSeed(allocator_type alloc = {}) noexcept(false);
     /// Adopts `imp`, whatever type it carries. A null pointer is a broken invariant.
-    HDSeed(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc = {}) noexcept(false);
+    HDSeed(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+           allocator_type alloc = {}) noexcept(false);
     HDSeed(const HDSeed& rhs, allocator_type alloc = {}) noexcept(false);
     /// The source is left an empty generic identifier.
     HDSeed(HDSeed&& rhs) noexcept(false);
@@ -28,8 +29,8 @@ public:
 
     ~HDSeed() override;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 template <>
-struct std::hash<kessal::identifier::HDSeed> : public std::hash<kessal::identifier::Generic> {
-};
+struct std::hash<kessal::identifier::HDSeed> : public std::hash<kessal::identifier::Generic>
+{};

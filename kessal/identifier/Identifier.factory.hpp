@@ -11,18 +11,14 @@
 namespace kessal::factory
 {
 /// An identifier of `type` and `subtype` with the default algorithm and no hash bytes.
-[[nodiscard]] auto Identifier(
-    identifier::Type type,
-    identifier::AccountSubtype subtype,
-    util::alloc::Default alloc) noexcept(false) -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>;
+[[nodiscard]] auto Identifier(identifier::Type type, identifier::AccountSubtype subtype,
+                              util::alloc::Default alloc) noexcept(false)
+    -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>;
 /// Exactly these fields; the hash is copied without a length check.
-[[nodiscard]] auto Identifier(
-    identifier::Type type,
-    identifier::Algorithm algorithm,
-    std::string_view hash,
-    identifier::AccountSubtype subtype,
-    util::alloc::Default alloc) noexcept(false) -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>;
+[[nodiscard]] auto Identifier(identifier::Type type, identifier::Algorithm algorithm, std::string_view hash,
+                              identifier::AccountSubtype subtype, util::alloc::Default alloc) noexcept(false)
+    -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>;
 /// Algorithm 0, type 0, subtype 0, no hash: what every failed read gives.
 [[nodiscard]] auto IdentifierInvalid(util::alloc::Default alloc) noexcept(false)
     -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>;
-}  // namespace kessal::factory
+} // namespace kessal::factory

@@ -5,12 +5,12 @@
 namespace kessal::protobuf
 {
 class Identifier;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
 namespace kessal::identifier
 {
 class IdentifierPrivate;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 namespace kessal::identifier::internal
 {
@@ -35,4 +35,4 @@ protected:
     auto operator=(const Identifier&) noexcept -> Identifier& = default;
     auto operator=(Identifier&&) noexcept -> Identifier& = default;
 };
-}  // namespace kessal::identifier::internal
+} // namespace kessal::identifier::internal

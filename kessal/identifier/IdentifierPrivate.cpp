@@ -18,35 +18,33 @@ auto append_le16(std::string& out, std::uint16_t value) -> void
     out.push_back(static_cast<char>(value & 0xffu));
     out.push_back(static_cast<char>(value >> 8u));
 }
-}  // namespace
+} // namespace
 
-IdentifierPrivate::IdentifierPrivate(
-    identifier::Algorithm algorithm,
-    identifier::Type type,
-    std::string_view hash,
-    AccountSubtype subtype,
-    allocator_type alloc) noexcept(false)
+IdentifierPrivate::IdentifierPrivate(identifier::Algorithm algorithm, identifier::Type type,
+                                     std::string_view hash, AccountSubtype subtype,
+                                     allocator_type alloc) noexcept(false)
     : ByteArrayPrivate(hash.data(), hash.size(), alloc)
     , algorithm_(algorithm)
     , type_(type)
     , subtype_(subtype)
-{
-}
+{}
 
 IdentifierPrivate::IdentifierPrivate(const IdentifierPrivate& rhs, allocator_type alloc) noexcept(false)
     : ByteArrayPrivate(rhs, alloc)
     , algorithm_(rhs.algorithm_)
     , type_(rhs.type_)
     , subtype_(rhs.subtype_)
-{
-}
+{}
 
 auto IdentifierPrivate::clone(allocator_type alloc) const -> IdentifierPrivate*
 {
     return util::pmr::construct<IdentifierPrivate>(alloc, *this);
 }
 
-auto IdentifierPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto IdentifierPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto IdentifierPrivate::Payload() const noexcept -> std::string
 {
@@ -55,8 +53,8 @@ auto IdentifierPrivate::Payload() const noexcept -> std::string
 
     if (held != expected) {
         if (0u != held) {
-            util::LogError()(std::source_location::current())("Incorrect hash size (")(held)(") vs required (")(
-                expected)(")")
+            util::LogError()(std::source_location::current())("Incorrect hash size (")(
+                held)(") vs required (")(expected)(")")
                 .Flush();
         }
 
@@ -103,25 +101,26 @@ auto IdentifierPrivate::Serialize(protobuf::Identifier& out) const noexcept -> b
     return true;
 }
 
-auto IdentifierPrivate::SetBytes(std::string_view bytes) noexcept -> void { Assign(bytes); }
+auto IdentifierPrivate::SetBytes(std::string_view bytes) noexcept -> void
+{
+    Assign(bytes);
+}
 
 IdentifierPrivate::~IdentifierPrivate() = default;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 namespace kessal::factory
 {
-auto Identifier(identifier::Type type, identifier::AccountSubtype subtype, util::alloc::Default alloc) noexcept(false)
+auto Identifier(identifier::Type type, identifier::AccountSubtype subtype,
+                util::alloc::Default alloc) noexcept(false)
     -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>
 {
     return Identifier(type, default_identifier_algorithm(), {}, subtype, alloc);
 }
 
-auto Identifier(
-    identifier::Type type,
-    identifier::Algorithm algorithm,
-    std::string_view hash,
-    identifier::AccountSubtype subtype,
-    util::alloc::Default alloc) noexcept(false) -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>
+auto Identifier(identifier::Type type, identifier::Algorithm algorithm, std::string_view hash,
+                identifier::AccountSubtype subtype, util::alloc::Default alloc) noexcept(false)
+    -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>
 {
     return std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>{
         util::pmr::construct<identifier::IdentifierPrivate>(alloc, algorithm, type, hash, subtype)};
@@ -130,7 +129,7 @@ auto Identifier(
 auto IdentifierInvalid(util::alloc::Default alloc) noexcept(false)
     -> std::unique_ptr<identifier::IdentifierPrivate, util::pmr::Deleter>
 {
-    return Identifier(
-        identifier::Type::invalid, identifier::Algorithm::invalid, {}, identifier::AccountSubtype::invalid_subtype, alloc);
+    return Identifier(identifier::Type::invalid, identifier::Algorithm::invalid, {},
+                      identifier::AccountSubtype::invalid_subtype, alloc);
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

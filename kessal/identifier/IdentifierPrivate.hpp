@@ -9,7 +9,8 @@
 namespace kessal::identifier
 {
 /// The one implementation of every identifier class: the hash bytes plus algorithm, type and account
-/// subtype. Nothing ties the number of hash bytes to the algorithm; a hash of the wrong size has no text form.
+/// subtype. Nothing ties the number of hash bytes to the algorithm; a hash of the wrong size has no text
+/// form.
 class IdentifierPrivate final : public internal::Identifier, public base::ByteArrayPrivate
 {
 public:
@@ -27,12 +28,8 @@ public:
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
     auto SetBytes(std::string_view bytes) noexcept -> void final;
 
-    IdentifierPrivate(
-        identifier::Algorithm algorithm,
-        identifier::Type type,
-        std::string_view hash,
-        AccountSubtype subtype,
-        allocator_type alloc) noexcept(false);
+    IdentifierPrivate(identifier::Algorithm algorithm, identifier::Type type, std::string_view hash,
+                      AccountSubtype subtype, allocator_type alloc) noexcept(false);
     IdentifierPrivate(const IdentifierPrivate& rhs, allocator_type alloc) noexcept(false);
     IdentifierPrivate(const IdentifierPrivate&) = delete;
     IdentifierPrivate(IdentifierPrivate&&) = delete;
@@ -46,4 +43,4 @@ private:
     const identifier::Type type_;
     const AccountSubtype subtype_;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

@@ -9,28 +9,24 @@ namespace kessal::identifier
 {
 Notary::Notary(allocator_type alloc) noexcept(false)
     : Generic(factory::Identifier(Type::notary, AccountSubtype::invalid_subtype, alloc), alloc)
-{
-}
+{}
 
-Notary::Notary(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
+Notary::Notary(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+               allocator_type alloc) noexcept(false)
     : Generic(std::move(imp), alloc)
-{
-}
+{}
 
 Notary::Notary(const Notary& rhs, allocator_type alloc) noexcept(false)
     : Generic(rhs, alloc)
-{
-}
+{}
 
 Notary::Notary(Notary&& rhs) noexcept(false)
     : Generic(std::move(rhs))
-{
-}
+{}
 
 Notary::Notary(Notary&& rhs, allocator_type alloc) noexcept(false)
     : Generic(std::move(rhs), alloc)
-{
-}
+{}
 
 auto Notary::operator=(const Notary& rhs) noexcept(false) -> Notary&
 {
@@ -53,7 +49,10 @@ auto Notary::Null() noexcept -> const Notary&
     return null;
 }
 
-auto Notary::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Notary::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 Notary::~Notary() = default;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

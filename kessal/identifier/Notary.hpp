@@ -21,7 +21,8 @@ public:
     /// An empty identifier of type notary with the default algorithm.
     Notary(allocator_type alloc = {}) noexcept(false);
     /// Adopts `imp`, whatever type it carries. A null pointer is a broken invariant.
-    Notary(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc = {}) noexcept(false);
+    Notary(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+           allocator_type alloc = {}) noexcept(false);
     Notary(const Notary& rhs, allocator_type alloc = {}) noexcept(false);
     /// The source is left an empty generic identifier.
     Notary(Notary&& rhs) noexcept(false);
@@ -31,8 +32,8 @@ public:
 
     ~Notary() override;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 template <>
-struct std::hash<kessal::identifier::Notary> : public std::hash<kessal::identifier::Generic> {
-};
+struct std::hash<kessal::identifier::Notary> : public std::hash<kessal::identifier::Generic>
+{};

@@ -9,28 +9,23 @@ namespace kessal::identifier
 {
 Nym::Nym(allocator_type alloc) noexcept(false)
     : Generic(factory::Identifier(Type::nym, AccountSubtype::invalid_subtype, alloc), alloc)
-{
-}
+{}
 
 Nym::Nym(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
     : Generic(std::move(imp), alloc)
-{
-}
+{}
 
 Nym::Nym(const Nym& rhs, allocator_type alloc) noexcept(false)
     : Generic(rhs, alloc)
-{
-}
+{}
 
 Nym::Nym(Nym&& rhs) noexcept(false)
     : Generic(std::move(rhs))
-{
-}
+{}
 
 Nym::Nym(Nym&& rhs, allocator_type alloc) noexcept(false)
     : Generic(std::move(rhs), alloc)
-{
-}
+{}
 
 auto Nym::operator=(const Nym& rhs) noexcept(false) -> Nym&
 {
@@ -53,7 +48,10 @@ auto Nym::Null() noexcept -> const Nym&
     return null;
 }
 
-auto Nym::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Nym::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 Nym::~Nym() = default;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

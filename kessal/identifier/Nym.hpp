@@ -21,7 +21,8 @@ public:
     /// An empty identifier of type nym with the default algorithm.
     Nym(allocator_type alloc = {}) noexcept(false);
     /// Adopts `imp`, whatever type it carries. A null pointer is a broken invariant.
-    Nym(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc = {}) noexcept(false);
+    Nym(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+        allocator_type alloc = {}) noexcept(false);
     Nym(const Nym& rhs, allocator_type alloc = {}) noexcept(false);
     /// The source is left an empty generic identifier.
     Nym(Nym&& rhs) noexcept(false);
@@ -31,8 +32,8 @@ public:
 
     ~Nym() override;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 template <>
-struct std::hash<kessal::identifier::Nym> : public std::hash<kessal::identifier::Generic> {
-};
+struct std::hash<kessal::identifier::Nym> : public std::hash<kessal::identifier::Generic>
+{};

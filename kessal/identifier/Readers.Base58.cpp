@@ -16,17 +16,17 @@ namespace
 constexpr auto prefix = std::string_view{"vq"};
 
 // Takes `count` bytes from the front of `input`, or throws the reader's "expected ... available" text.
-auto take(std::string_view& input, std::size_t count, std::string_view field) noexcept(false) -> std::string_view
+auto take(std::string_view& input, std::size_t count, std::string_view field) noexcept(false)
+    -> std::string_view
 {
     if (input.size() < count) {
-        throw std::runtime_error{
-            std::string{"expected "}
-                .append(std::to_string(count))
-                .append(" bytes for ")
-                .append(field)
-                .append(" but only have ")
-                .append(std::to_string(input.size()))
-                .append(" bytes available")};
+        throw std::runtime_error{std::string{"expected "}
+                                     .append(std::to_string(count))
+                                     .append(" bytes for ")
+                                     .append(field)
+                                     .append(" but only have ")
+                                     .append(std::to_string(input.size()))
+                                     .append(" bytes available")};
     }
 
     const auto out = input.substr(0u, count);
@@ -38,13 +38,13 @@ auto take(std::string_view& input, std::size_t count, std::string_view field) no
 // Type and subtype are written least significant byte first.
 auto read_le16(std::string_view bytes) noexcept -> std::uint16_t
 {
-    return static_cast<std::uint16_t>(
-        static_cast<std::uint8_t>(bytes[0]) | (static_cast<unsigned>(static_cast<std::uint8_t>(bytes[1])) << 8u));
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[0]) |
+                                      (static_cast<unsigned>(static_cast<std::uint8_t>(bytes[1])) << 8u));
 }
-}  // namespace
+} // namespace
 
-auto decode_base58(const api::Crypto& crypto, std::string_view text, identifier::Type expected) noexcept(false)
-    -> Decoded
+auto decode_base58(const api::Crypto& crypto, std::string_view text,
+                   identifier::Type expected) noexcept(false) -> Decoded
 {
     if (text.size() < prefix.size()) { throw std::runtime_error{"input too short (prefix)"}; }
 
@@ -73,8 +73,8 @@ auto decode_base58(const api::Crypto& crypto, std::string_view text, identifier:
         out.type = decoded;
 
         if (decoded != expected) {
-            util::LogTrace()(std::source_location::current())("instantiating ")(print(decoded))(" identifier as ")(
-                print(expected))
+            util::LogTrace()(std::source_location::current())("instantiating ")(print(decoded))(
+                " identifier as ")(print(expected))
                 .Flush();
         }
     }
@@ -91,4 +91,4 @@ auto decode_base58(const api::Crypto& crypto, std::string_view text, identifier:
 
     return out;
 }
-}  // namespace kessal::identifier::internal
+} // namespace kessal::identifier::internal

@@ -36,12 +36,8 @@ template <>
 constexpr auto kind<HDSeed> = identifier::Type::hdseed;
 
 template <typename T>
-auto make(
-    identifier::Type type,
-    Algorithm algorithm,
-    std::string_view hash,
-    AccountSubtype subtype,
-    Alloc alloc) noexcept(false) -> T
+auto make(identifier::Type type, Algorithm algorithm, std::string_view hash, AccountSubtype subtype,
+          Alloc alloc) noexcept(false) -> T
 {
     return T{factory::Identifier(type, algorithm, hash, subtype, alloc), alloc};
 }
@@ -56,15 +52,20 @@ auto invalid(Alloc alloc) noexcept -> T
 auto hash_name(Algorithm algorithm) noexcept -> std::string_view
 {
     switch (algorithm) {
-        case Algorithm::sha256: return "Sha256";
-        case Algorithm::blake2b160: return "Blake2b160";
-        case Algorithm::blake2b256: return "Blake2b256";
-        case Algorithm::invalid:
-        default: return "Error";
+    case Algorithm::sha256:
+        return "Sha256";
+    case Algorithm::blake2b160:
+        return "Blake2b160";
+    case Algorithm::blake2b256:
+        return "Blake2b256";
+    case Algorithm::invalid:
+    default:
+        return "Error";
     }
 }
 
-auto calculate_digest(Algorithm algorithm, std::string_view preimage, std::span<std::byte> out) noexcept -> bool
+auto calculate_digest(Algorithm algorithm, std::string_view preimage, std::span<std::byte> out) noexcept
+    -> bool
 {
     if (-1 == ::sodium_init()) { return false; }
 
@@ -72,15 +73,17 @@ auto calculate_digest(Algorithm algorithm, std::string_view preimage, std::span<
     auto* digest = reinterpret_cast<unsigned char*>(out.data());
 
     switch (algorithm) {
-        case Algorithm::sha256: {
-            return (crypto_hash_sha256_BYTES == out.size()) && (0 == ::crypto_hash_sha256(digest, in, preimage.size()));
-        }
-        case Algorithm::blake2b160:
-        case Algorithm::blake2b256: {
-            return (0 == ::crypto_generichash(digest, out.size(), in, preimage.size(), nullptr, 0u));
-        }
-        case Algorithm::invalid:
-        default: return false;
+    case Algorithm::sha256: {
+        return (crypto_hash_sha256_BYTES == out.size()) &&
+               (0 == ::crypto_hash_sha256(digest, in, preimage.size()));
+    }
+    case Algorithm::blake2b160:
+    case Algorithm::blake2b256: {
+        return (0 == ::crypto_generichash(digest, out.size(), in, preimage.size(), nullptr, 0u));
+    }
+    case Algorithm::invalid:
+    default:
+        return false;
     }
 }
 
@@ -101,7 +104,8 @@ auto from_base58(const api::Crypto& crypto, std::string_view text, Alloc alloc) 
 }
 
 template <typename T>
-auto from_base58_checked(const api::Crypto& crypto, std::string_view text, Alloc alloc) noexcept -> std::optional<T>
+auto from_base58_checked(const api::Crypto& crypto, std::string_view text, Alloc alloc) noexcept
+    -> std::optional<T>
 {
     constexpr auto expected = kind<T>;
     const auto refuse = [](std::string_view why) {
@@ -146,8 +150,8 @@ auto from_hash(std::string_view bytes, AccountSubtype subtype, Algorithm algorit
         if (bytes.size() == expected) {
             out.Internal().SetBytes(bytes);
         } else {
-            util::LogError()(std::source_location::current())("expected ")(expected)(
-                " bytes but supplied hash is ")(bytes.size())(" bytes")
+            util::LogError()(std::source_location::current())("expected ")(
+                expected)(" bytes but supplied hash is ")(bytes.size())(" bytes")
                 .Flush();
         }
 
@@ -160,7 +164,8 @@ auto from_hash(std::string_view bytes, AccountSubtype subtype, Algorithm algorit
 }
 
 template <typename T>
-auto from_preimage(std::string_view preimage, AccountSubtype subtype, Algorithm algorithm, Alloc alloc) noexcept -> T
+auto from_preimage(std::string_view preimage, AccountSubtype subtype, Algorithm algorithm,
+                   Alloc alloc) noexcept -> T
 {
     try {
         // Refuses unknown algorithms with "unknown algorithm".
@@ -172,7 +177,8 @@ auto from_preimage(std::string_view preimage, AccountSubtype subtype, Algorithm 
         }
 
         if (false == calculate_digest(algorithm, preimage, out.get())) {
-            throw std::runtime_error{std::string{"failed to calculate "}.append(hash_name(algorithm)).append(" digest")};
+            throw std::runtime_error{
+                std::string{"failed to calculate "}.append(hash_name(algorithm)).append(" digest")};
         }
 
         return out;
@@ -255,8 +261,8 @@ auto from_serialized(std::string_view bytes, Alloc alloc) noexcept -> T
     auto record = protobuf::Identifier{};
 
     if (false == parse(bytes, record)) {
-        util::LogError()(std::source_location::current())("failed to parse an identifier record of ")(bytes.size())(
-            " bytes")
+        util::LogError()(std::source_location::current())("failed to parse an identifier record of ")(
+            bytes.size())(" bytes")
             .Flush();
 
         return invalid<T>(alloc);
@@ -264,15 +270,16 @@ auto from_serialized(std::string_view bytes, Alloc alloc) noexcept -> T
 
     return from_protobuf<T>(record, alloc);
 }
-}  // namespace
+} // namespace
 
-auto IdentifierFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept -> Generic
+auto IdentifierFromBase58(const api::Crypto& crypto, std::string_view text,
+                          util::alloc::Default alloc) noexcept -> Generic
 {
     return from_base58<Generic>(crypto, text, alloc);
 }
 
-auto IdentifierFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
-    -> std::optional<Generic>
+auto IdentifierFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                 util::alloc::Default alloc) noexcept -> std::optional<Generic>
 {
     return from_base58_checked<Generic>(crypto, text, alloc);
 }
@@ -282,18 +289,20 @@ auto IdentifierFromHash(std::string_view bytes, util::alloc::Default alloc) noex
     return from_hash<Generic>(bytes, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
 }
 
-auto IdentifierFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept -> Generic
+auto IdentifierFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept
+    -> Generic
 {
     return from_hash<Generic>(bytes, AccountSubtype::invalid_subtype, algorithm, alloc);
 }
 
 auto IdentifierFromPreimage(std::string_view preimage, util::alloc::Default alloc) noexcept -> Generic
 {
-    return from_preimage<Generic>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_preimage<Generic>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(),
+                                  alloc);
 }
 
-auto IdentifierFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc) noexcept
-    -> Generic
+auto IdentifierFromPreimage(std::string_view preimage, Algorithm algorithm,
+                            util::alloc::Default alloc) noexcept -> Generic
 {
     return from_preimage<Generic>(preimage, AccountSubtype::invalid_subtype, algorithm, alloc);
 }
@@ -303,7 +312,8 @@ auto IdentifierFromProtobuf(std::string_view serialized, util::alloc::Default al
     return from_serialized<Generic>(serialized, alloc);
 }
 
-auto IdentifierFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc) noexcept -> Generic
+auto IdentifierFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc) noexcept
+    -> Generic
 {
     return from_protobuf<Generic>(record, alloc);
 }
@@ -322,13 +332,14 @@ auto IdentifierFromZMQ(std::string_view bytes, util::alloc::Default alloc) noexc
 {
     return from_serialized<Generic>(bytes, alloc);
 }
-auto NymIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept -> Nym
+auto NymIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
+    -> Nym
 {
     return from_base58<Nym>(crypto, text, alloc);
 }
 
-auto NymIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
-    -> std::optional<Nym>
+auto NymIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                            util::alloc::Default alloc) noexcept -> std::optional<Nym>
 {
     return from_base58_checked<Nym>(crypto, text, alloc);
 }
@@ -345,7 +356,8 @@ auto NymIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Def
 
 auto NymIDFromPreimage(std::string_view preimage, util::alloc::Default alloc) noexcept -> Nym
 {
-    return from_preimage<Nym>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_preimage<Nym>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(),
+                              alloc);
 }
 
 auto NymIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc) noexcept
@@ -378,13 +390,14 @@ auto NymIDFromZMQ(std::string_view bytes, util::alloc::Default alloc) noexcept -
 {
     return from_serialized<Nym>(bytes, alloc);
 }
-auto NotaryIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept -> Notary
+auto NotaryIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
+    -> Notary
 {
     return from_base58<Notary>(crypto, text, alloc);
 }
 
-auto NotaryIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
-    -> std::optional<Notary>
+auto NotaryIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                               util::alloc::Default alloc) noexcept -> std::optional<Notary>
 {
     return from_base58_checked<Notary>(crypto, text, alloc);
 }
@@ -394,14 +407,16 @@ auto NotaryIDFromHash(std::string_view bytes, util::alloc::Default alloc) noexce
     return from_hash<Notary>(bytes, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
 }
 
-auto NotaryIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept -> Notary
+auto NotaryIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept
+    -> Notary
 {
     return from_hash<Notary>(bytes, AccountSubtype::invalid_subtype, algorithm, alloc);
 }
 
 auto NotaryIDFromPreimage(std::string_view preimage, util::alloc::Default alloc) noexcept -> Notary
 {
-    return from_preimage<Notary>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_preimage<Notary>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(),
+                                 alloc);
 }
 
 auto NotaryIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc) noexcept
@@ -434,30 +449,34 @@ auto NotaryIDFromZMQ(std::string_view bytes, util::alloc::Default alloc) noexcep
 {
     return from_serialized<Notary>(bytes, alloc);
 }
-auto UnitIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept -> UnitDefinition
+auto UnitIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
+    -> UnitDefinition
 {
     return from_base58<UnitDefinition>(crypto, text, alloc);
 }
 
-auto UnitIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
-    -> std::optional<UnitDefinition>
+auto UnitIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                             util::alloc::Default alloc) noexcept -> std::optional<UnitDefinition>
 {
     return from_base58_checked<UnitDefinition>(crypto, text, alloc);
 }
 
 auto UnitIDFromHash(std::string_view bytes, util::alloc::Default alloc) noexcept -> UnitDefinition
 {
-    return from_hash<UnitDefinition>(bytes, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_hash<UnitDefinition>(bytes, AccountSubtype::invalid_subtype, default_identifier_algorithm(),
+                                     alloc);
 }
 
-auto UnitIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept -> UnitDefinition
+auto UnitIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept
+    -> UnitDefinition
 {
     return from_hash<UnitDefinition>(bytes, AccountSubtype::invalid_subtype, algorithm, alloc);
 }
 
 auto UnitIDFromPreimage(std::string_view preimage, util::alloc::Default alloc) noexcept -> UnitDefinition
 {
-    return from_preimage<UnitDefinition>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_preimage<UnitDefinition>(preimage, AccountSubtype::invalid_subtype,
+                                         default_identifier_algorithm(), alloc);
 }
 
 auto UnitIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc) noexcept
@@ -471,14 +490,16 @@ auto UnitIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc)
     return from_serialized<UnitDefinition>(serialized, alloc);
 }
 
-auto UnitIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc) noexcept -> UnitDefinition
+auto UnitIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc) noexcept
+    -> UnitDefinition
 {
     return from_protobuf<UnitDefinition>(record, alloc);
 }
 
 auto UnitIDFromRandom(util::alloc::Default alloc) noexcept -> UnitDefinition
 {
-    return from_random<UnitDefinition>(AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_random<UnitDefinition>(AccountSubtype::invalid_subtype, default_identifier_algorithm(),
+                                       alloc);
 }
 
 auto UnitIDFromRandom(Algorithm algorithm, util::alloc::Default alloc) noexcept -> UnitDefinition
@@ -490,34 +511,38 @@ auto UnitIDFromZMQ(std::string_view bytes, util::alloc::Default alloc) noexcept 
 {
     return from_serialized<UnitDefinition>(bytes, alloc);
 }
-auto AccountIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept -> Account
+auto AccountIDFromBase58(const api::Crypto& crypto, std::string_view text,
+                         util::alloc::Default alloc) noexcept -> Account
 {
     return from_base58<Account>(crypto, text, alloc);
 }
 
-auto AccountIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
-    -> std::optional<Account>
+auto AccountIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                util::alloc::Default alloc) noexcept -> std::optional<Account>
 {
     return from_base58_checked<Account>(crypto, text, alloc);
 }
 
-auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, util::alloc::Default alloc) noexcept -> Account
+auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, util::alloc::Default alloc) noexcept
+    -> Account
 {
     return from_hash<Account>(bytes, subtype, default_identifier_algorithm(), alloc);
 }
 
-auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc) noexcept -> Account
+auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, Algorithm algorithm,
+                       util::alloc::Default alloc) noexcept -> Account
 {
     return from_hash<Account>(bytes, subtype, algorithm, alloc);
 }
 
-auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype, util::alloc::Default alloc) noexcept -> Account
+auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype,
+                           util::alloc::Default alloc) noexcept -> Account
 {
     return from_preimage<Account>(preimage, subtype, default_identifier_algorithm(), alloc);
 }
 
-auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc) noexcept
-    -> Account
+auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype, Algorithm algorithm,
+                           util::alloc::Default alloc) noexcept -> Account
 {
     return from_preimage<Account>(preimage, subtype, algorithm, alloc);
 }
@@ -537,7 +562,8 @@ auto AccountIDFromRandom(AccountSubtype subtype, util::alloc::Default alloc) noe
     return from_random<Account>(subtype, default_identifier_algorithm(), alloc);
 }
 
-auto AccountIDFromRandom(AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc) noexcept -> Account
+auto AccountIDFromRandom(AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc) noexcept
+    -> Account
 {
     return from_random<Account>(subtype, algorithm, alloc);
 }
@@ -546,13 +572,14 @@ auto AccountIDFromZMQ(std::string_view bytes, util::alloc::Default alloc) noexce
 {
     return from_serialized<Account>(bytes, alloc);
 }
-auto SeedIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept -> HDSeed
+auto SeedIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
+    -> HDSeed
 {
     return from_base58<HDSeed>(crypto, text, alloc);
 }
 
-auto SeedIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc) noexcept
-    -> std::optional<HDSeed>
+auto SeedIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                             util::alloc::Default alloc) noexcept -> std::optional<HDSeed>
 {
     return from_base58_checked<HDSeed>(crypto, text, alloc);
 }
@@ -562,14 +589,16 @@ auto SeedIDFromHash(std::string_view bytes, util::alloc::Default alloc) noexcept
     return from_hash<HDSeed>(bytes, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
 }
 
-auto SeedIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept -> HDSeed
+auto SeedIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc) noexcept
+    -> HDSeed
 {
     return from_hash<HDSeed>(bytes, AccountSubtype::invalid_subtype, algorithm, alloc);
 }
 
 auto SeedIDFromPreimage(std::string_view preimage, util::alloc::Default alloc) noexcept -> HDSeed
 {
-    return from_preimage<HDSeed>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(), alloc);
+    return from_preimage<HDSeed>(preimage, AccountSubtype::invalid_subtype, default_identifier_algorithm(),
+                                 alloc);
 }
 
 auto SeedIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc) noexcept
@@ -602,4 +631,4 @@ auto SeedIDFromZMQ(std::string_view bytes, util::alloc::Default alloc) noexcept 
 {
     return from_serialized<HDSeed>(bytes, alloc);
 }
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

@@ -15,12 +15,12 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::protobuf
 {
 class Identifier;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
 // Making identifiers, one family per kind (Identifier = generic, NymID, NotaryID, UnitID, AccountID, SeedID).
 // None of them throws; each failure is logged and gives the invalid identifier (algorithm 0, type 0) in the
@@ -43,104 +43,140 @@ class Identifier;
 namespace kessal::identifier
 {
 // Generic
-[[nodiscard]] auto IdentifierFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto IdentifierFromBase58(const api::Crypto& crypto, std::string_view text,
+                                        util::alloc::Default alloc = {}) noexcept -> Generic;
+[[nodiscard]] auto IdentifierFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                               util::alloc::Default alloc = {}) noexcept
+    -> std::optional<Generic>;
+[[nodiscard]] auto IdentifierFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
     -> Generic;
-[[nodiscard]] auto IdentifierFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {})
-    noexcept -> std::optional<Generic>;
-[[nodiscard]] auto IdentifierFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Generic;
-[[nodiscard]] auto IdentifierFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto IdentifierFromHash(std::string_view bytes, Algorithm algorithm,
+                                      util::alloc::Default alloc = {}) noexcept -> Generic;
+[[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept
     -> Generic;
-[[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept -> Generic;
-[[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc = {})
-    noexcept -> Generic;
-[[nodiscard]] auto IdentifierFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept -> Generic;
-[[nodiscard]] auto IdentifierFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc = {}) noexcept -> Generic;
+[[nodiscard]] auto IdentifierFromPreimage(std::string_view preimage, Algorithm algorithm,
+                                          util::alloc::Default alloc = {}) noexcept -> Generic;
+[[nodiscard]] auto IdentifierFromProtobuf(std::string_view serialized,
+                                          util::alloc::Default alloc = {}) noexcept -> Generic;
+[[nodiscard]] auto IdentifierFromProtobuf(const protobuf::Identifier& record,
+                                          util::alloc::Default alloc = {}) noexcept -> Generic;
 [[nodiscard]] auto IdentifierFromRandom(util::alloc::Default alloc = {}) noexcept -> Generic;
-[[nodiscard]] auto IdentifierFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> Generic;
-[[nodiscard]] auto IdentifierFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Generic;
+[[nodiscard]] auto IdentifierFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+    -> Generic;
+[[nodiscard]] auto IdentifierFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
+    -> Generic;
 
 // Nym
-[[nodiscard]] auto NymIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {}) noexcept
-    -> Nym;
-[[nodiscard]] auto NymIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {})
-    noexcept -> std::optional<Nym>;
+[[nodiscard]] auto NymIDFromBase58(const api::Crypto& crypto, std::string_view text,
+                                   util::alloc::Default alloc = {}) noexcept -> Nym;
+[[nodiscard]] auto NymIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                          util::alloc::Default alloc = {}) noexcept -> std::optional<Nym>;
 [[nodiscard]] auto NymIDFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Nym;
-[[nodiscard]] auto NymIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto NymIDFromHash(std::string_view bytes, Algorithm algorithm,
+                                 util::alloc::Default alloc = {}) noexcept -> Nym;
+[[nodiscard]] auto NymIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept
     -> Nym;
-[[nodiscard]] auto NymIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept -> Nym;
-[[nodiscard]] auto NymIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc = {})
-    noexcept -> Nym;
-[[nodiscard]] auto NymIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept -> Nym;
-[[nodiscard]] auto NymIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc = {}) noexcept -> Nym;
+[[nodiscard]] auto NymIDFromPreimage(std::string_view preimage, Algorithm algorithm,
+                                     util::alloc::Default alloc = {}) noexcept -> Nym;
+[[nodiscard]] auto NymIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept
+    -> Nym;
+[[nodiscard]] auto NymIDFromProtobuf(const protobuf::Identifier& record,
+                                     util::alloc::Default alloc = {}) noexcept -> Nym;
 [[nodiscard]] auto NymIDFromRandom(util::alloc::Default alloc = {}) noexcept -> Nym;
 [[nodiscard]] auto NymIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> Nym;
 [[nodiscard]] auto NymIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Nym;
 
 // Notary
-[[nodiscard]] auto NotaryIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto NotaryIDFromBase58(const api::Crypto& crypto, std::string_view text,
+                                      util::alloc::Default alloc = {}) noexcept -> Notary;
+[[nodiscard]] auto NotaryIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                             util::alloc::Default alloc = {}) noexcept
+    -> std::optional<Notary>;
+[[nodiscard]] auto NotaryIDFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
     -> Notary;
-[[nodiscard]] auto NotaryIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {})
-    noexcept -> std::optional<Notary>;
-[[nodiscard]] auto NotaryIDFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Notary;
-[[nodiscard]] auto NotaryIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto NotaryIDFromHash(std::string_view bytes, Algorithm algorithm,
+                                    util::alloc::Default alloc = {}) noexcept -> Notary;
+[[nodiscard]] auto NotaryIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept
     -> Notary;
-[[nodiscard]] auto NotaryIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept -> Notary;
-[[nodiscard]] auto NotaryIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc = {})
-    noexcept -> Notary;
-[[nodiscard]] auto NotaryIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept -> Notary;
-[[nodiscard]] auto NotaryIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc = {}) noexcept -> Notary;
+[[nodiscard]] auto NotaryIDFromPreimage(std::string_view preimage, Algorithm algorithm,
+                                        util::alloc::Default alloc = {}) noexcept -> Notary;
+[[nodiscard]] auto NotaryIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept
+    -> Notary;
+[[nodiscard]] auto NotaryIDFromProtobuf(const protobuf::Identifier& record,
+                                        util::alloc::Default alloc = {}) noexcept -> Notary;
 [[nodiscard]] auto NotaryIDFromRandom(util::alloc::Default alloc = {}) noexcept -> Notary;
-[[nodiscard]] auto NotaryIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> Notary;
-[[nodiscard]] auto NotaryIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Notary;
+[[nodiscard]] auto NotaryIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+    -> Notary;
+[[nodiscard]] auto NotaryIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
+    -> Notary;
 
 // UnitDefinition
-[[nodiscard]] auto UnitIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto UnitIDFromBase58(const api::Crypto& crypto, std::string_view text,
+                                    util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                           util::alloc::Default alloc = {}) noexcept
+    -> std::optional<UnitDefinition>;
+[[nodiscard]] auto UnitIDFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
     -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {})
-    noexcept -> std::optional<UnitDefinition>;
-[[nodiscard]] auto UnitIDFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto UnitIDFromHash(std::string_view bytes, Algorithm algorithm,
+                                  util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept
     -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc = {})
-    noexcept -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromPreimage(std::string_view preimage, Algorithm algorithm,
+                                      util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept
+    -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromProtobuf(const protobuf::Identifier& record,
+                                      util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
 [[nodiscard]] auto UnitIDFromRandom(util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
-[[nodiscard]] auto UnitIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+    -> UnitDefinition;
+[[nodiscard]] auto UnitIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
+    -> UnitDefinition;
 
 // Account
-[[nodiscard]] auto AccountIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto AccountIDFromBase58(const api::Crypto& crypto, std::string_view text,
+                                       util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                              util::alloc::Default alloc = {}) noexcept
+    -> std::optional<Account>;
+[[nodiscard]] auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype,
+                                     util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, Algorithm algorithm,
+                                     util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype,
+                                         util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype,
+                                         Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
     -> Account;
-[[nodiscard]] auto AccountIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {})
-    noexcept -> std::optional<Account>;
-[[nodiscard]] auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, util::alloc::Default alloc = {}) noexcept -> Account;
-[[nodiscard]] auto AccountIDFromHash(std::string_view bytes, AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto AccountIDFromProtobuf(std::string_view serialized,
+                                         util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromProtobuf(const protobuf::Identifier& record,
+                                         util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromRandom(AccountSubtype subtype, util::alloc::Default alloc = {}) noexcept
     -> Account;
-[[nodiscard]] auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype, util::alloc::Default alloc = {}) noexcept -> Account;
-[[nodiscard]] auto AccountIDFromPreimage(std::string_view preimage, AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc = {})
-    noexcept -> Account;
-[[nodiscard]] auto AccountIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept -> Account;
-[[nodiscard]] auto AccountIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc = {}) noexcept -> Account;
-[[nodiscard]] auto AccountIDFromRandom(AccountSubtype subtype, util::alloc::Default alloc = {}) noexcept -> Account;
-[[nodiscard]] auto AccountIDFromRandom(AccountSubtype subtype, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> Account;
-[[nodiscard]] auto AccountIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromRandom(AccountSubtype subtype, Algorithm algorithm,
+                                       util::alloc::Default alloc = {}) noexcept -> Account;
+[[nodiscard]] auto AccountIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept
+    -> Account;
 
 // HDSeed
-[[nodiscard]] auto SeedIDFromBase58(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {}) noexcept
-    -> HDSeed;
-[[nodiscard]] auto SeedIDFromBase58Checked(const api::Crypto& crypto, std::string_view text, util::alloc::Default alloc = {})
-    noexcept -> std::optional<HDSeed>;
+[[nodiscard]] auto SeedIDFromBase58(const api::Crypto& crypto, std::string_view text,
+                                    util::alloc::Default alloc = {}) noexcept -> HDSeed;
+[[nodiscard]] auto SeedIDFromBase58Checked(const api::Crypto& crypto, std::string_view text,
+                                           util::alloc::Default alloc = {}) noexcept -> std::optional<HDSeed>;
 [[nodiscard]] auto SeedIDFromHash(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> HDSeed;
-[[nodiscard]] auto SeedIDFromHash(std::string_view bytes, Algorithm algorithm, util::alloc::Default alloc = {}) noexcept
+[[nodiscard]] auto SeedIDFromHash(std::string_view bytes, Algorithm algorithm,
+                                  util::alloc::Default alloc = {}) noexcept -> HDSeed;
+[[nodiscard]] auto SeedIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept
     -> HDSeed;
-[[nodiscard]] auto SeedIDFromPreimage(std::string_view preimage, util::alloc::Default alloc = {}) noexcept -> HDSeed;
-[[nodiscard]] auto SeedIDFromPreimage(std::string_view preimage, Algorithm algorithm, util::alloc::Default alloc = {})
-    noexcept -> HDSeed;
-[[nodiscard]] auto SeedIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept -> HDSeed;
-[[nodiscard]] auto SeedIDFromProtobuf(const protobuf::Identifier& record, util::alloc::Default alloc = {}) noexcept -> HDSeed;
+[[nodiscard]] auto SeedIDFromPreimage(std::string_view preimage, Algorithm algorithm,
+                                      util::alloc::Default alloc = {}) noexcept -> HDSeed;
+[[nodiscard]] auto SeedIDFromProtobuf(std::string_view serialized, util::alloc::Default alloc = {}) noexcept
+    -> HDSeed;
+[[nodiscard]] auto SeedIDFromProtobuf(const protobuf::Identifier& record,
+                                      util::alloc::Default alloc = {}) noexcept -> HDSeed;
 [[nodiscard]] auto SeedIDFromRandom(util::alloc::Default alloc = {}) noexcept -> HDSeed;
 [[nodiscard]] auto SeedIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> HDSeed;
 [[nodiscard]] auto SeedIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> HDSeed;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

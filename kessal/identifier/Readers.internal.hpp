@@ -9,12 +9,13 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::identifier::internal
 {
 /// The fields of a text form, as the reading rules give them.
-struct Decoded {
+struct Decoded
+{
     Algorithm algorithm{Algorithm::invalid};
     /// After the expected type has replaced a generic one.
     identifier::Type type{identifier::Type::invalid};
@@ -25,6 +26,6 @@ struct Decoded {
 };
 
 /// Reads a non-empty text form. Throws std::runtime_error with the failure's text.
-auto decode_base58(const api::Crypto& crypto, std::string_view text, identifier::Type expected) noexcept(false)
-    -> Decoded;
-}  // namespace kessal::identifier::internal
+auto decode_base58(const api::Crypto& crypto, std::string_view text,
+                   identifier::Type expected) noexcept(false) -> Decoded;
+} // namespace kessal::identifier::internal

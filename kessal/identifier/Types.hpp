@@ -10,7 +10,8 @@
 namespace kessal::identifier
 {
 /// The hash function that made an identifier's bytes. Stored and written as one byte.
-enum class Algorithm : std::uint8_t {
+enum class Algorithm : std::uint8_t
+{
     invalid = 0,
     sha256 = 1,
     blake2b160 = 2,
@@ -18,7 +19,8 @@ enum class Algorithm : std::uint8_t {
 };
 
 /// The kind of object an identifier names. Written least significant byte first.
-enum class Type : std::uint16_t {
+enum class Type : std::uint16_t
+{
     invalid = 0,
     generic = 1,
     nym = 2,
@@ -29,7 +31,8 @@ enum class Type : std::uint16_t {
 };
 
 /// What kind of account an account identifier names. Written least significant byte first.
-enum class AccountSubtype : std::uint16_t {
+enum class AccountSubtype : std::uint16_t
+{
     invalid_subtype = 0,
     custodial_account = 1,
     blockchain_account = 2,
@@ -55,7 +58,7 @@ enum class AccountSubtype : std::uint16_t {
 [[nodiscard]] auto account_type(AccountSubtype subtype) noexcept -> base::AccountType;
 /// The contract kind an identifier type names (nym 1, notary 2, unit definition 3); 0 for every other type.
 [[nodiscard]] auto translate(Type type) noexcept -> std::uint32_t;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 namespace kessal
 {
@@ -63,4 +66,4 @@ namespace kessal
 [[nodiscard]] auto default_identifier_algorithm() noexcept -> identifier::Algorithm;
 /// The size of a hash of `algorithm`: 32, 20 or 32 bytes for sha256, blake2b160 and blake2b256; 0 otherwise.
 [[nodiscard]] auto identifier_expected_hash_bytes(identifier::Algorithm algorithm) noexcept -> std::size_t;
-}  // namespace kessal
+} // namespace kessal

@@ -9,28 +9,24 @@ namespace kessal::identifier
 {
 UnitDefinition::UnitDefinition(allocator_type alloc) noexcept(false)
     : Generic(factory::Identifier(Type::unitdefinition, AccountSubtype::invalid_subtype, alloc), alloc)
-{
-}
+{}
 
-UnitDefinition::UnitDefinition(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
+UnitDefinition::UnitDefinition(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+                               allocator_type alloc) noexcept(false)
     : Generic(std::move(imp), alloc)
-{
-}
+{}
 
 UnitDefinition::UnitDefinition(const UnitDefinition& rhs, allocator_type alloc) noexcept(false)
     : Generic(rhs, alloc)
-{
-}
+{}
 
 UnitDefinition::UnitDefinition(UnitDefinition&& rhs) noexcept(false)
     : Generic(std::move(rhs))
-{
-}
+{}
 
 UnitDefinition::UnitDefinition(UnitDefinition&& rhs, allocator_type alloc) noexcept(false)
     : Generic(std::move(rhs), alloc)
-{
-}
+{}
 
 auto UnitDefinition::operator=(const UnitDefinition& rhs) noexcept(false) -> UnitDefinition&
 {
@@ -53,7 +49,10 @@ auto UnitDefinition::Null() noexcept -> const UnitDefinition&
     return null;
 }
 
-auto UnitDefinition::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto UnitDefinition::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 UnitDefinition::~UnitDefinition() = default;
-}  // namespace kessal::identifier
+} // namespace kessal::identifier

@@ -21,7 +21,8 @@ public:
     /// An empty identifier of type unitdefinition with the default algorithm.
     UnitDefinition(allocator_type alloc = {}) noexcept(false);
     /// Adopts `imp`, whatever type it carries. A null pointer is a broken invariant.
-    UnitDefinition(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp, allocator_type alloc = {}) noexcept(false);
+    UnitDefinition(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter> imp,
+                   allocator_type alloc = {}) noexcept(false);
     UnitDefinition(const UnitDefinition& rhs, allocator_type alloc = {}) noexcept(false);
     /// The source is left an empty generic identifier.
     UnitDefinition(UnitDefinition&& rhs) noexcept(false);
@@ -31,8 +32,8 @@ public:
 
     ~UnitDefinition() override;
 };
-}  // namespace kessal::identifier
+} // namespace kessal::identifier
 
 template <>
-struct std::hash<kessal::identifier::UnitDefinition> : public std::hash<kessal::identifier::Generic> {
-};
+struct std::hash<kessal::identifier::UnitDefinition> : public std::hash<kessal::identifier::Generic>
+{};

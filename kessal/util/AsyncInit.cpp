@@ -28,4 +28,4 @@ auto AsyncInit::wait_for_init() const noexcept -> void
 }
 
 AsyncInit::~AsyncInit() = default;
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -29,4 +29,4 @@ private:
     std::promise<void> promise_;
     std::future<void> future_;
 };
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -29,7 +29,7 @@ auto container_writer(Container& out) noexcept(false) -> Writer
                   },
                   {}};
 }
-}  // namespace
+} // namespace
 
 auto copy(std::string_view in, Writer&& out) noexcept -> bool
 {
@@ -124,4 +124,4 @@ auto writer(std::string* out) noexcept(false) -> Writer
 
     return container_writer(*out);
 }
-}  // namespace kessal::util
+} // namespace kessal::util

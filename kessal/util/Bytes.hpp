@@ -12,12 +12,12 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
 class ByteArray;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::util
 {
@@ -49,4 +49,4 @@ namespace kessal::util
 [[nodiscard]] auto make_buffer(std::size_t n, alloc::Strategy alloc) noexcept(false) -> base::ByteArray;
 /// An empty string whose allocator is the strategy's `result` allocator.
 [[nodiscard]] auto init_string(alloc::Strategy alloc) noexcept -> std::pmr::string;
-}  // namespace kessal::util
+} // namespace kessal::util

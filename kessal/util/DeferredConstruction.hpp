@@ -54,4 +54,4 @@ private:
     std::promise<T> promise_;
     std::shared_future<T> future_;
 };
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -1,3 +1,5 @@
+#include "kessal/util/Logger.hpp"
+
 #include <ios>
 #include <string>
 
@@ -12,7 +14,6 @@
 #include "kessal/display/Definition.hpp"
 #include "kessal/display/Registry.hpp"
 #include "kessal/identifier/Generic.hpp"
-#include "kessal/util/Logger.hpp"
 #include "kessal/util/Types.hpp"
 #include "kessal/vqx/String.hpp"
 
@@ -27,7 +28,7 @@ auto serialized(const base::Amount& amount) noexcept(false) -> std::string
 {
     return base::AmountPrivate::Raw(amount).str();
 }
-}  // namespace
+} // namespace
 
 auto Logger::operator()(const base::Amount& amount) const noexcept -> const Logger&
 {
@@ -62,7 +63,8 @@ auto Logger::operator()(const base::Amount& amount, contract::unittype::UnitType
     }
 }
 
-auto Logger::operator()(const identifier::Generic& id, const api::Crypto& crypto) const noexcept -> const Logger&
+auto Logger::operator()(const identifier::Generic& id, const api::Crypto& crypto) const noexcept
+    -> const Logger&
 {
     if (false == is_active()) { return *this; }
 
@@ -84,8 +86,8 @@ auto Logger::operator()(const vqx::String& text) const noexcept -> const Logger&
     }
 }
 
-auto Logger::operator()(std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> time) const
-    noexcept -> const Logger&
+auto Logger::operator()(std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> time)
+    const noexcept -> const Logger&
 {
     if (false == is_active()) { return *this; }
 
@@ -113,7 +115,9 @@ auto Logger::asHex(const base::Data& data) const noexcept -> const Logger&
     if (false == is_active()) { return *this; }
 
     // Key material never reaches a log line, whatever interface it is passed through.
-    if (const auto* secret = dynamic_cast<const base::Secret*>(&data); nullptr != secret) { return (*this)(*secret); }
+    if (const auto* secret = dynamic_cast<const base::Secret*>(&data); nullptr != secret) {
+        return (*this)(*secret);
+    }
 
     try {
         return append(data.asHex());
@@ -132,4 +136,4 @@ auto Logger::asHex(std::string_view bytes) const noexcept -> const Logger&
         return *this;
     }
 }
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -82,7 +82,8 @@ public:
     auto operator()(const base::Amount& amount) const noexcept -> const Logger&;
     /// The amount in the unit's default display scale, then the serialised raw value in brackets. The error
     /// unit 0x7FFFFFFF renders as the amount alone.
-    auto operator()(const base::Amount& amount, contract::unittype::UnitType unit) const noexcept -> const Logger&;
+    auto operator()(const base::Amount& amount, contract::unittype::UnitType unit) const noexcept
+        -> const Logger&;
     /// The identifier's text form ("vq..."); nothing when it has none.
     auto operator()(const identifier::Generic& id, const api::Crypto& crypto) const noexcept -> const Logger&;
     /// The legacy string's text.

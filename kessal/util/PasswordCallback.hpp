@@ -5,7 +5,7 @@
 namespace kessal::base
 {
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::util
 {
@@ -28,4 +28,4 @@ protected:
     auto operator=(const PasswordCallback&) -> PasswordCallback& = default;
     auto operator=(PasswordCallback&&) -> PasswordCallback& = default;
 };
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -27,7 +27,13 @@ auto PasswordCaller::callback() const noexcept -> const PasswordCallback&
     return *callback_;
 }
 
-auto PasswordCaller::HaveCallback() const noexcept -> bool { return nullptr != callback_; }
+auto PasswordCaller::HaveCallback() const noexcept -> bool
+{
+    return nullptr != callback_;
+}
 
-auto PasswordCaller::SetCallback(PasswordCallback* callback) noexcept -> void { callback_ = callback; }
-}  // namespace kessal::util
+auto PasswordCaller::SetCallback(PasswordCallback* callback) noexcept -> void
+{
+    callback_ = callback;
+}
+} // namespace kessal::util

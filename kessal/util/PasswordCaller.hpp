@@ -5,12 +5,12 @@
 namespace kessal
 {
 class PasswordPrompt;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
 class Secret;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::util
 {
@@ -21,8 +21,8 @@ class PasswordCallback;
 class PasswordCaller
 {
 public:
-    /// Asks once: the callback's runOne with the prompt's display text and `key`. Asking without a callback is
-    /// a broken invariant.
+    /// Asks once: the callback's runOne with the prompt's display text and `key`. Asking without a callback
+    /// is a broken invariant.
     auto AskOnce(const PasswordPrompt& prompt, base::Secret& out, std::string_view key) const noexcept(false)
         -> void;
     /// Asks for a new password, entered twice: the callback's runTwo. Asking without a callback is a broken
@@ -45,4 +45,4 @@ private:
 
     auto callback() const noexcept -> const PasswordCallback&;
 };
-}  // namespace kessal::util
+} // namespace kessal::util

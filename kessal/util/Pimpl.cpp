@@ -8,4 +8,4 @@ auto pimpl_assertion_failure(const std::source_location& location) noexcept -> v
 {
     LogAbort()(location)("assertion failure").Abort();
 }
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -31,12 +31,10 @@ public:
     }
     explicit Pimpl(std::unique_ptr<T> imp) noexcept
         : Pimpl(imp.release())
-    {
-    }
+    {}
     Pimpl(const Pimpl& rhs) noexcept
         : Pimpl(rhs.imp_->clone())
-    {
-    }
+    {}
     Pimpl(Pimpl&& rhs) noexcept
         : imp_(std::move(rhs.imp_))
     {
@@ -62,4 +60,4 @@ public:
 private:
     std::unique_ptr<T> imp_;
 };
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -20,7 +20,7 @@ namespace
 
     throw std::runtime_error{text};
 }
-}  // namespace
+} // namespace
 
 auto check_at_least(std::size_t available, std::size_t required, std::string_view name) noexcept(false)
     -> void
@@ -110,4 +110,4 @@ auto serialize_compact_size(const network::blockchain::txo::CompactSize& value, 
 {
     if (false == value.Encode(out.Write(value.Size()))) { fail("failed to serialize ", name); }
 }
-}  // namespace kessal::util
+} // namespace kessal::util

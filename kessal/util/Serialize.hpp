@@ -7,12 +7,12 @@ namespace kessal
 {
 class WriteBuffer;
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::network::blockchain::txo
 {
 class CompactSize;
-}  // namespace kessal::network::blockchain::txo
+} // namespace kessal::network::blockchain::txo
 
 // Exact, throwing size checks for parsers and serialisers. Each throws std::runtime_error with a text naming
 // the field (`name`) and the sizes involved. Parsers consume input views from the front, and only after the
@@ -49,4 +49,4 @@ auto serialize_compact_size(std::size_t value, WriteBuffer& out, std::string_vie
     -> void;
 auto serialize_compact_size(const network::blockchain::txo::CompactSize& value, WriteBuffer& out,
                             std::string_view name) noexcept(false) -> void;
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -14,7 +14,7 @@ assertion_failure(const std::source_location& location = std::source_location::c
 {
     LogAbort()(location)("assertion failure").Abort();
 }
-}  // namespace
+} // namespace
 
 Singleton::Singleton() noexcept
     : mutex_()
@@ -70,4 +70,4 @@ Singleton::~Singleton()
 {
     if (locked_) { assertion_failure(); }
 }
-}  // namespace kessal::util
+} // namespace kessal::util

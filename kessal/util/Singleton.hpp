@@ -48,4 +48,4 @@ private:
 
     Singleton() noexcept;
 };
-}  // namespace kessal::util
+} // namespace kessal::util

@@ -1,9 +1,9 @@
 #include "kessal/util/Thread.hpp"
 
+#include <boost/thread/exceptions.hpp>
 #include <pthread.h>
 #include <unistd.h>
 
-#include <boost/thread/exceptions.hpp>
 #include <memory>
 #include <source_location>
 #include <utility>
@@ -20,7 +20,8 @@ namespace
 constexpr auto job_stack_bytes = std::size_t{8'388'608};
 constexpr auto job_thread_name = std::string_view{"vq_background"};
 
-struct Job {
+struct Job
+{
     std::function<void(alloc::Strategy)> function_;
     alloc::Default alloc_;
 };
@@ -59,7 +60,7 @@ auto run(void* arg) noexcept -> void*
 
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 auto detached_job_stack_size() noexcept -> std::size_t
 {
@@ -70,7 +71,8 @@ auto detached_job_stack_size() noexcept -> std::size_t
     return ((job_stack_bytes + page - 1u) / page) * page;
 }
 
-auto run_job_detached(std::function<void(alloc::Strategy)>&& job, alloc::Default alloc) noexcept(false) -> void
+auto run_job_detached(std::function<void(alloc::Strategy)>&& job, alloc::Default alloc) noexcept(false)
+    -> void
 {
     auto owned = std::make_unique<Job>(Job{std::move(job), alloc});
     auto thread = ::pthread_t{};
@@ -82,4 +84,4 @@ auto run_job_detached(std::function<void(alloc::Strategy)>&& job, alloc::Default
     // The thread owns the job now.
     owned.release();
 }
-}  // namespace kessal::util
+} // namespace kessal::util

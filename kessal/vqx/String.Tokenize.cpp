@@ -14,7 +14,12 @@ namespace
 // word is ever expanded, substituted or globbed: "$(id)", "`id`", "${HOME}", "~" and "*" stay plain text.
 constexpr auto separators = std::string_view{" \t\n\r"};
 
-enum class Next { Word, End, Unmatched };
+enum class Next
+{
+    Word,
+    End,
+    Unmatched
+};
 
 /// Reads the next word of `text` from `position` into `word`. A word that starts with a single or a double
 /// quote runs to the next byte equal to that quote (no escapes; the other quote is an ordinary byte);
@@ -42,7 +47,7 @@ auto next_word(std::string_view text, std::size_t& position, std::string& word) 
 
     return Next::Word;
 }
-}  // namespace
+} // namespace
 
 auto String::tokenize(Map& map) const -> bool
 {
@@ -71,4 +76,4 @@ auto String::tokenize(Map& map) const -> bool
         map.emplace(key, value);
     }
 }
-}  // namespace kessal::implementation
+} // namespace kessal::implementation

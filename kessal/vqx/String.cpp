@@ -66,11 +66,17 @@ auto to_unsigned(const std::string& text) noexcept -> Unsigned
 
     return static_cast<Unsigned>(value);
 }
-}  // namespace
+} // namespace
 
-auto String::Factory() -> util::Pimpl<String> { return util::Pimpl<String>{new implementation::String{}}; }
+auto String::Factory() -> util::Pimpl<String>
+{
+    return util::Pimpl<String>{new implementation::String{}};
+}
 
-auto String::Factory(const char* text) -> util::Pimpl<String> { return Factory(text, 0u); }
+auto String::Factory(const char* text) -> util::Pimpl<String>
+{
+    return Factory(text, 0u);
+}
 
 auto String::Factory(const char* text, std::size_t size) -> util::Pimpl<String>
 {
@@ -91,19 +97,32 @@ auto String::Factory(const std::string& text) -> util::Pimpl<String>
 auto String::safe_strlen(const char* text, std::size_t bound) -> std::size_t
 {
     if (bound > (std::size_t{max_length_} + 1u)) {
-        util::LogAbort()(std::source_location::current())("max length passed in is longer than allowed.").Abort();
+        util::LogAbort()(std::source_location::current())("max length passed in is longer than allowed.")
+            .Abort();
     }
 
     return ::strnlen(text, bound);
 }
 
-auto String::StringToInt(const std::string& text) -> std::int32_t { return to_signed<std::int32_t>(text); }
+auto String::StringToInt(const std::string& text) -> std::int32_t
+{
+    return to_signed<std::int32_t>(text);
+}
 
-auto String::StringToLong(const std::string& text) -> std::int64_t { return to_signed<std::int64_t>(text); }
+auto String::StringToLong(const std::string& text) -> std::int64_t
+{
+    return to_signed<std::int64_t>(text);
+}
 
-auto String::StringToUint(const std::string& text) -> std::uint32_t { return to_unsigned<std::uint32_t>(text); }
+auto String::StringToUint(const std::string& text) -> std::uint32_t
+{
+    return to_unsigned<std::uint32_t>(text);
+}
 
-auto String::StringToUlong(const std::string& text) -> std::uint64_t { return to_unsigned<std::uint64_t>(text); }
+auto String::StringToUlong(const std::string& text) -> std::uint64_t
+{
+    return to_unsigned<std::uint64_t>(text);
+}
 
 auto String::trim(std::string& text) -> std::string&
 {
@@ -119,5 +138,8 @@ auto String::trim(std::string& text) -> std::string&
     return text;
 }
 
-auto operator<<(std::ostream& out, const String& string) -> std::ostream& { return out << string.Get(); }
-}  // namespace kessal::vqx
+auto operator<<(std::ostream& out, const String& string) -> std::ostream&
+{
+    return out << string.Get();
+}
+} // namespace kessal::vqx

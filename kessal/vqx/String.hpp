@@ -13,7 +13,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::vqx
 {
@@ -111,4 +111,4 @@ protected:
 };
 
 auto operator<<(std::ostream& out, const String& string) -> std::ostream&;
-}  // namespace kessal::vqx
+} // namespace kessal::vqx

@@ -20,7 +20,10 @@ namespace kessal::implementation
 {
 namespace
 {
-auto cast(const vqx::String& rhs) -> const String& { return dynamic_cast<const String&>(rhs); }
+auto cast(const vqx::String& rhs) -> const String&
+{
+    return dynamic_cast<const String&>(rhs);
+}
 
 auto log_refused(const std::source_location& location = std::source_location::current()) -> void
 {
@@ -30,8 +33,8 @@ auto log_refused(const std::source_location& location = std::source_location::cu
         .Flush();
 }
 
-[[noreturn]] auto assertion_failure(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
+[[noreturn]] auto
+assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
 {
     util::LogAbort()(location)("assertion failure").Abort();
 }
@@ -48,15 +51,14 @@ auto grow(std::vector<char>& buffer, std::size_t keep, std::size_t capacity) -> 
 
     buffer.swap(fresh);
 }
-}  // namespace
+} // namespace
 
 String::String() noexcept
     : length_(0)
     , position_(0)
     , buffer_()
     , embedded_nul_(false)
-{
-}
+{}
 
 String::String(const String& rhs)
     : vqx::String()
@@ -75,7 +77,10 @@ auto String::operator=(const String& rhs) -> String&
     return *this;
 }
 
-auto String::operator>(const vqx::String& rhs) const -> bool { return rhs < *this; }
+auto String::operator>(const vqx::String& rhs) const -> bool
+{
+    return rhs < *this;
+}
 
 auto String::operator<(const vqx::String& rhs) const -> bool
 {
@@ -87,9 +92,15 @@ auto String::operator<(const vqx::String& rhs) const -> bool
     return 0 > std::strcmp(Get(), other.Get());
 }
 
-auto String::operator<=(const vqx::String& rhs) const -> bool { return false == (rhs < *this); }
+auto String::operator<=(const vqx::String& rhs) const -> bool
+{
+    return false == (rhs < *this);
+}
 
-auto String::operator>=(const vqx::String& rhs) const -> bool { return false == (*this < rhs); }
+auto String::operator>=(const vqx::String& rhs) const -> bool
+{
+    return false == (*this < rhs);
+}
 
 auto String::operator==(const vqx::String& rhs) const -> bool
 {
@@ -110,7 +121,10 @@ auto String::At(std::uint32_t index, char& output) const -> bool
     return true;
 }
 
-auto String::Bytes() const noexcept -> std::string_view { return {buffer_.data(), buffer_.size()}; }
+auto String::Bytes() const noexcept -> std::string_view
+{
+    return {buffer_.data(), buffer_.size()};
+}
 
 auto String::clone() const -> String*
 {
@@ -142,7 +156,10 @@ auto String::Compare(const vqx::String& rhs) const -> bool
     }
 }
 
-auto String::Concatenate(const vqx::String& rhs) -> vqx::String& { return Concatenate(rhs.Bytes()); }
+auto String::Concatenate(const vqx::String& rhs) -> vqx::String&
+{
+    return Concatenate(rhs.Bytes());
+}
 
 auto String::Concatenate(std::string_view bytes) -> vqx::String&
 {
@@ -171,7 +188,8 @@ auto String::Concatenate(std::string_view bytes) -> vqx::String&
     if (buffer_.capacity() < (total + 1u)) { grow(buffer_, own.size(), total + 1u); }
 
     if (buffer_.size() > own.size()) {
-        ::sodium_memzero(std::next(buffer_.data(), static_cast<std::ptrdiff_t>(own.size())), buffer_.size() - own.size());
+        ::sodium_memzero(std::next(buffer_.data(), static_cast<std::ptrdiff_t>(own.size())),
+                         buffer_.size() - own.size());
     }
 
     buffer_.resize(own.size());
@@ -206,13 +224,25 @@ auto String::ConvertToUpperCase() -> void
     }
 }
 
-auto String::empty() const -> bool { return buffer_.empty(); }
+auto String::empty() const -> bool
+{
+    return buffer_.empty();
+}
 
-auto String::Exists() const -> bool { return false == buffer_.empty(); }
+auto String::Exists() const -> bool
+{
+    return false == buffer_.empty();
+}
 
-auto String::Get() const -> const char* { return buffer_.empty() ? "" : buffer_.data(); }
+auto String::Get() const -> const char*
+{
+    return buffer_.empty() ? "" : buffer_.data();
+}
 
-auto String::GetLength() const -> std::uint32_t { return length_; }
+auto String::GetLength() const -> std::uint32_t
+{
+    return length_;
+}
 
 auto String::LowLevelSet(const char* text, std::uint32_t bound) -> void
 {
@@ -278,7 +308,8 @@ auto String::overlaps(const void* data) const noexcept -> bool
     const auto* p = static_cast<const char*>(data);
     const auto less = std::less<const char*>{};
 
-    return (false == less(p, buffer_.data())) && less(p, std::next(buffer_.data(), static_cast<std::ptrdiff_t>(buffer_.size())));
+    return (false == less(p, buffer_.data())) &&
+           less(p, std::next(buffer_.data(), static_cast<std::ptrdiff_t>(buffer_.size())));
 }
 
 auto String::Release() -> void
@@ -291,7 +322,10 @@ auto String::Release() -> void
     embedded_nul_ = false;
 }
 
-auto String::reset() -> void { position_ = 0; }
+auto String::reset() -> void
+{
+    position_ = 0;
+}
 
 auto String::Set(const char* text, std::uint32_t bound) -> void
 {
@@ -371,15 +405,30 @@ auto String::text() const noexcept -> std::string_view
     return {buffer_.data(), std::strlen(buffer_.data())};
 }
 
-auto String::ToInt() const -> std::int32_t { return StringToInt(std::string{text()}); }
+auto String::ToInt() const -> std::int32_t
+{
+    return StringToInt(std::string{text()});
+}
 
-auto String::ToLong() const -> std::int64_t { return StringToLong(std::string{text()}); }
+auto String::ToLong() const -> std::int64_t
+{
+    return StringToLong(std::string{text()});
+}
 
-auto String::ToUint() const -> std::uint32_t { return StringToUint(std::string{text()}); }
+auto String::ToUint() const -> std::uint32_t
+{
+    return StringToUint(std::string{text()});
+}
 
-auto String::ToUlong() const -> std::uint64_t { return StringToUlong(std::string{text()}); }
+auto String::ToUlong() const -> std::uint64_t
+{
+    return StringToUlong(std::string{text()});
+}
 
-auto String::TokenizeIntoKeyValuePairs(Map& map) const -> bool { return tokenize(map); }
+auto String::TokenizeIntoKeyValuePairs(Map& map) const -> bool
+{
+    return tokenize(map);
+}
 
 auto String::WriteInto() -> Writer
 {
@@ -411,5 +460,8 @@ auto String::WriteToFile(std::ostream& out) const -> void
     }
 }
 
-String::~String() { Release(); }
-}  // namespace kessal::implementation
+String::~String()
+{
+    Release();
+}
+} // namespace kessal::implementation

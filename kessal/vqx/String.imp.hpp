@@ -81,4 +81,4 @@ private:
     auto LowLevelSetStr(const String& rhs) -> void;
     auto tokenize(Map& map) const -> bool;
 };
-}  // namespace kessal::implementation
+} // namespace kessal::implementation

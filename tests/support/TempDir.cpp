@@ -10,7 +10,9 @@ namespace test
 TempDir::TempDir()
 {
     auto pattern = (std::filesystem::temp_directory_path() / "kessal-test-XXXXXX").string();
-    if (nullptr == ::mkdtemp(pattern.data())) { throw std::runtime_error{"unable to create a temporary folder"}; }
+    if (nullptr == ::mkdtemp(pattern.data())) {
+        throw std::runtime_error{"unable to create a temporary folder"};
+    }
     path_ = pattern;
 }
 
@@ -19,4 +21,4 @@ TempDir::~TempDir()
     auto ec = std::error_code{};
     std::filesystem::remove_all(path_, ec);
 }
-}  // namespace test
+} // namespace test

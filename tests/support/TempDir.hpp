@@ -18,4 +18,4 @@ public:
 private:
     std::filesystem::path path_;
 };
-}  // namespace test
+} // namespace test

@@ -26,8 +26,8 @@ auto BM_Secp256k1Sign(benchmark::State& state) -> void
 
     for (auto _ : state) {
         signature.clear();
-        benchmark::DoNotOptimize(providers.secp256k1_->Sign(
-            message_, key_, kessal::crypto::HashType::Sha256, kessal::util::writer(signature)));
+        benchmark::DoNotOptimize(providers.secp256k1_->Sign(message_, key_, kessal::crypto::HashType::Sha256,
+                                                            kessal::util::writer(signature)));
     }
 }
 
@@ -38,10 +38,11 @@ auto BM_Secp256k1SignRaw(benchmark::State& state) -> void
     auto out = std::array<unsigned char, 64>{};
 
     for (auto _ : state) {
-        ::crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(message_.data()), message_.size());
+        ::crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(message_.data()),
+                             message_.size());
         auto signature = ::secp256k1_ecdsa_signature{};
-        ::secp256k1_ecdsa_sign(
-            context, &signature, digest.data(), reinterpret_cast<const unsigned char*>(key_.data()), nullptr, nullptr);
+        ::secp256k1_ecdsa_sign(context, &signature, digest.data(),
+                               reinterpret_cast<const unsigned char*>(key_.data()), nullptr, nullptr);
         ::secp256k1_ecdsa_signature_serialize_compact(context, out.data(), &signature);
         benchmark::DoNotOptimize(out);
     }
@@ -70,7 +71,8 @@ auto BM_Secp256k1VerifyRaw(benchmark::State& state) -> void
     auto compact = std::array<unsigned char, 64>{};
     auto pub = std::array<unsigned char, 33>{};
     {
-        ::crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(message_.data()), message_.size());
+        ::crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(message_.data()),
+                             message_.size());
         auto signature = ::secp256k1_ecdsa_signature{};
         auto key = ::secp256k1_pubkey{};
         auto size = pub.size();
@@ -82,7 +84,8 @@ auto BM_Secp256k1VerifyRaw(benchmark::State& state) -> void
     }
 
     for (auto _ : state) {
-        ::crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(message_.data()), message_.size());
+        ::crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(message_.data()),
+                             message_.size());
         auto key = ::secp256k1_pubkey{};
         auto signature = ::secp256k1_ecdsa_signature{};
         (void)!::secp256k1_ec_pubkey_parse(context, &key, pub.data(), pub.size());
@@ -92,7 +95,7 @@ auto BM_Secp256k1VerifyRaw(benchmark::State& state) -> void
 
     ::secp256k1_context_destroy(context);
 }
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Secp256k1Sign);
 BENCHMARK(BM_Secp256k1SignRaw);

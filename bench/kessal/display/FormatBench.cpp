@@ -17,7 +17,9 @@ void BM_DefinitionFormatBtc(benchmark::State& state)
     const auto& definition = kessal::display::GetDefinition(UnitType::Btc);
     const auto amount = kessal::base::Amount{123456789};
 
-    for (auto _ : state) { benchmark::DoNotOptimize(definition.Format(amount)); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(definition.Format(amount));
+    }
 }
 BENCHMARK(BM_DefinitionFormatBtc)->Threads(1)->Threads(8);
 
@@ -27,7 +29,9 @@ void BM_DefinitionFormatToken(benchmark::State& state)
     const auto& definition = kessal::display::GetDefinition(UnitType::erc20_eth_aave);
     const auto amount = kessal::base::Amount{1234567890123456789ull};
 
-    for (auto _ : state) { benchmark::DoNotOptimize(definition.Format(amount)); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(definition.Format(amount));
+    }
 }
 BENCHMARK(BM_DefinitionFormatToken);
 
@@ -38,7 +42,9 @@ void BM_ScaleCopyFormatBtc(benchmark::State& state)
     const auto& definition = kessal::display::GetDefinition(UnitType::Btc);
     const auto amount = kessal::base::Amount{123456789};
 
-    for (auto _ : state) { benchmark::DoNotOptimize(definition.Scale(0).Format(amount)); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(definition.Scale(0).Format(amount));
+    }
 }
 BENCHMARK(BM_ScaleCopyFormatBtc)->Threads(1)->Threads(8);
 
@@ -46,7 +52,10 @@ void BM_DefinitionImportBtc(benchmark::State& state)
 {
     const auto& definition = kessal::display::GetDefinition(UnitType::Btc);
 
-    for (auto _ : state) { benchmark::DoNotOptimize(definition.Import("1,234.567\xE2\x80\xAF" "89 ₿")); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(definition.Import("1,234.567\xE2\x80\xAF"
+                                                   "89 ₿"));
+    }
 }
 BENCHMARK(BM_DefinitionImportBtc);
-}  // namespace
+} // namespace

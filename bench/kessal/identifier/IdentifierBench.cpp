@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <stdlib.h>
 
 #include "kessal/api/Crypto.factory.hpp"
 #include "kessal/api/Crypto.internal.hpp"
@@ -26,7 +25,8 @@ auto crypto() -> const kessal::api::Crypto&
         return std::filesystem::path{::mkdtemp(pattern.data())};
     }();
     static const auto paths = kessal::factory::Paths(home);
-    static auto settings = kessal::api::Settings{kessal::factory::Settings(paths, paths.KessalConfigFilePath())};
+    static auto settings =
+        kessal::api::Settings{kessal::factory::Settings(paths, paths.KessalConfigFilePath())};
     static const auto facade = kessal::factory::CryptoAPI(settings);
 
     return *facade;
@@ -37,7 +37,9 @@ auto BM_IdentifierToBase58(benchmark::State& state) -> void
     const auto& api = crypto();
     const auto id = kessal::identifier::NotaryIDFromPreimage("benchmark");
 
-    for (auto _ : state) { benchmark::DoNotOptimize(id.asBase58(api)); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(id.asBase58(api));
+    }
 }
 BENCHMARK(BM_IdentifierToBase58);
 
@@ -46,7 +48,9 @@ auto BM_IdentifierFromBase58(benchmark::State& state) -> void
     const auto& api = crypto();
     const auto text = kessal::identifier::NotaryIDFromPreimage("benchmark").asBase58(api);
 
-    for (auto _ : state) { benchmark::DoNotOptimize(kessal::identifier::NotaryIDFromBase58(api, text)); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kessal::identifier::NotaryIDFromBase58(api, text));
+    }
 }
 BENCHMARK(BM_IdentifierFromBase58);
 
@@ -54,7 +58,9 @@ auto BM_IdentifierHash(benchmark::State& state) -> void
 {
     const auto id = kessal::identifier::NymIDFromPreimage("benchmark");
 
-    for (auto _ : state) { benchmark::DoNotOptimize(std::hash<kessal::identifier::Nym>{}(id)); }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::hash<kessal::identifier::Nym>{}(id));
+    }
 }
 BENCHMARK(BM_IdentifierHash);
-}  // namespace
+} // namespace

@@ -5,7 +5,7 @@
 namespace kessal::api::crypto::internal
 {
 class Config;
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal
 
 namespace kessal::api::crypto
 {
@@ -35,4 +35,4 @@ protected:
     auto operator=(const Config&) -> Config& = delete;
     auto operator=(Config&&) -> Config& = delete;
 };
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

@@ -13,8 +13,7 @@ namespace kessal::api::crypto::imp
 {
 Config::Config(Settings& settings) noexcept
     : settings_(settings)
-{
-}
+{}
 
 auto Config::GetSetAll() noexcept(false) -> bool
 {
@@ -36,14 +35,14 @@ auto Config::GetSetValue(std::string_view key, std::int32_t def, std::int32_t& o
 
     auto value = std::int64_t{};
     auto newly = false;
-    settings_.Internal().CheckSet_long(
-        vqx::String::Factory("crypto"), vqx::String::Factory(std::string{key}), def, value, newly);
+    settings_.Internal().CheckSet_long(vqx::String::Factory("crypto"), vqx::String::Factory(std::string{key}),
+                                       def, value, newly);
     // Only the low 32 bits of a stored value take effect.
     out = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 
     return true;
 }
-}  // namespace kessal::api::crypto::imp
+} // namespace kessal::api::crypto::imp
 
 namespace kessal::factory
 {
@@ -54,4 +53,4 @@ auto CryptoConfig(api::Settings& settings) noexcept -> std::unique_ptr<api::cryp
 
     return out;
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

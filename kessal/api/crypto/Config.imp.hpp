@@ -8,7 +8,7 @@
 namespace kessal::api
 {
 class Settings;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::crypto::imp
 {
@@ -16,11 +16,20 @@ class Config final : public internal::Config
 {
 public:
     [[nodiscard]] auto IterationCount() const noexcept -> std::int32_t final { return iteration_count_; }
-    [[nodiscard]] auto SymmetricSaltSize() const noexcept -> std::int32_t final { return symmetric_salt_size_; }
+    [[nodiscard]] auto SymmetricSaltSize() const noexcept -> std::int32_t final
+    {
+        return symmetric_salt_size_;
+    }
     [[nodiscard]] auto SymmetricKeySize() const noexcept -> std::int32_t final { return symmetric_key_size_; }
-    [[nodiscard]] auto SymmetricKeySizeMax() const noexcept -> std::int32_t final { return symmetric_key_size_max_; }
+    [[nodiscard]] auto SymmetricKeySizeMax() const noexcept -> std::int32_t final
+    {
+        return symmetric_key_size_max_;
+    }
     [[nodiscard]] auto SymmetricIvSize() const noexcept -> std::int32_t final { return symmetric_iv_size_; }
-    [[nodiscard]] auto SymmetricBufferSize() const noexcept -> std::int32_t final { return symmetric_buffer_size_; }
+    [[nodiscard]] auto SymmetricBufferSize() const noexcept -> std::int32_t final
+    {
+        return symmetric_buffer_size_;
+    }
     [[nodiscard]] auto PublicKeysize() const noexcept -> std::int32_t final { return public_keysize_; }
     [[nodiscard]] auto PublicKeysizeMax() const noexcept -> std::int32_t final { return public_keysize_max_; }
 
@@ -43,4 +52,4 @@ private:
     std::int32_t public_keysize_{};
     std::int32_t public_keysize_max_{};
 };
-}  // namespace kessal::api::crypto::imp
+} // namespace kessal::api::crypto::imp

@@ -13,4 +13,4 @@ public:
 protected:
     Config() noexcept = default;
 };
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal

@@ -5,12 +5,12 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::api::crypto::internal
 {
 class Encode;
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal
 
 namespace kessal::api::crypto
 {
@@ -19,8 +19,8 @@ namespace kessal::api::crypto
 class Encode
 {
 public:
-    [[nodiscard]] virtual auto Armor(std::string_view input, Writer&& output, std::string_view bookend) const
-        noexcept -> bool = 0;
+    [[nodiscard]] virtual auto Armor(std::string_view input, Writer&& output,
+                                     std::string_view bookend) const noexcept -> bool = 0;
     /// The Base58 text of `input` followed by its 4-byte double-SHA-256 checksum. Empty input writes nothing.
     [[nodiscard]] virtual auto Base58CheckEncode(std::string_view input, Writer&& output) const noexcept
         -> bool = 0;
@@ -30,9 +30,11 @@ public:
         -> bool = 0;
     /// Padded Base64, a zero byte after the last character, a line break after every 72 characters and
     /// at the end.
-    [[nodiscard]] virtual auto Base64Encode(std::string_view input, Writer&& output) const noexcept -> bool = 0;
+    [[nodiscard]] virtual auto Base64Encode(std::string_view input, Writer&& output) const noexcept
+        -> bool = 0;
     /// Characters outside the Base64 alphabet are dropped first; text that decodes to nothing fails.
-    [[nodiscard]] virtual auto Base64Decode(std::string_view input, Writer&& output) const noexcept -> bool = 0;
+    [[nodiscard]] virtual auto Base64Decode(std::string_view input, Writer&& output) const noexcept
+        -> bool = 0;
     [[nodiscard]] virtual auto Dearmor(std::string_view input, Writer&& output) const noexcept -> bool = 0;
     [[nodiscard]] virtual auto InternalEncode() const noexcept -> const internal::Encode& = 0;
     /// Needs a multiple of 4 bytes.
@@ -51,4 +53,4 @@ protected:
     auto operator=(const Encode&) -> Encode& = delete;
     auto operator=(Encode&&) -> Encode& = delete;
 };
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

@@ -24,12 +24,13 @@ namespace kessal::api::crypto::imp
 {
 namespace
 {
-constexpr auto base58_alphabet = std::string_view{"123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"};
+constexpr auto base58_alphabet =
+    std::string_view{"123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"};
 constexpr auto base64_alphabet =
     std::string_view{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"};
 // ZeroMQ's Z85 (RFC 32).
-constexpr auto z85_alphabet = std::string_view{
-    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#"};
+constexpr auto z85_alphabet =
+    std::string_view{"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#"};
 constexpr auto checksum_size = std::size_t{4};
 constexpr auto line_length = std::size_t{72};
 
@@ -69,9 +70,8 @@ auto copy(std::string_view input, Writer&& output) noexcept -> bool
 // Each leading zero byte becomes a leading "1"; the rest is the big-endian number in base 58.
 auto base58_encode(std::string_view input) -> std::string
 {
-    const auto zeros = static_cast<std::size_t>(std::find_if(input.begin(), input.end(), [](char c) {
-                                                    return 0 != c;
-                                                }) - input.begin());
+    const auto zeros = static_cast<std::size_t>(
+        std::find_if(input.begin(), input.end(), [](char c) { return 0 != c; }) - input.begin());
     auto digits = std::vector<std::uint8_t>{};
     digits.reserve(input.size() * 138u / 100u + 1u);
 
@@ -92,7 +92,9 @@ auto base58_encode(std::string_view input) -> std::string
 
     auto out = std::string(zeros, '1');
 
-    for (auto i = digits.rbegin(); i != digits.rend(); ++i) { out += base58_alphabet[*i]; }
+    for (auto i = digits.rbegin(); i != digits.rend(); ++i) {
+        out += base58_alphabet[*i];
+    }
 
     return out;
 }
@@ -100,9 +102,8 @@ auto base58_encode(std::string_view input) -> std::string
 // `input` holds only alphabet characters.
 auto base58_decode(std::string_view input) -> std::string
 {
-    const auto ones = static_cast<std::size_t>(std::find_if(input.begin(), input.end(), [](char c) {
-                                                   return '1' != c;
-                                               }) - input.begin());
+    const auto ones = static_cast<std::size_t>(
+        std::find_if(input.begin(), input.end(), [](char c) { return '1' != c; }) - input.begin());
     auto bytes = std::vector<std::uint8_t>{};
     bytes.reserve(input.size() * 733u / 1000u + 1u);
 
@@ -123,7 +124,9 @@ auto base58_decode(std::string_view input) -> std::string
 
     auto out = std::string(ones, '\0');
 
-    for (auto i = bytes.rbegin(); i != bytes.rend(); ++i) { out += static_cast<char>(*i); }
+    for (auto i = bytes.rbegin(); i != bytes.rend(); ++i) {
+        out += static_cast<char>(*i);
+    }
 
     return out;
 }
@@ -139,13 +142,12 @@ auto sanitize(std::string_view text, const std::array<std::int16_t, 256>& index,
 
     return out;
 }
-}  // namespace
+} // namespace
 
 Encode::Encode(const api::Crypto& crypto) noexcept
     : crypto_(crypto)
     , factory_()
-{
-}
+{}
 
 auto Encode::Armor(std::string_view input, Writer&& output, std::string_view bookend) const noexcept -> bool
 {
@@ -155,7 +157,9 @@ auto Encode::Armor(std::string_view input, Writer&& output, std::string_view boo
         const auto armored = factory::Armored(crypto_, base::ByteArray{input});
         auto text = vqx::String::Factory();
 
-        if ((nullptr == armored) || (false == armored->WriteArmoredString(text, bookend, false))) { return false; }
+        if ((nullptr == armored) || (false == armored->WriteArmoredString(text, bookend, false))) {
+            return false;
+        }
 
         // The block is text: its terminator stays behind.
         return copy(std::string_view{text->Get(), text->GetLength()}, std::move(output));
@@ -221,17 +225,21 @@ auto Encode::checksum(std::string_view payload) const noexcept(false) -> std::st
 {
     auto hasher = crypto_.Hash().HasherBasic(kessal::crypto::HashType::Sha256DC, util::alloc::System());
     auto out = std::string{};
-    auto writer = Writer{
-        [&out](std::size_t size) -> WriteBuffer {
-            out.resize(size);
+    auto writer =
+        Writer{[&out](std::size_t size) -> WriteBuffer {
+                   out.resize(size);
 
-            return std::span<std::byte>{reinterpret_cast<std::byte*>(out.data()), out.size()};
-        },
-        {},
-        {}};
+                   return std::span<std::byte>{reinterpret_cast<std::byte*>(out.data()), out.size()};
+               },
+               {},
+               {}};
 
-    if (false == hasher(payload, std::move(writer))) { throw std::runtime_error{"failed to calculate checksum"}; }
-    if (checksum_size != out.size()) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == hasher(payload, std::move(writer))) {
+        throw std::runtime_error{"failed to calculate checksum"};
+    }
+    if (checksum_size != out.size()) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 
     return out;
 }
@@ -265,16 +273,18 @@ auto Encode::base64_encode(const std::uint8_t* input, std::size_t size) -> std::
 auto Encode::base64_decode(std::string&& input, std::vector<unsigned char>& output) -> bool
 {
     // Decoding stops at the first character outside the alphabet, such as the padding.
-    const auto valid = static_cast<std::size_t>(std::find_if(input.begin(), input.end(), [](char c) {
-                                                    return base64_index[static_cast<unsigned char>(c)] < 0;
-                                                }) - input.begin());
+    const auto valid = static_cast<std::size_t>(
+        std::find_if(input.begin(), input.end(),
+                     [](char c) { return base64_index[static_cast<unsigned char>(c)] < 0; }) -
+        input.begin());
     output.assign(((valid + 3u) / 4u) * 3u + 1u, 0u);
     auto count = std::size_t{};
     auto accumulator = std::uint32_t{};
     auto bits = 0;
 
     for (auto i = std::size_t{0}; i < valid; ++i) {
-        accumulator = (accumulator << 6) | static_cast<std::uint32_t>(base64_index[static_cast<unsigned char>(input[i])]);
+        accumulator = (accumulator << 6) |
+                      static_cast<std::uint32_t>(base64_index[static_cast<unsigned char>(input[i])]);
         bits += 6;
 
         if (bits >= 8) {
@@ -284,7 +294,9 @@ auto Encode::base64_decode(std::string&& input, std::vector<unsigned char>& outp
     }
 
     if (0u == count) { return false; }
-    if (count > output.size()) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (count > output.size()) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 
     output.resize(count);
 
@@ -307,7 +319,8 @@ auto Encode::Base64Decode(std::string_view input, Writer&& output) const noexcep
 auto Encode::Base64Encode(std::string_view input, Writer&& output) const noexcept -> bool
 {
     try {
-        const auto text = BreakLines(base64_encode(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
+        const auto text =
+            BreakLines(base64_encode(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
 
         return copy(text, std::move(output));
     } catch (const std::exception& e) {
@@ -347,7 +360,9 @@ auto Encode::Dearmor(std::string_view input, Writer&& output) const noexcept -> 
         const auto armored = factory::Armored(crypto_);
         auto text = vqx::String::Factory(std::string{input});
 
-        if ((nullptr == armored) || (false == armored->LoadFromString(text, false, "-----BEGIN"))) { return false; }
+        if ((nullptr == armored) || (false == armored->LoadFromString(text, false, "-----BEGIN"))) {
+            return false;
+        }
 
         auto bytes = base::ByteArray{};
 
@@ -361,7 +376,10 @@ auto Encode::Dearmor(std::string_view input, Writer&& output) const noexcept -> 
     }
 }
 
-auto Encode::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void { factory_ = factory; }
+auto Encode::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void
+{
+    factory_ = factory;
+}
 
 auto Encode::IsBase64(std::string_view text) const noexcept -> bool
 {
@@ -388,29 +406,38 @@ auto Encode::Nonce(std::uint32_t size, base::Data& rawOutput) const -> util::Pim
     auto text = std::string{};
     [[maybe_unused]] const auto encoded = Base58CheckEncode(
         random.Bytes(),
-        Writer{
-            [&text](std::size_t n) -> WriteBuffer {
-                text.resize(n);
+        Writer{[&text](std::size_t n) -> WriteBuffer {
+                   text.resize(n);
 
-                return std::span<std::byte>{reinterpret_cast<std::byte*>(text.data()), text.size()};
-            },
-            {},
-            {}});
+                   return std::span<std::byte>{reinterpret_cast<std::byte*>(text.data()), text.size()};
+               },
+               {},
+               {}});
     rawOutput.Assign(random.Bytes());
 
     return vqx::String::Factory(text);
 }
 
-auto Encode::RandomFilename() const -> std::string { return std::string{Nonce(16u)->Get()}; }
+auto Encode::RandomFilename() const -> std::string
+{
+    return std::string{Nonce(16u)->Get()};
+}
 
-auto Encode::SanatizeBase58(std::string_view text) const -> std::string { return sanitize(text, base58_index, 0); }
+auto Encode::SanatizeBase58(std::string_view text) const -> std::string
+{
+    return sanitize(text, base58_index, 0);
+}
 
-auto Encode::SanatizeBase64(std::string_view text) const -> std::string { return sanitize(text, base64_index, '='); }
+auto Encode::SanatizeBase64(std::string_view text) const -> std::string
+{
+    return sanitize(text, base64_index, '=');
+}
 
 auto Encode::Z85Encode(std::string_view input, Writer&& output) const noexcept -> bool
 {
     if (0u != (input.size() % 4u)) {
-        util::LogError()(std::source_location::current())("Invalid input size ")(input.size())(" not divisible by 4")
+        util::LogError()(std::source_location::current())("Invalid input size ")(input.size())(
+            " not divisible by 4")
             .Flush();
 
         return false;
@@ -430,7 +457,9 @@ auto Encode::Z85Encode(std::string_view input, Writer&& output) const noexcept -
     for (auto i = std::size_t{0}; i < input.size(); i += 4u) {
         auto value = std::uint32_t{};
 
-        for (auto j = std::size_t{0}; j < 4u; ++j) { value = (value << 8) | static_cast<std::uint8_t>(input[i + j]); }
+        for (auto j = std::size_t{0}; j < 4u; ++j) {
+            value = (value << 8) | static_cast<std::uint8_t>(input[i + j]);
+        }
 
         for (auto j = std::size_t{5}; j > 0u; --j) {
             out[j - 1u] = z85_alphabet[value % 85u];
@@ -446,7 +475,8 @@ auto Encode::Z85Encode(std::string_view input, Writer&& output) const noexcept -
 auto Encode::Z85Decode(std::string_view input, Writer&& output) const noexcept -> bool
 {
     if (0u != (input.size() % 5u)) {
-        util::LogError()(std::source_location::current())("Invalid input size ")(input.size())(" not divisible by 5")
+        util::LogError()(std::source_location::current())("Invalid input size ")(input.size())(
+            " not divisible by 5")
             .Flush();
 
         return false;
@@ -462,7 +492,8 @@ auto Encode::Z85Decode(std::string_view input, Writer&& output) const noexcept -
             const auto digit = z85_index[static_cast<unsigned char>(input[i + j])];
 
             if (digit < 0) {
-                util::LogError()(std::source_location::current())("Invalid character at position ")(i + j).Flush();
+                util::LogError()(std::source_location::current())("Invalid character at position ")(i + j)
+                    .Flush();
 
                 return false;
             }
@@ -476,7 +507,9 @@ auto Encode::Z85Decode(std::string_view input, Writer&& output) const noexcept -
             return false;
         }
 
-        for (auto j = 4; j > 0; --j) { bytes += static_cast<char>((value >> (8 * (j - 1))) & 0xffu); }
+        for (auto j = 4; j > 0; --j) {
+            bytes += static_cast<char>((value >> (8 * (j - 1))) & 0xffu);
+        }
     }
 
     if (bytes.empty()) { return true; }
@@ -493,7 +526,7 @@ auto Encode::Z85Decode(std::string_view input, Writer&& output) const noexcept -
 
     return true;
 }
-}  // namespace kessal::api::crypto::imp
+} // namespace kessal::api::crypto::imp
 
 namespace kessal::factory
 {
@@ -501,4 +534,4 @@ auto Encode(const api::Crypto& crypto) noexcept -> std::unique_ptr<api::crypto::
 {
     return std::make_unique<api::crypto::imp::Encode>(crypto);
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

@@ -12,7 +12,7 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::api::crypto::imp
 {
@@ -21,14 +21,17 @@ class Encode final : public internal::Encode
 public:
     [[nodiscard]] auto Armor(std::string_view input, Writer&& output, std::string_view bookend) const noexcept
         -> bool final;
-    [[nodiscard]] auto Base58CheckEncode(std::string_view input, Writer&& output) const noexcept -> bool final;
-    [[nodiscard]] auto Base58CheckDecode(std::string_view input, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Base58CheckEncode(std::string_view input, Writer&& output) const noexcept
+        -> bool final;
+    [[nodiscard]] auto Base58CheckDecode(std::string_view input, Writer&& output) const noexcept
+        -> bool final;
     [[nodiscard]] auto Base64Encode(std::string_view input, Writer&& output) const noexcept -> bool final;
     [[nodiscard]] auto Base64Decode(std::string_view input, Writer&& output) const noexcept -> bool final;
     [[nodiscard]] auto Dearmor(std::string_view input, Writer&& output) const noexcept -> bool final;
     [[nodiscard]] auto IsBase64(std::string_view text) const noexcept -> bool final;
     [[nodiscard]] auto Nonce(std::uint32_t size) const -> util::Pimpl<vqx::String> final;
-    [[nodiscard]] auto Nonce(std::uint32_t size, base::Data& rawOutput) const -> util::Pimpl<vqx::String> final;
+    [[nodiscard]] auto Nonce(std::uint32_t size, base::Data& rawOutput) const
+        -> util::Pimpl<vqx::String> final;
     [[nodiscard]] auto RandomFilename() const -> std::string final;
     [[nodiscard]] auto SanatizeBase58(std::string_view text) const -> std::string final;
     [[nodiscard]] auto SanatizeBase64(std::string_view text) const -> std::string final;
@@ -51,4 +54,4 @@ private:
 
     auto checksum(std::string_view payload) const noexcept(false) -> std::string;
 };
-}  // namespace kessal::api::crypto::imp
+} // namespace kessal::api::crypto::imp

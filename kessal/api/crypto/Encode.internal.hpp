@@ -11,17 +11,17 @@
 namespace kessal::api::internal
 {
 class Factory;
-}  // namespace kessal::api::internal
+} // namespace kessal::api::internal
 
 namespace kessal::base
 {
 class Data;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::vqx
 {
 class String;
-}  // namespace kessal::vqx
+} // namespace kessal::vqx
 
 namespace kessal::api::crypto::internal
 {
@@ -50,4 +50,4 @@ public:
 protected:
     Encode() noexcept = default;
 };
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal

@@ -11,8 +11,7 @@ namespace kessal::api::crypto::internal
 {
 Hash::Hash(allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-{
-}
+{}
 
 auto Hash::clone(allocator_type alloc) const noexcept -> Pointer
 {
@@ -43,14 +42,18 @@ auto Hash::DefaultNonKeyedStreamingProviderName(kessal::crypto::HashType) const 
     return "no provider";
 }
 
-auto Hash::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Hash::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto Hash::HMAC(kessal::crypto::HashType, std::string_view, std::string_view, Writer&&) const noexcept -> bool
 {
     return false;
 }
 
-auto Hash::Hasher(kessal::crypto::HashType, allocator_type alloc) const noexcept -> kessal::crypto::hasher::Streaming
+auto Hash::Hasher(kessal::crypto::HashType, allocator_type alloc) const noexcept
+    -> kessal::crypto::hasher::Streaming
 {
     return kessal::crypto::hasher::Streaming{alloc};
 }
@@ -61,7 +64,8 @@ auto Hash::Hasher(kessal::crypto::HashType, std::string_view, allocator_type all
     return kessal::crypto::hasher::Streaming{alloc};
 }
 
-auto Hash::HasherBasic(kessal::crypto::HashType, allocator_type alloc) const noexcept -> kessal::crypto::hasher::Basic
+auto Hash::HasherBasic(kessal::crypto::HashType, allocator_type alloc) const noexcept
+    -> kessal::crypto::hasher::Basic
 {
     return kessal::crypto::hasher::Basic{alloc};
 }
@@ -72,37 +76,38 @@ auto Hash::HasherBasic(kessal::crypto::HashType, std::string_view, allocator_typ
     return kessal::crypto::hasher::Basic{alloc};
 }
 
-auto Hash::KeyedBasicProviders(kessal::crypto::HashType) const noexcept -> Providers { return {}; }
+auto Hash::KeyedBasicProviders(kessal::crypto::HashType) const noexcept -> Providers
+{
+    return {};
+}
 
-auto Hash::KeyedStreamingProviders(kessal::crypto::HashType) const noexcept -> Providers { return {}; }
+auto Hash::KeyedStreamingProviders(kessal::crypto::HashType) const noexcept -> Providers
+{
+    return {};
+}
 
-auto Hash::NonKeyedBasicProviders(kessal::crypto::HashType) const noexcept -> Providers { return {}; }
+auto Hash::NonKeyedBasicProviders(kessal::crypto::HashType) const noexcept -> Providers
+{
+    return {};
+}
 
-auto Hash::NonKeyedStreamingProviders(kessal::crypto::HashType) const noexcept -> Providers { return {}; }
+auto Hash::NonKeyedStreamingProviders(kessal::crypto::HashType) const noexcept -> Providers
+{
+    return {};
+}
 
-auto Hash::PKCS5_PBKDF2_HMAC(
-    std::string_view,
-    std::string_view,
-    std::uint64_t,
-    kessal::crypto::HashType,
-    std::uint64_t,
-    Writer&&) const noexcept -> bool
+auto Hash::PKCS5_PBKDF2_HMAC(std::string_view, std::string_view, std::uint64_t, kessal::crypto::HashType,
+                             std::uint64_t, Writer&&) const noexcept -> bool
 {
     return false;
 }
 
-auto Hash::Scrypt(
-    std::string_view,
-    std::string_view,
-    std::uint64_t,
-    std::uint32_t,
-    std::uint32_t,
-    std::uint64_t,
-    Writer&&) const noexcept -> bool
+auto Hash::Scrypt(std::string_view, std::string_view, std::uint64_t, std::uint32_t, std::uint32_t,
+                  std::uint64_t, Writer&&) const noexcept -> bool
 {
     return false;
 }
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal
 
 namespace kessal::api::crypto
 {
@@ -110,23 +115,27 @@ namespace
 {
 auto accept(internal::Hash::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Hash::Pointer
 {
-    if (false == bool(imp)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == bool(imp)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
     if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
 
     return imp->clone(alloc);
 }
-}  // namespace
+} // namespace
 
 Hash::Hash(internal::Hash::Pointer&& imp, allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
     , imp_(accept(imp, alloc))
+{}
+
+auto Hash::get_deleter() noexcept -> delete_function
 {
+    return util::pmr::Deleter::Factory(this);
 }
 
-auto Hash::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
-
-auto Hash::HMAC(kessal::crypto::HashType type, std::string_view key, std::string_view data, Writer&& digest)
-    const noexcept -> bool
+auto Hash::HMAC(kessal::crypto::HashType type, std::string_view key, std::string_view data,
+                Writer&& digest) const noexcept -> bool
 {
     return imp_->HMAC(type, key, data, std::move(digest));
 }
@@ -149,34 +158,24 @@ auto Hash::HasherBasic(kessal::crypto::HashType type, allocator_type alloc) cons
     return imp_->HasherBasic(type, alloc);
 }
 
-auto Hash::HasherBasic(kessal::crypto::HashType type, std::string_view key, allocator_type alloc) const noexcept
-    -> kessal::crypto::hasher::Basic
+auto Hash::HasherBasic(kessal::crypto::HashType type, std::string_view key,
+                       allocator_type alloc) const noexcept -> kessal::crypto::hasher::Basic
 {
     return imp_->HasherBasic(type, key, alloc);
 }
 
-auto Hash::PKCS5_PBKDF2_HMAC(
-    std::string_view input,
-    std::string_view salt,
-    std::uint64_t iterations,
-    kessal::crypto::HashType type,
-    std::uint64_t bytes,
-    Writer&& output) const noexcept -> bool
+auto Hash::PKCS5_PBKDF2_HMAC(std::string_view input, std::string_view salt, std::uint64_t iterations,
+                             kessal::crypto::HashType type, std::uint64_t bytes,
+                             Writer&& output) const noexcept -> bool
 {
     return imp_->PKCS5_PBKDF2_HMAC(input, salt, iterations, type, bytes, std::move(output));
 }
 
-auto Hash::Scrypt(
-    std::string_view input,
-    std::string_view salt,
-    std::uint64_t N,
-    std::uint32_t r,
-    std::uint32_t p,
-    std::uint64_t bytes,
-    Writer&& output) const noexcept -> bool
+auto Hash::Scrypt(std::string_view input, std::string_view salt, std::uint64_t N, std::uint32_t r,
+                  std::uint32_t p, std::uint64_t bytes, Writer&& output) const noexcept -> bool
 {
     return imp_->Scrypt(input, salt, N, r, p, bytes, std::move(output));
 }
 
 Hash::~Hash() = default;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

@@ -12,7 +12,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::api::crypto
 {
@@ -23,32 +23,22 @@ namespace kessal::api::crypto
 class Hash final : public util::pmr::Allocated
 {
 public:
-    [[nodiscard]] auto HMAC(kessal::crypto::HashType type, std::string_view key, std::string_view data, Writer&& digest)
-        const noexcept -> bool;
+    [[nodiscard]] auto HMAC(kessal::crypto::HashType type, std::string_view key, std::string_view data,
+                            Writer&& digest) const noexcept -> bool;
     [[nodiscard]] auto Hasher(kessal::crypto::HashType type, allocator_type alloc = {}) const noexcept
         -> kessal::crypto::hasher::Streaming;
-    [[nodiscard]] auto Hasher(kessal::crypto::HashType type, std::string_view key, allocator_type alloc = {})
-        const noexcept -> kessal::crypto::hasher::Streaming;
+    [[nodiscard]] auto Hasher(kessal::crypto::HashType type, std::string_view key,
+                              allocator_type alloc = {}) const noexcept -> kessal::crypto::hasher::Streaming;
     [[nodiscard]] auto HasherBasic(kessal::crypto::HashType type, allocator_type alloc = {}) const noexcept
         -> kessal::crypto::hasher::Basic;
-    [[nodiscard]] auto HasherBasic(kessal::crypto::HashType type, std::string_view key, allocator_type alloc = {})
-        const noexcept -> kessal::crypto::hasher::Basic;
+    [[nodiscard]] auto HasherBasic(kessal::crypto::HashType type, std::string_view key,
+                                   allocator_type alloc = {}) const noexcept -> kessal::crypto::hasher::Basic;
     /// PBKDF2-HMAC of the named digest; `bytes` bytes into `output`.
-    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t iterations,
-        kessal::crypto::HashType type,
-        std::uint64_t bytes,
-        Writer&& output) const noexcept -> bool;
-    [[nodiscard]] auto Scrypt(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t N,
-        std::uint32_t r,
-        std::uint32_t p,
-        std::uint64_t bytes,
-        Writer&& output) const noexcept -> bool;
+    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(std::string_view input, std::string_view salt,
+                                         std::uint64_t iterations, kessal::crypto::HashType type,
+                                         std::uint64_t bytes, Writer&& output) const noexcept -> bool;
+    [[nodiscard]] auto Scrypt(std::string_view input, std::string_view salt, std::uint64_t N, std::uint32_t r,
+                              std::uint32_t p, std::uint64_t bytes, Writer&& output) const noexcept -> bool;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Hash& { return *imp_; }
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
@@ -66,4 +56,4 @@ public:
 private:
     internal::Hash::Pointer imp_;
 };
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

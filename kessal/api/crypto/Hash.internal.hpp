@@ -14,12 +14,12 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto
 {
 class HashingProvider;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::api::crypto::internal
 {
@@ -37,43 +37,33 @@ public:
         -> std::string_view;
     [[nodiscard]] virtual auto DefaultNonKeyedBasicProviderName(kessal::crypto::HashType type) const noexcept
         -> std::string_view;
-    [[nodiscard]] virtual auto DefaultNonKeyedStreamingProviderName(kessal::crypto::HashType type) const noexcept
-        -> std::string_view;
-    [[nodiscard]] virtual auto HMAC(
-        kessal::crypto::HashType type,
-        std::string_view key,
-        std::string_view data,
-        Writer&& digest) const noexcept -> bool;
+    [[nodiscard]] virtual auto
+    DefaultNonKeyedStreamingProviderName(kessal::crypto::HashType type) const noexcept -> std::string_view;
+    [[nodiscard]] virtual auto HMAC(kessal::crypto::HashType type, std::string_view key,
+                                    std::string_view data, Writer&& digest) const noexcept -> bool;
     [[nodiscard]] virtual auto Hasher(kessal::crypto::HashType type, allocator_type alloc) const noexcept
         -> kessal::crypto::hasher::Streaming;
-    [[nodiscard]] virtual auto Hasher(kessal::crypto::HashType type, std::string_view key, allocator_type alloc)
-        const noexcept -> kessal::crypto::hasher::Streaming;
+    [[nodiscard]] virtual auto Hasher(kessal::crypto::HashType type, std::string_view key,
+                                      allocator_type alloc) const noexcept
+        -> kessal::crypto::hasher::Streaming;
     [[nodiscard]] virtual auto HasherBasic(kessal::crypto::HashType type, allocator_type alloc) const noexcept
         -> kessal::crypto::hasher::Basic;
-    [[nodiscard]] virtual auto HasherBasic(
-        kessal::crypto::HashType type,
-        std::string_view key,
-        allocator_type alloc) const noexcept -> kessal::crypto::hasher::Basic;
+    [[nodiscard]] virtual auto HasherBasic(kessal::crypto::HashType type, std::string_view key,
+                                           allocator_type alloc) const noexcept
+        -> kessal::crypto::hasher::Basic;
     [[nodiscard]] virtual auto KeyedBasicProviders(kessal::crypto::HashType type) const noexcept -> Providers;
-    [[nodiscard]] virtual auto KeyedStreamingProviders(kessal::crypto::HashType type) const noexcept -> Providers;
-    [[nodiscard]] virtual auto NonKeyedBasicProviders(kessal::crypto::HashType type) const noexcept -> Providers;
+    [[nodiscard]] virtual auto KeyedStreamingProviders(kessal::crypto::HashType type) const noexcept
+        -> Providers;
+    [[nodiscard]] virtual auto NonKeyedBasicProviders(kessal::crypto::HashType type) const noexcept
+        -> Providers;
     [[nodiscard]] virtual auto NonKeyedStreamingProviders(kessal::crypto::HashType type) const noexcept
         -> Providers;
-    [[nodiscard]] virtual auto PKCS5_PBKDF2_HMAC(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t iterations,
-        kessal::crypto::HashType type,
-        std::uint64_t bytes,
-        Writer&& output) const noexcept -> bool;
-    [[nodiscard]] virtual auto Scrypt(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t N,
-        std::uint32_t r,
-        std::uint32_t p,
-        std::uint64_t bytes,
-        Writer&& output) const noexcept -> bool;
+    [[nodiscard]] virtual auto PKCS5_PBKDF2_HMAC(std::string_view input, std::string_view salt,
+                                                 std::uint64_t iterations, kessal::crypto::HashType type,
+                                                 std::uint64_t bytes, Writer&& output) const noexcept -> bool;
+    [[nodiscard]] virtual auto Scrypt(std::string_view input, std::string_view salt, std::uint64_t N,
+                                      std::uint32_t r, std::uint32_t p, std::uint64_t bytes,
+                                      Writer&& output) const noexcept -> bool;
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function override;
 
@@ -85,4 +75,4 @@ public:
 
     ~Hash() override = default;
 };
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal

@@ -16,16 +16,17 @@
 
 namespace kessal::api::crypto
 {
-using kessal::crypto::HashType;
 using kessal::crypto::HashingProvider;
+using kessal::crypto::HashType;
 using kessal::crypto::hasher::Basic;
 using kessal::crypto::hasher::Streaming;
 using StreamingHasher = kessal::crypto::hasher::Streaming;
 
 namespace
 {
-[[noreturn]] auto abort(std::string_view text, const std::source_location& location = std::source_location::current())
-    noexcept -> void
+[[noreturn]] auto abort(std::string_view text,
+                        const std::source_location& location = std::source_location::current()) noexcept
+    -> void
 {
     util::LogAbort()(location)(text).Abort();
 }
@@ -34,7 +35,9 @@ auto make_table(std::initializer_list<HashType> keys) noexcept -> HashPrivate::T
 {
     auto out = HashPrivate::Table{};
 
-    for (const auto key : keys) { out[static_cast<std::size_t>(key)].emplace(); }
+    for (const auto key : keys) {
+        out[static_cast<std::size_t>(key)].emplace();
+    }
 
     return out;
 }
@@ -56,7 +59,8 @@ auto unkeyed_providers() noexcept -> HashPrivate::Table
 
 auto keyed_streaming_providers() noexcept -> HashPrivate::Table
 {
-    return make_table({HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512, HashType::SipHash24});
+    return make_table(
+        {HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512, HashType::SipHash24});
 }
 
 auto keyed_basic_providers() noexcept -> HashPrivate::Table
@@ -70,9 +74,13 @@ auto keyed_basic_providers() noexcept -> HashPrivate::Table
     });
 }
 
-auto hmac_providers() noexcept -> HashPrivate::Table { return make_table({HashType::Sha256, HashType::Sha512}); }
+auto hmac_providers() noexcept -> HashPrivate::Table
+{
+    return make_table({HashType::Sha256, HashType::Sha512});
+}
 
-auto lookup(const HashPrivate::Table& table, HashType type) noexcept -> const std::optional<HashPrivate::Entry>&
+auto lookup(const HashPrivate::Table& table, HashType type) noexcept
+    -> const std::optional<HashPrivate::Entry>&
 {
     static const auto none = std::optional<HashPrivate::Entry>{};
     const auto index = static_cast<std::size_t>(type);
@@ -80,7 +88,8 @@ auto lookup(const HashPrivate::Table& table, HashType type) noexcept -> const st
     return (index < table.size()) ? table[index] : none;
 }
 
-auto add(HashPrivate::Table& table, std::span<const HashType> types, const HashingProvider* provider) noexcept -> void
+auto add(HashPrivate::Table& table, std::span<const HashType> types, const HashingProvider* provider) noexcept
+    -> void
 {
     for (const auto type : types) {
         const auto index = static_cast<std::size_t>(type);
@@ -94,11 +103,13 @@ auto add(HashPrivate::Table& table, std::span<const HashType> types, const Hashi
 auto is_composite(HashType type) noexcept -> bool
 {
     switch (type) {
-        case HashType::Sha256D:
-        case HashType::Sha256DC:
-        case HashType::Bitcoin:
-        case HashType::Ethereum: return true;
-        default: return false;
+    case HashType::Sha256D:
+    case HashType::Sha256DC:
+    case HashType::Bitcoin:
+    case HashType::Ethereum:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -106,10 +117,9 @@ template <typename T, typename... Args>
 auto make_streaming(util::alloc::Default alloc, Args&&... args) noexcept -> Streaming
 {
     try {
-        return Streaming{
-            kessal::crypto::hasher::internal::Streaming::Pointer{
-                util::pmr::construct<T>(alloc, std::forward<Args>(args)...)},
-            alloc};
+        return Streaming{kessal::crypto::hasher::internal::Streaming::Pointer{
+                             util::pmr::construct<T>(alloc, std::forward<Args>(args)...)},
+                         alloc};
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
 
@@ -121,16 +131,16 @@ template <typename T, typename... Args>
 auto make_basic(util::alloc::Default alloc, Args&&... args) noexcept -> Basic
 {
     try {
-        return Basic{
-            kessal::crypto::hasher::internal::Basic::Pointer{util::pmr::construct<T>(alloc, std::forward<Args>(args)...)},
-            alloc};
+        return Basic{kessal::crypto::hasher::internal::Basic::Pointer{
+                         util::pmr::construct<T>(alloc, std::forward<Args>(args)...)},
+                     alloc};
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
 
         return Basic{alloc};
     }
 }
-}  // namespace
+} // namespace
 
 auto emplace_back(HashPrivate::Entry& entry, const HashingProvider* provider) noexcept -> void
 {
@@ -197,7 +207,9 @@ public:
     {
         auto out = true;
 
-        for (auto& step : steps_) { out &= step.Reset(); }
+        for (auto& step : steps_) {
+            out &= step.Reset();
+        }
 
         return out;
     }
@@ -207,13 +219,17 @@ public:
         : kessal::crypto::hasher::internal::Streaming(alloc)
         , steps_()
     {
-        for (const auto type : types) { steps_.emplace_back(parent.Hasher(type, alloc)); }
+        for (const auto type : types) {
+            steps_.emplace_back(parent.Hasher(type, alloc));
+        }
     }
     Compound(const Compound& rhs, allocator_type alloc) noexcept
         : kessal::crypto::hasher::internal::Streaming(alloc)
         , steps_()
     {
-        for (const auto& step : rhs.steps_) { steps_.emplace_back(step, alloc); }
+        for (const auto& step : rhs.steps_) {
+            steps_.emplace_back(step, alloc);
+        }
     }
 
 private:
@@ -238,7 +254,8 @@ private:
         for (auto i = std::size_t{1}; i < count; ++i) {
             if (false == steps_[i](reader(buffers[current]))) { return fail(i, "update"); }
 
-            const auto ok = ((i + 1u) == count) ? steps_[i](std::move(output)) : steps_[i](writer(buffers[1u - current]));
+            const auto ok =
+                ((i + 1u) == count) ? steps_[i](std::move(output)) : steps_[i](writer(buffers[1u - current]));
 
             if (false == ok) { return fail(i, "finalize"); }
 
@@ -281,7 +298,9 @@ public:
         constexpr auto size = std::size_t{4};
         auto buf = output.Reserve(size);
 
-        if ((false == buf.IsValid(size)) || (second.size() < size)) { return fail("failed to allocate space for output"); }
+        if ((false == buf.IsValid(size)) || (second.size() < size)) {
+            return fail("failed to allocate space for output");
+        }
 
         std::memcpy(buf.data(), second.data(), size);
 
@@ -290,16 +309,16 @@ public:
     auto Reset(std::optional<std::string_view>) noexcept -> bool final { return step_.Reset(); }
     auto get_deleter() noexcept -> delete_function final { return util::pmr::Deleter::Factory(this); }
 
-    SHA256DC(StreamingHasher&& step, allocator_type alloc) noexcept
+    SHA256DC(StreamingHasher&& step, allocator_type alloc)
+    noexcept
         : kessal::crypto::hasher::internal::Streaming(alloc)
         , step_(std::move(step), alloc)
-    {
-    }
-    SHA256DC(const SHA256DC& rhs, allocator_type alloc) noexcept
+    {}
+    SHA256DC(const SHA256DC& rhs, allocator_type alloc)
+    noexcept
         : kessal::crypto::hasher::internal::Streaming(alloc)
         , step_(rhs.step_, alloc)
-    {
-    }
+    {}
 
 private:
     StreamingHasher step_;
@@ -340,13 +359,11 @@ public:
     Ethereum(StreamingHasher&& step, allocator_type alloc) noexcept
         : kessal::crypto::hasher::internal::Streaming(alloc)
         , step_(std::move(step), alloc)
-    {
-    }
+    {}
     Ethereum(const Ethereum& rhs, allocator_type alloc) noexcept
         : kessal::crypto::hasher::internal::Streaming(alloc)
         , step_(rhs.step_, alloc)
-    {
-    }
+    {}
 
 private:
     StreamingHasher step_;
@@ -378,23 +395,18 @@ public:
     StreamingToBasic(StreamingHasher&& hasher, allocator_type alloc) noexcept
         : kessal::crypto::hasher::internal::Basic(alloc)
         , hasher_(std::move(hasher), alloc)
-    {
-    }
+    {}
     StreamingToBasic(const StreamingToBasic& rhs, allocator_type alloc) noexcept
         : kessal::crypto::hasher::internal::Basic(alloc)
         , hasher_(rhs.hasher_, alloc)
-    {
-    }
+    {}
 
 private:
     StreamingHasher hasher_;
 };
 
-HashPrivate::HashPrivate(
-    Providers providers,
-    const kessal::crypto::Pbkdf2& pbkdf2,
-    const kessal::crypto::Scrypt& scrypt,
-    allocator_type alloc) noexcept
+HashPrivate::HashPrivate(Providers providers, const kessal::crypto::Pbkdf2& pbkdf2,
+                         const kessal::crypto::Scrypt& scrypt, allocator_type alloc) noexcept
     : internal::Hash(alloc)
     , unkeyed_streaming_(unkeyed_providers())
     , keyed_streaming_(keyed_streaming_providers())
@@ -420,7 +432,7 @@ HashPrivate::HashPrivate(
 
 auto HashPrivate::check_hash_providers() const noexcept -> void
 {
-    using Coverage = std::map<HashType, std::pair<bool, bool>>;  // streaming, basic
+    using Coverage = std::map<HashType, std::pair<bool, bool>>; // streaming, basic
     const auto fill = [](Coverage& map, const Table& streaming, const Table& basic) {
         for (auto i = std::size_t{0}; i < streaming.size(); ++i) {
             const auto type = static_cast<HashType>(i);
@@ -443,10 +455,11 @@ auto HashPrivate::check_hash_providers() const noexcept -> void
             const auto& log = util::LogError()(" * ");
 
             if (basic) {
-                log("no provider found for type ")(kessal::crypto::print(type))(" ")(name)(" in streaming mode");
+                log("no provider found for type ")(kessal::crypto::print(type))(" ")(
+                    name)(" in streaming mode");
             } else if (streaming) {
-                log("using fallback streaming provider for type ")(kessal::crypto::print(type))(" ")(name)(
-                    " in non-streaming mode");
+                log("using fallback streaming provider for type ")(kessal::crypto::print(type))(" ")(
+                    name)(" in non-streaming mode");
             } else {
                 log("no provider found for type ")(kessal::crypto::print(type))(" ")(name)(" in any mode");
             }
@@ -465,7 +478,10 @@ auto HashPrivate::check_hmac_providers() const noexcept -> void
     }
 }
 
-auto HashPrivate::clone(allocator_type) const noexcept -> Pointer { abort("constructed with wrong allocator"); }
+auto HashPrivate::clone(allocator_type) const noexcept -> Pointer
+{
+    abort("constructed with wrong allocator");
+}
 
 auto HashPrivate::DefaultKeyedBasicProviderName(HashType type) const noexcept -> std::string_view
 {
@@ -496,10 +512,13 @@ auto HashPrivate::DefaultNonKeyedStreamingProviderName(HashType type) const noex
     return "no provider";
 }
 
-auto HashPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto HashPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto HashPrivate::HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest) const noexcept
-    -> bool
+auto HashPrivate::HMAC(HashType type, std::string_view key, std::string_view data,
+                       Writer&& digest) const noexcept -> bool
 {
     if (const auto* p = first(lookup(hmac_, type)); nullptr != p) {
         return p->HMAC(type, key, data, std::move(digest));
@@ -511,23 +530,31 @@ auto HashPrivate::HMAC(HashType type, std::string_view key, std::string_view dat
 auto HashPrivate::Hasher(HashType type, allocator_type alloc) const noexcept -> Streaming
 {
     switch (type) {
-        case HashType::Error:
-        case HashType::None: return Streaming{alloc};
-        case HashType::Sha256D: return make_streaming<Compound>(alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Sha256}, *this);
-        case HashType::Sha256DC: return make_streaming<SHA256DC>(alloc, Hasher(HashType::Sha256, alloc));
-        case HashType::Bitcoin: return make_streaming<Compound>(alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Ripemd160}, *this);
-        case HashType::Ethereum: return make_streaming<Ethereum>(alloc, Hasher(HashType::Keccak256, alloc));
-        default: {
-            if (const auto* p = first(lookup(unkeyed_streaming_, type)); nullptr != p) {
-                return Streaming{p->Hasher(type), alloc};
-            }
-
-            return Streaming{alloc};
+    case HashType::Error:
+    case HashType::None:
+        return Streaming{alloc};
+    case HashType::Sha256D:
+        return make_streaming<Compound>(
+            alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Sha256}, *this);
+    case HashType::Sha256DC:
+        return make_streaming<SHA256DC>(alloc, Hasher(HashType::Sha256, alloc));
+    case HashType::Bitcoin:
+        return make_streaming<Compound>(
+            alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Ripemd160}, *this);
+    case HashType::Ethereum:
+        return make_streaming<Ethereum>(alloc, Hasher(HashType::Keccak256, alloc));
+    default: {
+        if (const auto* p = first(lookup(unkeyed_streaming_, type)); nullptr != p) {
+            return Streaming{p->Hasher(type), alloc};
         }
+
+        return Streaming{alloc};
+    }
     }
 }
 
-auto HashPrivate::Hasher(HashType type, std::string_view key, allocator_type alloc) const noexcept -> Streaming
+auto HashPrivate::Hasher(HashType type, std::string_view key, allocator_type alloc) const noexcept
+    -> Streaming
 {
     if (const auto* p = first(lookup(keyed_streaming_, type)); nullptr != p) {
         return Streaming{p->Hasher(type, key), alloc};
@@ -545,7 +572,8 @@ auto HashPrivate::HasherBasic(HashType type, allocator_type alloc) const noexcep
     return make_basic<StreamingToBasic>(alloc, Hasher(type, alloc));
 }
 
-auto HashPrivate::HasherBasic(HashType type, std::string_view key, allocator_type alloc) const noexcept -> Basic
+auto HashPrivate::HasherBasic(HashType type, std::string_view key, allocator_type alloc) const noexcept
+    -> Basic
 {
     if (const auto* p = first(lookup(keyed_basic_, type)); nullptr != p) {
         return Basic{p->HasherBasic(type, key), alloc};
@@ -574,13 +602,9 @@ auto HashPrivate::NonKeyedStreamingProviders(HashType type) const noexcept -> Pr
     return all(lookup(unkeyed_streaming_, type));
 }
 
-auto HashPrivate::PKCS5_PBKDF2_HMAC(
-    std::string_view input,
-    std::string_view salt,
-    std::uint64_t iterations,
-    HashType type,
-    std::uint64_t bytes,
-    Writer&& output) const noexcept -> bool
+auto HashPrivate::PKCS5_PBKDF2_HMAC(std::string_view input, std::string_view salt, std::uint64_t iterations,
+                                    HashType type, std::uint64_t bytes, Writer&& output) const noexcept
+    -> bool
 {
     auto buf = output.Reserve(bytes);
 
@@ -590,30 +614,22 @@ auto HashPrivate::PKCS5_PBKDF2_HMAC(
         return false;
     }
 
-    return pbkdf2_.PKCS5_PBKDF2_HMAC(
-        input.data(), input.size(), salt.data(), salt.size(), iterations, type, bytes, buf.data());
+    return pbkdf2_.PKCS5_PBKDF2_HMAC(input.data(), input.size(), salt.data(), salt.size(), iterations, type,
+                                     bytes, buf.data());
 }
 
-auto HashPrivate::Scrypt(
-    std::string_view input,
-    std::string_view salt,
-    std::uint64_t N,
-    std::uint32_t r,
-    std::uint32_t p,
-    std::uint64_t bytes,
-    Writer&& output) const noexcept -> bool
+auto HashPrivate::Scrypt(std::string_view input, std::string_view salt, std::uint64_t N, std::uint32_t r,
+                         std::uint32_t p, std::uint64_t bytes, Writer&& output) const noexcept -> bool
 {
     return scrypt_.Generate(input, salt, N, r, p, bytes, std::move(output));
 }
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto
 
 namespace kessal::factory
 {
-auto HashAPI(
-    api::crypto::internal::Hash::Providers providers,
-    const crypto::Pbkdf2& pbkdf2,
-    const crypto::Scrypt& scrypt,
-    util::alloc::Strategy alloc) noexcept -> api::crypto::internal::Hash::Pointer
+auto HashAPI(api::crypto::internal::Hash::Providers providers, const crypto::Pbkdf2& pbkdf2,
+             const crypto::Scrypt& scrypt, util::alloc::Strategy alloc) noexcept
+    -> api::crypto::internal::Hash::Pointer
 {
     try {
         return api::crypto::internal::Hash::Pointer{
@@ -622,4 +638,4 @@ auto HashAPI(
         util::LogAbort()(std::source_location::current())(e.what()).Abort();
     }
 }
-}  // namespace kessal::factory
+} // namespace kessal::factory

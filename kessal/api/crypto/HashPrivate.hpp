@@ -13,7 +13,7 @@ namespace kessal::crypto
 class HashingProvider;
 class Pbkdf2;
 class Scrypt;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::api::crypto
 {
@@ -25,7 +25,8 @@ public:
     /// At most this many providers serve one type in one mode.
     static constexpr auto max_providers_ = std::size_t{5};
 
-    struct Entry {
+    struct Entry
+    {
         std::array<const kessal::crypto::HashingProvider*, max_providers_> list_{};
         std::size_t count_{};
     };
@@ -42,45 +43,37 @@ public:
         -> std::string_view final;
     [[nodiscard]] auto DefaultNonKeyedStreamingProviderName(kessal::crypto::HashType type) const noexcept
         -> std::string_view final;
-    [[nodiscard]] auto HMAC(kessal::crypto::HashType type, std::string_view key, std::string_view data, Writer&& digest)
-        const noexcept -> bool final;
+    [[nodiscard]] auto HMAC(kessal::crypto::HashType type, std::string_view key, std::string_view data,
+                            Writer&& digest) const noexcept -> bool final;
     [[nodiscard]] auto Hasher(kessal::crypto::HashType type, allocator_type alloc) const noexcept
         -> kessal::crypto::hasher::Streaming final;
-    [[nodiscard]] auto Hasher(kessal::crypto::HashType type, std::string_view key, allocator_type alloc)
-        const noexcept -> kessal::crypto::hasher::Streaming final;
+    [[nodiscard]] auto Hasher(kessal::crypto::HashType type, std::string_view key,
+                              allocator_type alloc) const noexcept -> kessal::crypto::hasher::Streaming final;
     [[nodiscard]] auto HasherBasic(kessal::crypto::HashType type, allocator_type alloc) const noexcept
         -> kessal::crypto::hasher::Basic final;
-    [[nodiscard]] auto HasherBasic(kessal::crypto::HashType type, std::string_view key, allocator_type alloc)
-        const noexcept -> kessal::crypto::hasher::Basic final;
+    [[nodiscard]] auto HasherBasic(kessal::crypto::HashType type, std::string_view key,
+                                   allocator_type alloc) const noexcept
+        -> kessal::crypto::hasher::Basic final;
     [[nodiscard]] auto KeyedBasicProviders(kessal::crypto::HashType type) const noexcept -> Providers final;
-    [[nodiscard]] auto KeyedStreamingProviders(kessal::crypto::HashType type) const noexcept -> Providers final;
-    [[nodiscard]] auto NonKeyedBasicProviders(kessal::crypto::HashType type) const noexcept -> Providers final;
-    [[nodiscard]] auto NonKeyedStreamingProviders(kessal::crypto::HashType type) const noexcept -> Providers final;
-    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t iterations,
-        kessal::crypto::HashType type,
-        std::uint64_t bytes,
-        Writer&& output) const noexcept -> bool final;
-    [[nodiscard]] auto Scrypt(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t N,
-        std::uint32_t r,
-        std::uint32_t p,
-        std::uint64_t bytes,
-        Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto KeyedStreamingProviders(kessal::crypto::HashType type) const noexcept
+        -> Providers final;
+    [[nodiscard]] auto NonKeyedBasicProviders(kessal::crypto::HashType type) const noexcept
+        -> Providers final;
+    [[nodiscard]] auto NonKeyedStreamingProviders(kessal::crypto::HashType type) const noexcept
+        -> Providers final;
+    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(std::string_view input, std::string_view salt,
+                                         std::uint64_t iterations, kessal::crypto::HashType type,
+                                         std::uint64_t bytes, Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Scrypt(std::string_view input, std::string_view salt, std::uint64_t N, std::uint32_t r,
+                              std::uint32_t p, std::uint64_t bytes, Writer&& output) const noexcept
+        -> bool final;
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
 
     /// Aborts on a null provider, a provider listing a type outside the tables or a sixth provider for
     /// one entry; logs every type left without a provider.
-    HashPrivate(
-        Providers providers,
-        const kessal::crypto::Pbkdf2& pbkdf2,
-        const kessal::crypto::Scrypt& scrypt,
-        allocator_type alloc) noexcept;
+    HashPrivate(Providers providers, const kessal::crypto::Pbkdf2& pbkdf2,
+                const kessal::crypto::Scrypt& scrypt, allocator_type alloc) noexcept;
 
     ~HashPrivate() final = default;
 
@@ -103,9 +96,10 @@ private:
 };
 
 /// Appends `provider`; a sixth one is a broken invariant.
-auto emplace_back(HashPrivate::Entry& entry, const kessal::crypto::HashingProvider* provider) noexcept -> void;
+auto emplace_back(HashPrivate::Entry& entry, const kessal::crypto::HashingProvider* provider) noexcept
+    -> void;
 /// The first provider, or null.
 [[nodiscard]] auto first(const std::optional<HashPrivate::Entry>& entry) noexcept
     -> const kessal::crypto::HashingProvider*;
 [[nodiscard]] auto all(const std::optional<HashPrivate::Entry>& entry) noexcept -> internal::Hash::Providers;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

@@ -8,4 +8,4 @@ namespace kessal::api::crypto
 [[nodiscard]] auto HaveSupport(kessal::crypto::ParameterType type) noexcept -> bool;
 /// Whether the library knows an asymmetric algorithm: true for Null, Legacy, Secp256k1 and ED25519.
 [[nodiscard]] auto HaveSupport(kessal::crypto::asymmetric::Algorithm type) noexcept -> bool;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

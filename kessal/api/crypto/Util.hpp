@@ -5,7 +5,7 @@
 namespace kessal::api::crypto::internal
 {
 class Util;
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal
 
 namespace kessal::api::crypto
 {
@@ -15,7 +15,8 @@ class Util
 public:
     [[nodiscard]] virtual auto InternalUtil() const noexcept -> const internal::Util& = 0;
     /// Fills `size` bytes at `destination` with random bytes.
-    [[nodiscard]] virtual auto RandomizeMemory(void* destination, std::size_t size) const noexcept -> bool = 0;
+    [[nodiscard]] virtual auto RandomizeMemory(void* destination, std::size_t size) const noexcept
+        -> bool = 0;
 
     [[nodiscard]] virtual auto InternalUtil() noexcept -> internal::Util& = 0;
 
@@ -28,4 +29,4 @@ protected:
     auto operator=(const Util&) noexcept -> Util& = default;
     auto operator=(Util&&) noexcept -> Util& = default;
 };
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto

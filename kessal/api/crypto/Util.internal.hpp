@@ -13,4 +13,4 @@ public:
 protected:
     Util() noexcept = default;
 };
-}  // namespace kessal::api::crypto::internal
+} // namespace kessal::api::crypto::internal

@@ -6,7 +6,7 @@ namespace kessal::api::crypto
 {
 class Asymmetric;
 class Symmetric;
-}  // namespace kessal::api::crypto
+} // namespace kessal::api::crypto
 
 namespace kessal::api::session
 {

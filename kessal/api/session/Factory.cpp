@@ -7,8 +7,7 @@ namespace kessal::api::session
 Factory::Factory(internal::Factory* imp) noexcept
     : api::Factory(imp)
     , session_(imp)
-{
-}
+{}
 
 auto Factory::Internal() const noexcept -> const internal::Factory&
 {
@@ -16,4 +15,4 @@ auto Factory::Internal() const noexcept -> const internal::Factory&
 }
 
 Factory::~Factory() = default;
-}  // namespace kessal::api::session
+} // namespace kessal::api::session

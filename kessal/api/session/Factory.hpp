@@ -5,7 +5,7 @@
 namespace kessal::api::session::internal
 {
 class Factory;
-}  // namespace kessal::api::session::internal
+} // namespace kessal::api::session::internal
 
 namespace kessal::api::session
 {

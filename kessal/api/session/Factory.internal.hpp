@@ -11,22 +11,22 @@
 namespace kessal
 {
 class PasswordPrompt;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::api
 {
 class Session;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::crypto
 {
 class SymmetricProvider;
-}  // namespace kessal::crypto
+} // namespace kessal::crypto
 
 namespace kessal::protobuf
 {
 class SymmetricKey;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
 namespace kessal::api::session::internal
 {

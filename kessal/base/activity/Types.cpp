@@ -46,11 +46,12 @@ constexpr auto account_map_reverse_ = util::make_constant_map<int, AccountType>(
     {protobuf::ACCOUNTTYPE_BLOCKCHAIN, AccountType::Blockchain},
 });
 
-constexpr auto blockchain_event_map_ = util::make_constant_map<BlockchainEventType, protobuf::BlockchainEventType>({
-    {BlockchainEventType::Error, protobuf::BLOCKCHAINEVENTTYPE_ERROR},
-    {BlockchainEventType::Started, protobuf::BLOCKCHAINEVENTTYPE_STARTED},
-    {BlockchainEventType::Stopped, protobuf::BLOCKCHAINEVENTTYPE_STOPPED},
-});
+constexpr auto blockchain_event_map_ =
+    util::make_constant_map<BlockchainEventType, protobuf::BlockchainEventType>({
+        {BlockchainEventType::Error, protobuf::BLOCKCHAINEVENTTYPE_ERROR},
+        {BlockchainEventType::Started, protobuf::BLOCKCHAINEVENTTYPE_STARTED},
+        {BlockchainEventType::Stopped, protobuf::BLOCKCHAINEVENTTYPE_STOPPED},
+    });
 constexpr auto blockchain_event_map_reverse_ = util::make_constant_map<int, BlockchainEventType>({
     {protobuf::BLOCKCHAINEVENTTYPE_ERROR, BlockchainEventType::Error},
     {protobuf::BLOCKCHAINEVENTTYPE_STARTED, BlockchainEventType::Started},
@@ -91,19 +92,20 @@ constexpr auto payment_map_reverse_ = util::make_constant_map<int, PaymentType>(
     {protobuf::PAYMENTTYPE_BLOCKCHAIN, PaymentType::Blockchain},
 });
 
-constexpr auto paymentworkflowstate_map_ = util::make_constant_map<PaymentWorkflowState, protobuf::PaymentWorkflowState>({
-    {PaymentWorkflowState::Error, protobuf::PAYMENTWORKFLOWSTATE_ERROR},
-    {PaymentWorkflowState::Unsent, protobuf::PAYMENTWORKFLOWSTATE_UNSENT},
-    {PaymentWorkflowState::Conveyed, protobuf::PAYMENTWORKFLOWSTATE_CONVEYED},
-    {PaymentWorkflowState::Cancelled, protobuf::PAYMENTWORKFLOWSTATE_CANCELLED},
-    {PaymentWorkflowState::Accepted, protobuf::PAYMENTWORKFLOWSTATE_ACCEPTED},
-    {PaymentWorkflowState::Completed, protobuf::PAYMENTWORKFLOWSTATE_COMPLETED},
-    {PaymentWorkflowState::Expired, protobuf::PAYMENTWORKFLOWSTATE_EXPIRED},
-    {PaymentWorkflowState::Initiated, protobuf::PAYMENTWORKFLOWSTATE_INITIATED},
-    {PaymentWorkflowState::Aborted, protobuf::PAYMENTWORKFLOWSTATE_ABORTED},
-    {PaymentWorkflowState::Acknowledged, protobuf::PAYMENTWORKFLOWSTATE_ACKNOWLEDGED},
-    {PaymentWorkflowState::Rejected, protobuf::PAYMENTWORKFLOWSTATE_REJECTED},
-});
+constexpr auto paymentworkflowstate_map_ =
+    util::make_constant_map<PaymentWorkflowState, protobuf::PaymentWorkflowState>({
+        {PaymentWorkflowState::Error, protobuf::PAYMENTWORKFLOWSTATE_ERROR},
+        {PaymentWorkflowState::Unsent, protobuf::PAYMENTWORKFLOWSTATE_UNSENT},
+        {PaymentWorkflowState::Conveyed, protobuf::PAYMENTWORKFLOWSTATE_CONVEYED},
+        {PaymentWorkflowState::Cancelled, protobuf::PAYMENTWORKFLOWSTATE_CANCELLED},
+        {PaymentWorkflowState::Accepted, protobuf::PAYMENTWORKFLOWSTATE_ACCEPTED},
+        {PaymentWorkflowState::Completed, protobuf::PAYMENTWORKFLOWSTATE_COMPLETED},
+        {PaymentWorkflowState::Expired, protobuf::PAYMENTWORKFLOWSTATE_EXPIRED},
+        {PaymentWorkflowState::Initiated, protobuf::PAYMENTWORKFLOWSTATE_INITIATED},
+        {PaymentWorkflowState::Aborted, protobuf::PAYMENTWORKFLOWSTATE_ABORTED},
+        {PaymentWorkflowState::Acknowledged, protobuf::PAYMENTWORKFLOWSTATE_ACKNOWLEDGED},
+        {PaymentWorkflowState::Rejected, protobuf::PAYMENTWORKFLOWSTATE_REJECTED},
+    });
 constexpr auto paymentworkflowstate_map_reverse_ = util::make_constant_map<int, PaymentWorkflowState>({
     {protobuf::PAYMENTWORKFLOWSTATE_ERROR, PaymentWorkflowState::Error},
     {protobuf::PAYMENTWORKFLOWSTATE_UNSENT, PaymentWorkflowState::Unsent},
@@ -118,18 +120,19 @@ constexpr auto paymentworkflowstate_map_reverse_ = util::make_constant_map<int, 
     {protobuf::PAYMENTWORKFLOWSTATE_REJECTED, PaymentWorkflowState::Rejected},
 });
 
-constexpr auto paymentworkflowtype_map_ = util::make_constant_map<PaymentWorkflowType, protobuf::PaymentWorkflowType>({
-    {PaymentWorkflowType::Error, protobuf::PAYMENTWORKFLOWTYPE_ERROR},
-    {PaymentWorkflowType::OutgoingCheque, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGCHEQUE},
-    {PaymentWorkflowType::IncomingCheque, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGCHEQUE},
-    {PaymentWorkflowType::OutgoingInvoice, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGINVOICE},
-    {PaymentWorkflowType::IncomingInvoice, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGINVOICE},
-    {PaymentWorkflowType::OutgoingTransfer, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGTRANSFER},
-    {PaymentWorkflowType::IncomingTransfer, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGTRANSFER},
-    {PaymentWorkflowType::InternalTransfer, protobuf::PAYMENTWORKFLOWTYPE_INTERNALTRANSFER},
-    {PaymentWorkflowType::OutgoingCash, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGCASH},
-    {PaymentWorkflowType::IncomingCash, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGCASH},
-});
+constexpr auto paymentworkflowtype_map_ =
+    util::make_constant_map<PaymentWorkflowType, protobuf::PaymentWorkflowType>({
+        {PaymentWorkflowType::Error, protobuf::PAYMENTWORKFLOWTYPE_ERROR},
+        {PaymentWorkflowType::OutgoingCheque, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGCHEQUE},
+        {PaymentWorkflowType::IncomingCheque, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGCHEQUE},
+        {PaymentWorkflowType::OutgoingInvoice, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGINVOICE},
+        {PaymentWorkflowType::IncomingInvoice, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGINVOICE},
+        {PaymentWorkflowType::OutgoingTransfer, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGTRANSFER},
+        {PaymentWorkflowType::IncomingTransfer, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGTRANSFER},
+        {PaymentWorkflowType::InternalTransfer, protobuf::PAYMENTWORKFLOWTYPE_INTERNALTRANSFER},
+        {PaymentWorkflowType::OutgoingCash, protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGCASH},
+        {PaymentWorkflowType::IncomingCash, protobuf::PAYMENTWORKFLOWTYPE_INCOMINGCASH},
+    });
 constexpr auto paymentworkflowtype_map_reverse_ = util::make_constant_map<int, PaymentWorkflowType>({
     {protobuf::PAYMENTWORKFLOWTYPE_ERROR, PaymentWorkflowType::Error},
     {protobuf::PAYMENTWORKFLOWTYPE_OUTGOINGCHEQUE, PaymentWorkflowType::OutgoingCheque},
@@ -150,37 +153,79 @@ constexpr auto lookup(const Map& map, const Key& key) noexcept
 
     return decltype(map.begin()->second){};
 }
-}  // namespace
+} // namespace
 
-auto account_event_map() noexcept -> const AccountEventTypeMap& { return account_event_map_; }
+auto account_event_map() noexcept -> const AccountEventTypeMap&
+{
+    return account_event_map_;
+}
 
-auto account_map() noexcept -> const AccountTypeMap& { return account_map_; }
+auto account_map() noexcept -> const AccountTypeMap&
+{
+    return account_map_;
+}
 
-auto blockchain_event_map() noexcept -> const BlockchainEventTypeMap& { return blockchain_event_map_; }
+auto blockchain_event_map() noexcept -> const BlockchainEventTypeMap&
+{
+    return blockchain_event_map_;
+}
 
-auto contact_event_map() noexcept -> const ContactEventTypeMap& { return contact_event_map_; }
+auto contact_event_map() noexcept -> const ContactEventTypeMap&
+{
+    return contact_event_map_;
+}
 
-auto payment_map() noexcept -> const PaymentTypeMap& { return payment_map_; }
+auto payment_map() noexcept -> const PaymentTypeMap&
+{
+    return payment_map_;
+}
 
-auto paymentworkflowstate_map() noexcept -> const PaymentWorkflowStateMap& { return paymentworkflowstate_map_; }
+auto paymentworkflowstate_map() noexcept -> const PaymentWorkflowStateMap&
+{
+    return paymentworkflowstate_map_;
+}
 
-auto paymentworkflowtype_map() noexcept -> const PaymentWorkflowTypeMap& { return paymentworkflowtype_map_; }
+auto paymentworkflowtype_map() noexcept -> const PaymentWorkflowTypeMap&
+{
+    return paymentworkflowtype_map_;
+}
 
-auto translate(AccountEventType in) noexcept -> protobuf::AccountEventType { return lookup(account_event_map_, in); }
+auto translate(AccountEventType in) noexcept -> protobuf::AccountEventType
+{
+    return lookup(account_event_map_, in);
+}
 
-auto translate(AccountType in) noexcept -> protobuf::AccountType { return lookup(account_map_, in); }
+auto translate(AccountType in) noexcept -> protobuf::AccountType
+{
+    return lookup(account_map_, in);
+}
 
-auto translate(BlockchainEventType in) noexcept -> protobuf::BlockchainEventType { return lookup(blockchain_event_map_, in); }
+auto translate(BlockchainEventType in) noexcept -> protobuf::BlockchainEventType
+{
+    return lookup(blockchain_event_map_, in);
+}
 
-auto translate(ContactEventType in) noexcept -> protobuf::ContactEventType { return lookup(contact_event_map_, in); }
+auto translate(ContactEventType in) noexcept -> protobuf::ContactEventType
+{
+    return lookup(contact_event_map_, in);
+}
 
-auto translate(PaymentType in) noexcept -> protobuf::PaymentType { return lookup(payment_map_, in); }
+auto translate(PaymentType in) noexcept -> protobuf::PaymentType
+{
+    return lookup(payment_map_, in);
+}
 
-auto translate(PaymentWorkflowState in) noexcept -> protobuf::PaymentWorkflowState { return lookup(paymentworkflowstate_map_, in); }
+auto translate(PaymentWorkflowState in) noexcept -> protobuf::PaymentWorkflowState
+{
+    return lookup(paymentworkflowstate_map_, in);
+}
 
-auto translate(PaymentWorkflowType in) noexcept -> protobuf::PaymentWorkflowType { return lookup(paymentworkflowtype_map_, in); }
+auto translate(PaymentWorkflowType in) noexcept -> protobuf::PaymentWorkflowType
+{
+    return lookup(paymentworkflowtype_map_, in);
+}
 
-}  // namespace kessal::base::activity
+} // namespace kessal::base::activity
 
 namespace kessal::protobuf
 {
@@ -219,4 +264,4 @@ auto translate(PaymentWorkflowType in) noexcept -> base::activity::PaymentWorkfl
     return base::activity::lookup(base::activity::paymentworkflowtype_map_reverse_, static_cast<int>(in));
 }
 
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf

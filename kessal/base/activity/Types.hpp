@@ -15,14 +15,16 @@ enum ContactEventType : int;
 enum PaymentType : int;
 enum PaymentWorkflowState : int;
 enum PaymentWorkflowType : int;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf
 
-// The classifications of wallet activity. Each number equals that of the protobuf enumeration of the same name;
-// 0 is the error or unset value.
+// The classifications of wallet activity. Each number equals that of the protobuf enumeration of the same
+// name; 0 is the error or unset value.
 namespace kessal::base::activity
 {
-/// The kind of an entry in an account's activity: odd numbers incoming, even outgoing; 1 to 8 notary instruments, 9 and 10 blockchain transactions.
-enum class AccountEventType : std::uint32_t {
+/// The kind of an entry in an account's activity: odd numbers incoming, even outgoing; 1 to 8 notary
+/// instruments, 9 and 10 blockchain transactions.
+enum class AccountEventType : std::uint32_t
+{
     Error = 0,
     IncomingCheque = 1,
     OutgoingCheque = 2,
@@ -37,7 +39,8 @@ enum class AccountEventType : std::uint32_t {
 };
 
 /// The kind of account an account-data record describes.
-enum class AccountType : std::uint32_t {
+enum class AccountType : std::uint32_t
+{
     Error = 0,
     Normal = 1,
     Issuer = 2,
@@ -45,14 +48,16 @@ enum class AccountType : std::uint32_t {
 };
 
 /// What happened to a blockchain.
-enum class BlockchainEventType : std::uint32_t {
+enum class BlockchainEventType : std::uint32_t
+{
     Error = 0,
     Started = 1,
     Stopped = 2,
 };
 
 /// The kind of an entry in a contact's activity.
-enum class ContactEventType : std::uint32_t {
+enum class ContactEventType : std::uint32_t
+{
     Error = 0,
     IncomingMessage = 1,
     OutgoingMessage = 2,
@@ -61,7 +66,8 @@ enum class ContactEventType : std::uint32_t {
 };
 
 /// The instrument of a payment.
-enum class PaymentType : std::uint32_t {
+enum class PaymentType : std::uint32_t
+{
     Error = 0,
     Cheque = 1,
     Transfer = 2,
@@ -72,7 +78,8 @@ enum class PaymentType : std::uint32_t {
 };
 
 /// The state of a payment workflow. Initiated is 7, after Expired.
-enum class PaymentWorkflowState : std::uint8_t {
+enum class PaymentWorkflowState : std::uint8_t
+{
     Error = 0,
     Unsent = 1,
     Conveyed = 2,
@@ -87,7 +94,8 @@ enum class PaymentWorkflowState : std::uint8_t {
 };
 
 /// The kind of a payment workflow. Outgoing comes before incoming here, unlike AccountEventType.
-enum class PaymentWorkflowType : std::uint8_t {
+enum class PaymentWorkflowType : std::uint8_t
+{
     Error = 0,
     OutgoingCheque = 1,
     IncomingCheque = 2,
@@ -117,7 +125,8 @@ using PaymentWorkflowTypeMap = util::ConstantMap<PaymentWorkflowType, protobuf::
 [[nodiscard]] auto paymentworkflowstate_map() noexcept -> const PaymentWorkflowStateMap&;
 [[nodiscard]] auto paymentworkflowtype_map() noexcept -> const PaymentWorkflowTypeMap&;
 
-/// The protobuf twin of each value; a value the table does not hold gives 0 (Error). Any thread, no allocation.
+/// The protobuf twin of each value; a value the table does not hold gives 0 (Error). Any thread, no
+/// allocation.
 [[nodiscard]] auto translate(AccountEventType in) noexcept -> protobuf::AccountEventType;
 [[nodiscard]] auto translate(AccountType in) noexcept -> protobuf::AccountType;
 [[nodiscard]] auto translate(BlockchainEventType in) noexcept -> protobuf::BlockchainEventType;
@@ -125,7 +134,7 @@ using PaymentWorkflowTypeMap = util::ConstantMap<PaymentWorkflowType, protobuf::
 [[nodiscard]] auto translate(PaymentType in) noexcept -> protobuf::PaymentType;
 [[nodiscard]] auto translate(PaymentWorkflowState in) noexcept -> protobuf::PaymentWorkflowState;
 [[nodiscard]] auto translate(PaymentWorkflowType in) noexcept -> protobuf::PaymentWorkflowType;
-}  // namespace kessal::base::activity
+} // namespace kessal::base::activity
 
 namespace kessal::protobuf
 {
@@ -138,4 +147,4 @@ namespace kessal::protobuf
 [[nodiscard]] auto translate(PaymentType in) noexcept -> base::activity::PaymentType;
 [[nodiscard]] auto translate(PaymentWorkflowState in) noexcept -> base::activity::PaymentWorkflowState;
 [[nodiscard]] auto translate(PaymentWorkflowType in) noexcept -> base::activity::PaymentWorkflowType;
-}  // namespace kessal::protobuf
+} // namespace kessal::protobuf

@@ -7,7 +7,8 @@ namespace kessal::contract::unittype
 /// The unit an amount counts: a chain's coin, a test network's coin, a token or a national currency.
 /// Values are stored and sent, and the pages see the same names; a value with several names lists its
 /// main name first. Transcribed from the unit table; do not edit by hand.
-enum class UnitType : std::uint32_t {
+enum class UnitType : std::uint32_t
+{
     Unknown = 2147483647,
     Error = 0,
     Btc = 1,
@@ -2081,4 +2082,4 @@ enum class UnitType : std::uint32_t {
     Zerog = 2064,
     Zerog_galileo = 2065,
 };
-}  // namespace kessal::contract::unittype
+} // namespace kessal::contract::unittype

@@ -285,7 +285,8 @@ auto Key::decrypt(const Lock&, const protobuf::Ciphertext& ciphertext, base::Sec
 
     if (false == sessionKey.IsValid()) { throw std::runtime_error{"Failed to extract session key"}; }
 
-    if (false == sessionKey.Internal().Decrypt(ciphertext, output.WriteInto(base::Secret::Mode::Binary), reason)) {
+    if (false ==
+        sessionKey.Internal().Decrypt(ciphertext, output.WriteInto(base::Secret::Mode::Binary), reason)) {
         // Nothing of a failed attempt stays: a later try may succeed.
         output.clear();
 
@@ -293,7 +294,8 @@ auto Key::decrypt(const Lock&, const protobuf::Ciphertext& ciphertext, base::Sec
     }
 }
 
-auto Key::get_private_key(const Lock& lock, const PasswordPrompt& reason) const noexcept(false) -> base::Secret&
+auto Key::get_private_key(const Lock& lock, const PasswordPrompt& reason) const noexcept(false)
+    -> base::Secret&
 {
     if (false == plaintext_key_.empty()) { return plaintext_key_; }
 

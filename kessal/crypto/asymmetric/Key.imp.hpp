@@ -110,8 +110,8 @@ public:
                             const identifier::Generic& credential, crypto::HashType hash,
                             const PasswordPrompt& reason) const noexcept -> bool override;
     [[nodiscard]] auto Sign(GetPreimage preimage, crypto::SignatureRole role, protobuf::Signature& signature,
-                            const identifier::Generic& credential, const PasswordPrompt& reason) const noexcept
-        -> bool override;
+                            const identifier::Generic& credential,
+                            const PasswordPrompt& reason) const noexcept -> bool override;
     /// Signs `preimage` with `hash` as given into `signature`.
     [[nodiscard]] auto Sign(std::string_view preimage, Writer&& signature, crypto::HashType hash,
                             const PasswordPrompt& reason) const noexcept -> bool override;
@@ -121,8 +121,8 @@ public:
                                     const PasswordPrompt& reason) const noexcept -> bool override;
     /// Checks `signature` over `plaintext` with the hash type the record names. Only cryptographic hashes
     /// of at least 32 bytes are accepted. Takes no lock.
-    [[nodiscard]] auto Verify(const base::Data& plaintext, const protobuf::Signature& signature) const noexcept
-        -> bool override;
+    [[nodiscard]] auto Verify(const base::Data& plaintext,
+                              const protobuf::Signature& signature) const noexcept -> bool override;
     /// The same with the signature record serialised.
     [[nodiscard]] auto Verify(std::string_view plaintext, std::string_view signature) const noexcept
         -> bool override;
@@ -144,7 +144,8 @@ public:
     /// The record value of a hash type; HASHTYPE_ERROR for one the record cannot name.
     [[nodiscard]] static auto hashtype_map(crypto::HashType hash) noexcept -> protobuf::HashType;
     /// The record value of a signature role; SIGROLE_ERROR for one without.
-    [[nodiscard]] static auto signaturerole_map(crypto::SignatureRole role) noexcept -> protobuf::SignatureRole;
+    [[nodiscard]] static auto signaturerole_map(crypto::SignatureRole role) noexcept
+        -> protobuf::SignatureRole;
 
 protected:
     const api::Session& api_;
@@ -177,13 +178,15 @@ protected:
 
     /// The tag of the agreement between this key's private key and `rhs`'s public key, over the bytes of
     /// `credential`: the first four bytes of their HMAC-SHA256, read little-endian.
-    [[nodiscard]] auto get_tag(const Lock& lock, const asymmetric::Key& rhs, const identifier::Generic& credential,
-                               const PasswordPrompt& reason, std::uint32_t& tag) const noexcept -> bool;
+    [[nodiscard]] auto get_tag(const Lock& lock, const asymmetric::Key& rhs,
+                               const identifier::Generic& credential, const PasswordPrompt& reason,
+                               std::uint32_t& tag) const noexcept -> bool;
     /// The sender's tag and session password for the recipient key `recipient` whose nym has the master
     /// credential `master`; what CalculateTag() does once it has found them.
     [[nodiscard]] auto get_tag_and_password(const Lock& lock, const asymmetric::Key& recipient,
                                             const identifier::Generic& master, const PasswordPrompt& reason,
-                                            std::uint32_t& tag, base::Secret& password) const noexcept -> bool;
+                                            std::uint32_t& tag, base::Secret& password) const noexcept
+        -> bool;
     [[nodiscard]] auto has_private(const Lock& lock) const noexcept -> bool;
     /// A signature record for `role` without signature bytes. Throws std::out_of_range for a role without
     /// a signature version.
@@ -232,8 +235,9 @@ protected:
 private:
     struct Snapshot;
 
-    [[nodiscard]] auto shared_secret(const Lock& lock, const asymmetric::Key& rhs, const PasswordPrompt& reason,
-                                     base::Secret& output) const noexcept -> bool;
+    [[nodiscard]] auto shared_secret(const Lock& lock, const asymmetric::Key& rhs,
+                                     const PasswordPrompt& reason, base::Secret& output) const noexcept
+        -> bool;
     [[nodiscard]] auto verify(std::string_view plaintext, const protobuf::Signature& signature) const noexcept
         -> bool;
 

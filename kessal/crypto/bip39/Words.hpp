@@ -20,4 +20,4 @@ auto encode_birth_date(Time time, std::span<std::byte> output) noexcept(false) -
 /// The start of the period a birth-date field names; up to four bytes are read, little-endian. Never
 /// fails: an empty field is the epoch.
 [[nodiscard]] auto decode_birth_date(std::string_view field) noexcept -> Time;
-}  // namespace kessal::crypto::bip39
+} // namespace kessal::crypto::bip39

@@ -15,14 +15,18 @@ namespace kessal::crypto::hasher::internal
 template <typename Pointer>
 auto adopt(Pointer& imp, util::alloc::Default alloc) noexcept -> Pointer
 {
-    if (false == bool(imp)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == bool(imp)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 
     if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
 
     auto out = imp->clone(alloc);
 
-    if (false == bool(out)) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == bool(out)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 
     return out;
 }
-}  // namespace kessal::crypto::hasher::internal
+} // namespace kessal::crypto::hasher::internal

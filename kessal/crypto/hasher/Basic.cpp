@@ -12,13 +12,11 @@ namespace kessal::crypto::hasher::internal
 {
 Basic::Basic(allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-{
-}
+{}
 
 Basic::Basic(const Basic&, allocator_type alloc) noexcept
     : Basic(alloc)
-{
-}
+{}
 
 auto Basic::Blank(allocator_type alloc) noexcept -> Pointer
 {
@@ -29,32 +27,41 @@ auto Basic::Blank(allocator_type alloc) noexcept -> Pointer
     }
 }
 
-auto Basic::clone(allocator_type alloc) const noexcept -> Pointer { return Blank(alloc); }
+auto Basic::clone(allocator_type alloc) const noexcept -> Pointer
+{
+    return Blank(alloc);
+}
 
-auto Basic::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Basic::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto Basic::operator()(std::string_view, Writer&&) noexcept -> bool { return false; }
+auto Basic::operator()(std::string_view, Writer&&) noexcept -> bool
+{
+    return false;
+}
 
-auto Basic::Reset(std::optional<std::string_view>) noexcept -> bool { return true; }
-}  // namespace kessal::crypto::hasher::internal
+auto Basic::Reset(std::optional<std::string_view>) noexcept -> bool
+{
+    return true;
+}
+} // namespace kessal::crypto::hasher::internal
 
 namespace kessal::crypto::hasher
 {
 Basic::Basic(internal::Basic::Pointer&& imp, allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
     , imp_(internal::adopt(imp, alloc))
-{
-}
+{}
 
 Basic::Basic(allocator_type alloc) noexcept
     : Basic(internal::Basic::Blank(alloc), alloc)
-{
-}
+{}
 
 Basic::Basic(const Basic& rhs, allocator_type alloc) noexcept
     : Basic(rhs.imp_->clone(alloc), alloc)
-{
-}
+{}
 
 Basic::Basic(Basic&& rhs) noexcept
     : Basic(rhs.get_allocator())
@@ -81,9 +88,15 @@ auto Basic::operator=(Basic&& rhs) noexcept -> Basic&
     return *this;
 }
 
-auto Basic::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Basic::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto Basic::IsValid() const noexcept -> bool { return imp_->IsValid(); }
+auto Basic::IsValid() const noexcept -> bool
+{
+    return imp_->IsValid();
+}
 
 auto Basic::operator()(std::string_view input, Writer&& output) noexcept -> bool
 {
@@ -91,4 +104,4 @@ auto Basic::operator()(std::string_view input, Writer&& output) noexcept -> bool
 }
 
 Basic::~Basic() = default;
-}  // namespace kessal::crypto::hasher
+} // namespace kessal::crypto::hasher

@@ -10,7 +10,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto::hasher
 {
@@ -25,8 +25,8 @@ public:
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
 
-    /// Adopts `imp`: takes it when it lives in `alloc`'s resource, otherwise keeps a clone made in `alloc` and
-    /// leaves `imp` to its owner.
+    /// Adopts `imp`: takes it when it lives in `alloc`'s resource, otherwise keeps a clone made in `alloc`
+    /// and leaves `imp` to its owner.
     Basic(internal::Basic::Pointer&& imp, allocator_type alloc = {}) noexcept;
     /// A blank hasher.
     explicit Basic(allocator_type alloc = {}) noexcept;
@@ -42,4 +42,4 @@ public:
 private:
     internal::Basic::Pointer imp_;
 };
-}  // namespace kessal::crypto::hasher
+} // namespace kessal::crypto::hasher

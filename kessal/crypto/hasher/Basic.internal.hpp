@@ -10,7 +10,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto::hasher::internal
 {
@@ -42,4 +42,4 @@ public:
 
     ~Basic() override = default;
 };
-}  // namespace kessal::crypto::hasher::internal
+} // namespace kessal::crypto::hasher::internal

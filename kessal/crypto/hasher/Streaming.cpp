@@ -12,13 +12,11 @@ namespace kessal::crypto::hasher::internal
 {
 Streaming::Streaming(allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-{
-}
+{}
 
 Streaming::Streaming(const Streaming&, allocator_type alloc) noexcept
     : Streaming(alloc)
-{
-}
+{}
 
 auto Streaming::Blank(allocator_type alloc) noexcept -> Pointer
 {
@@ -29,13 +27,25 @@ auto Streaming::Blank(allocator_type alloc) noexcept -> Pointer
     }
 }
 
-auto Streaming::clone(allocator_type alloc) const noexcept -> Pointer { return Blank(alloc); }
+auto Streaming::clone(allocator_type alloc) const noexcept -> Pointer
+{
+    return Blank(alloc);
+}
 
-auto Streaming::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Streaming::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto Streaming::operator()(std::string_view) noexcept -> bool { return false; }
+auto Streaming::operator()(std::string_view) noexcept -> bool
+{
+    return false;
+}
 
-auto Streaming::operator()(Writer&&) noexcept -> bool { return false; }
+auto Streaming::operator()(Writer&&) noexcept -> bool
+{
+    return false;
+}
 
 auto Streaming::reader(const Buffer& buffer) noexcept -> std::string_view
 {
@@ -47,40 +57,39 @@ auto Streaming::reader(const Buffer& buffer) noexcept -> std::string_view
 auto Streaming::writer(Buffer& buffer) noexcept -> Writer
 {
     // The writer's own bookkeeping uses the default memory resource.
-    return Writer{
-        [&buffer](std::size_t size) -> WriteBuffer {
-            buffer.resize(size, std::byte{0});
+    return Writer{[&buffer](std::size_t size) -> WriteBuffer {
+                      buffer.resize(size, std::byte{0});
 
-            return std::span<std::byte>{buffer.data(), buffer.size()};
-        },
-        [&buffer](std::size_t size) -> bool {
-            buffer.resize(size, std::byte{0});
+                      return std::span<std::byte>{buffer.data(), buffer.size()};
+                  },
+                  [&buffer](std::size_t size) -> bool {
+                      buffer.resize(size, std::byte{0});
 
-            return true;
-        },
-        {}};
+                      return true;
+                  },
+                  {}};
 }
 
-auto Streaming::Reset(std::optional<std::string_view>) noexcept -> bool { return true; }
-}  // namespace kessal::crypto::hasher::internal
+auto Streaming::Reset(std::optional<std::string_view>) noexcept -> bool
+{
+    return true;
+}
+} // namespace kessal::crypto::hasher::internal
 
 namespace kessal::crypto::hasher
 {
 Streaming::Streaming(internal::Streaming::Pointer&& imp, allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
     , imp_(internal::adopt(imp, alloc))
-{
-}
+{}
 
 Streaming::Streaming(allocator_type alloc) noexcept
     : Streaming(internal::Streaming::Blank(alloc), alloc)
-{
-}
+{}
 
 Streaming::Streaming(const Streaming& rhs, allocator_type alloc) noexcept
     : Streaming(rhs.imp_->clone(alloc), alloc)
-{
-}
+{}
 
 Streaming::Streaming(Streaming&& rhs) noexcept
     : Streaming(rhs.get_allocator())
@@ -107,15 +116,30 @@ auto Streaming::operator=(Streaming&& rhs) noexcept -> Streaming&
     return *this;
 }
 
-auto Streaming::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Streaming::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
-auto Streaming::IsValid() const noexcept -> bool { return imp_->IsValid(); }
+auto Streaming::IsValid() const noexcept -> bool
+{
+    return imp_->IsValid();
+}
 
-auto Streaming::operator()(std::string_view input) noexcept -> bool { return (*imp_)(input); }
+auto Streaming::operator()(std::string_view input) noexcept -> bool
+{
+    return (*imp_)(input);
+}
 
-auto Streaming::operator()(Writer&& output) noexcept -> bool { return (*imp_)(std::move(output)); }
+auto Streaming::operator()(Writer&& output) noexcept -> bool
+{
+    return (*imp_)(std::move(output));
+}
 
-auto Streaming::Reset(std::optional<std::string_view> key) noexcept -> bool { return imp_->Reset(key); }
+auto Streaming::Reset(std::optional<std::string_view> key) noexcept -> bool
+{
+    return imp_->Reset(key);
+}
 
 Streaming::~Streaming() = default;
-}  // namespace kessal::crypto::hasher
+} // namespace kessal::crypto::hasher

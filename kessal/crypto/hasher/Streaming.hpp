@@ -11,7 +11,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto::hasher
 {
@@ -30,8 +30,8 @@ public:
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
 
-    /// Adopts `imp`: takes it when it lives in `alloc`'s resource, otherwise keeps a clone made in `alloc` and
-    /// leaves `imp` to its owner.
+    /// Adopts `imp`: takes it when it lives in `alloc`'s resource, otherwise keeps a clone made in `alloc`
+    /// and leaves `imp` to its owner.
     Streaming(internal::Streaming::Pointer&& imp, allocator_type alloc = {}) noexcept;
     /// A blank hasher.
     explicit Streaming(allocator_type alloc = {}) noexcept;
@@ -47,4 +47,4 @@ public:
 private:
     internal::Streaming::Pointer imp_;
 };
-}  // namespace kessal::crypto::hasher
+} // namespace kessal::crypto::hasher

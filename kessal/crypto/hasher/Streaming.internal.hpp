@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/container/small_vector.hpp>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::crypto::hasher::internal
 {
@@ -53,4 +54,4 @@ public:
 
     ~Streaming() override = default;
 };
-}  // namespace kessal::crypto::hasher::internal
+} // namespace kessal::crypto::hasher::internal

@@ -24,6 +24,7 @@ namespace kessal::factory
 /// A new blank key pair; empty only when memory runs out.
 [[nodiscard]] auto Keypair() noexcept -> std::unique_ptr<crypto::key::Keypair>;
 /// A pair of `role` holding the two keys; empty only when memory runs out.
-[[nodiscard]] auto Keypair(const api::Session& api, crypto::asymmetric::Role role, crypto::asymmetric::Key&& publicKey,
-                           crypto::asymmetric::Key&& privateKey) noexcept -> std::unique_ptr<crypto::key::Keypair>;
+[[nodiscard]] auto Keypair(const api::Session& api, crypto::asymmetric::Role role,
+                           crypto::asymmetric::Key&& publicKey, crypto::asymmetric::Key&& privateKey) noexcept
+    -> std::unique_ptr<crypto::key::Keypair>;
 } // namespace kessal::factory

@@ -20,8 +20,7 @@ Keypair::Keypair(const api::Session& api, asymmetric::Role role, asymmetric::Key
     , key_private_(std::move(privateKey))
     , key_public_(std::move(publicKey))
     , role_(role)
-{
-}
+{}
 
 Keypair::Keypair(const Keypair& rhs) noexcept(false)
     : key::Keypair(rhs)
@@ -29,10 +28,12 @@ Keypair::Keypair(const Keypair& rhs) noexcept(false)
     , key_private_(rhs.key_private_, rhs.key_private_.get_allocator())
     , key_public_(rhs.key_public_, rhs.key_public_.get_allocator())
     , role_(rhs.role_)
-{
-}
+{}
 
-Keypair::operator bool() const noexcept { return true; }
+Keypair::operator bool() const noexcept
+{
+    return true;
+}
 
 auto Keypair::CheckCapability(identity::NymCapability capability) const noexcept -> bool
 {
@@ -82,8 +83,8 @@ auto Keypair::Serialize(protobuf::AsymmetricKey& output, bool privateKey) const 
     return privateKey ? key_private_.Internal().Serialize(output) : key_public_.Internal().Serialize(output);
 }
 
-auto Keypair::GetTransportKey(base::Data& publicKey, base::Secret& privateKey, const PasswordPrompt& reason) const
-    noexcept -> bool
+auto Keypair::GetTransportKey(base::Data& publicKey, base::Secret& privateKey,
+                              const PasswordPrompt& reason) const noexcept -> bool
 {
     return key_private_.Internal().TransportKey(publicKey, privateKey, reason);
 }

@@ -23,9 +23,10 @@ public:
     [[nodiscard]] auto CheckCapability(identity::NymCapability capability) const noexcept -> bool final;
     [[nodiscard]] auto GetPrivateKey() const noexcept(false) -> const asymmetric::Key& final;
     [[nodiscard]] auto GetPublicKey() const noexcept(false) -> const asymmetric::Key& final;
-    [[nodiscard]] auto GetPublicKeyBySignature(Keys& output, const Signature& signature, bool inclusive) const
-        noexcept -> std::int32_t final;
-    [[nodiscard]] auto Serialize(protobuf::AsymmetricKey& output, bool privateKey) const noexcept -> bool final;
+    [[nodiscard]] auto GetPublicKeyBySignature(Keys& output, const Signature& signature,
+                                               bool inclusive) const noexcept -> std::int32_t final;
+    [[nodiscard]] auto Serialize(protobuf::AsymmetricKey& output, bool privateKey) const noexcept
+        -> bool final;
     [[nodiscard]] auto GetTransportKey(base::Data& publicKey, base::Secret& privateKey,
                                        const PasswordPrompt& reason) const noexcept -> bool final;
 

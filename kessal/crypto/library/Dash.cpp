@@ -6,8 +6,10 @@ namespace kessal::crypto::library
 {
 Dash::Dash(allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-{
-}
+{}
 
-auto Dash::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
-}  // namespace kessal::crypto::library
+auto Dash::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+} // namespace kessal::crypto::library

@@ -24,4 +24,4 @@ public:
 
     ~Dash() final = default;
 };
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

@@ -39,4 +39,4 @@ public:
 private:
     FallbackPrivate* imp_;
 };
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

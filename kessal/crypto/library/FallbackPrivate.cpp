@@ -13,19 +13,22 @@ namespace kessal::crypto::library
 namespace
 {
 constexpr auto supported = std::array<HashType, 1>{HashType::MurmurHash3_32};
-}  // namespace
+} // namespace
 
 FallbackPrivate::FallbackPrivate(allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
-{
-}
+{}
 
-auto FallbackPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto FallbackPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto FallbackPrivate::HasherBasic(HashType type, std::string_view key) const noexcept -> hasher::Basic
 {
     if (HashType::MurmurHash3_32 != type) {
-        util::LogError()(std::source_location::current())("hash type ")(print(type))(" not supported by this provider")
+        util::LogError()(std::source_location::current())("hash type ")(print(type))(
+            " not supported by this provider")
             .Flush();
 
         return HashingProvider::HasherBasic(type, key);
@@ -40,11 +43,15 @@ auto FallbackPrivate::HasherBasic(HashType type, std::string_view key) const noe
     try {
         auto* const system = util::alloc::System();
 
-        return {hasher::internal::Basic::Pointer{util::pmr::construct<fallback::Murmur3>(system, key)}, system};
+        return {hasher::internal::Basic::Pointer{util::pmr::construct<fallback::Murmur3>(system, key)},
+                system};
     } catch (...) {
         return HashingProvider::HasherBasic(type, key);
     }
 }
 
-auto FallbackPrivate::SupportedBasicKeyed() const noexcept -> std::span<const HashType> { return supported; }
-}  // namespace kessal::crypto::library
+auto FallbackPrivate::SupportedBasicKeyed() const noexcept -> std::span<const HashType>
+{
+    return supported;
+}
+} // namespace kessal::crypto::library

@@ -23,4 +23,4 @@ public:
 
     ~FallbackPrivate() final = default;
 };
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

@@ -27,21 +27,15 @@ public:
     static auto InitOpenSSL() noexcept -> void;
 
     [[nodiscard]] auto CanHMAC() const noexcept -> std::span<const HashType> final;
-    [[nodiscard]] auto HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest)
-        const noexcept -> bool final;
+    [[nodiscard]] auto HMAC(HashType type, std::string_view key, std::string_view data,
+                            Writer&& digest) const noexcept -> bool final;
     [[nodiscard]] auto Hasher(HashType type) const noexcept -> hasher::Streaming final;
     [[nodiscard]] auto Hasher(HashType type, std::string_view key) const noexcept -> hasher::Streaming final;
     /// Always true.
     [[nodiscard]] auto IsValid() const noexcept -> bool { return true; }
-    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(
-        const void* input,
-        std::size_t inputSize,
-        const void* salt,
-        std::size_t saltSize,
-        std::size_t iterations,
-        HashType type,
-        std::size_t bytes,
-        void* output) const noexcept -> bool final;
+    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(const void* input, std::size_t inputSize, const void* salt,
+                                         std::size_t saltSize, std::size_t iterations, HashType type,
+                                         std::size_t bytes, void* output) const noexcept -> bool final;
     [[nodiscard]] auto ProviderName() const noexcept -> std::string_view final { return "openssl"; }
     [[nodiscard]] auto SupportedStreaming() const noexcept -> std::span<const HashType> final;
     [[nodiscard]] auto SupportedStreamingKeyed() const noexcept -> std::span<const HashType> final;
@@ -59,4 +53,4 @@ public:
 private:
     OpenSSLPrivate* imp_;
 };
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

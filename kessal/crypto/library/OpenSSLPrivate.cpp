@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+
 #include <algorithm>
 #include <limits>
 #include <source_location>
@@ -38,17 +39,19 @@ auto hmac_list(std::span<const HashType> digests) -> std::vector<HashType>
 
     return out;
 }
-}  // namespace
+} // namespace
 
 OpenSSLPrivate::OpenSSLPrivate(allocator_type alloc) noexcept
     : util::pmr::Allocated(alloc)
     , streaming_(openssl::Config::Get().CanAcceptHash().begin(), openssl::Config::Get().CanAcceptHash().end())
     , keyed_(openssl::Config::Get().CanAcceptMAC().begin(), openssl::Config::Get().CanAcceptMAC().end())
     , hmac_(hmac_list(openssl::Config::Get().CanAcceptHash()))
-{
-}
+{}
 
-auto OpenSSLPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto OpenSSLPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto OpenSSLPrivate::Hasher(HashType type) const noexcept -> hasher::Streaming
 {
@@ -66,10 +69,13 @@ auto OpenSSLPrivate::Hasher(HashType type) const noexcept -> hasher::Streaming
         const auto& config = openssl::Config::Get();
 
         if ((HashType::Keccak256 == type) && (false == bool(config.TranslateHash(type)))) {
-            return {hasher::internal::Streaming::Pointer{util::pmr::construct<openssl::Keccak>(system)}, system};
+            return {hasher::internal::Streaming::Pointer{util::pmr::construct<openssl::Keccak>(system)},
+                    system};
         }
 
-        return {hasher::internal::Streaming::Pointer{util::pmr::construct<openssl::HasherPrivate>(system, type)}, system};
+        return {
+            hasher::internal::Streaming::Pointer{util::pmr::construct<openssl::HasherPrivate>(system, type)},
+            system};
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
 
@@ -90,7 +96,8 @@ auto OpenSSLPrivate::Hasher(HashType type, std::string_view key) const noexcept 
     }
 
     try {
-        return {hasher::internal::Streaming::Pointer{util::pmr::construct<openssl::MAC>(system, type, key)}, system};
+        return {hasher::internal::Streaming::Pointer{util::pmr::construct<openssl::MAC>(system, type, key)},
+                system};
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
 
@@ -98,8 +105,8 @@ auto OpenSSLPrivate::Hasher(HashType type, std::string_view key) const noexcept 
     }
 }
 
-auto OpenSSLPrivate::HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest)
-    const noexcept -> bool
+auto OpenSSLPrivate::HMAC(HashType type, std::string_view key, std::string_view data,
+                          Writer&& digest) const noexcept -> bool
 {
     try {
         if ((nullptr == data.data()) || data.empty()) { throw std::runtime_error{"invalid input"}; }
@@ -124,14 +131,9 @@ auto OpenSSLPrivate::HMAC(HashType type, std::string_view key, std::string_view 
         if (false == bool(md)) { throw std::runtime_error{"invalid hash type"}; }
 
         auto written = 0u;
-        const auto* rc = ::HMAC(
-            md.get(),
-            key.data(),
-            static_cast<int>(key.size()),
-            reinterpret_cast<const unsigned char*>(data.data()),
-            data.size(),
-            reinterpret_cast<unsigned char*>(buf.data()),
-            &written);
+        const auto* rc = ::HMAC(md.get(), key.data(), static_cast<int>(key.size()),
+                                reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                                reinterpret_cast<unsigned char*>(buf.data()), &written);
 
         if (nullptr == rc) { throw std::runtime_error{"failed to calculate HMAC"}; }
 
@@ -143,15 +145,9 @@ auto OpenSSLPrivate::HMAC(HashType type, std::string_view key, std::string_view 
     }
 }
 
-auto OpenSSLPrivate::PKCS5_PBKDF2_HMAC(
-    const void* input,
-    std::size_t inputSize,
-    const void* salt,
-    std::size_t saltSize,
-    std::size_t iterations,
-    HashType type,
-    std::size_t bytes,
-    void* output) const noexcept -> bool
+auto OpenSSLPrivate::PKCS5_PBKDF2_HMAC(const void* input, std::size_t inputSize, const void* salt,
+                                       std::size_t saltSize, std::size_t iterations, HashType type,
+                                       std::size_t bytes, void* output) const noexcept -> bool
 {
     const auto fail = [](std::string_view text, std::string_view detail = {}) {
         util::LogError()(std::source_location::current())(text)(detail).Flush();
@@ -168,14 +164,9 @@ auto OpenSSLPrivate::PKCS5_PBKDF2_HMAC(
 
     if (false == bool(md)) { return fail("Error: invalid hash type: ", HashTypeToString(type)); }
 
-    return 1 == ::PKCS5_PBKDF2_HMAC(
-                    static_cast<const char*>(input),
-                    static_cast<int>(inputSize),
-                    static_cast<const unsigned char*>(salt),
-                    static_cast<int>(saltSize),
-                    static_cast<int>(iterations),
-                    md.get(),
-                    static_cast<int>(bytes),
-                    static_cast<unsigned char*>(output));
+    return 1 == ::PKCS5_PBKDF2_HMAC(static_cast<const char*>(input), static_cast<int>(inputSize),
+                                    static_cast<const unsigned char*>(salt), static_cast<int>(saltSize),
+                                    static_cast<int>(iterations), md.get(), static_cast<int>(bytes),
+                                    static_cast<unsigned char*>(output));
 }
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

@@ -16,21 +16,18 @@ class OpenSSLPrivate final : public util::pmr::Allocated, public HashingProvider
 {
 public:
     [[nodiscard]] auto CanHMAC() const noexcept -> std::span<const HashType> final { return hmac_; }
-    [[nodiscard]] auto HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest)
-        const noexcept -> bool final;
+    [[nodiscard]] auto HMAC(HashType type, std::string_view key, std::string_view data,
+                            Writer&& digest) const noexcept -> bool final;
     [[nodiscard]] auto Hasher(HashType type) const noexcept -> hasher::Streaming final;
     [[nodiscard]] auto Hasher(HashType type, std::string_view key) const noexcept -> hasher::Streaming final;
-    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(
-        const void* input,
-        std::size_t inputSize,
-        const void* salt,
-        std::size_t saltSize,
-        std::size_t iterations,
-        HashType type,
-        std::size_t bytes,
-        void* output) const noexcept -> bool final;
+    [[nodiscard]] auto PKCS5_PBKDF2_HMAC(const void* input, std::size_t inputSize, const void* salt,
+                                         std::size_t saltSize, std::size_t iterations, HashType type,
+                                         std::size_t bytes, void* output) const noexcept -> bool final;
     [[nodiscard]] auto ProviderName() const noexcept -> std::string_view final { return "openssl"; }
-    [[nodiscard]] auto SupportedStreaming() const noexcept -> std::span<const HashType> final { return streaming_; }
+    [[nodiscard]] auto SupportedStreaming() const noexcept -> std::span<const HashType> final
+    {
+        return streaming_;
+    }
     [[nodiscard]] auto SupportedStreamingKeyed() const noexcept -> std::span<const HashType> final
     {
         return keyed_;
@@ -52,4 +49,4 @@ private:
     const std::vector<HashType> keyed_;
     const std::vector<HashType> hmac_;
 };
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

@@ -17,7 +17,7 @@
 namespace kessal::api
 {
 class Crypto;
-}  // namespace kessal::api
+} // namespace kessal::api
 
 namespace kessal::crypto::library
 {
@@ -35,102 +35,63 @@ class Sodium final : public util::pmr::Allocated,
 {
 public:
     [[nodiscard]] auto CanHMAC() const noexcept -> std::span<const HashType> final;
-    [[nodiscard]] auto Decrypt(
-        const protobuf::Ciphertext& ciphertext,
-        const std::uint8_t* key,
-        std::size_t keySize,
-        std::uint8_t* plaintext) const noexcept -> bool final;
+    [[nodiscard]] auto Decrypt(const protobuf::Ciphertext& ciphertext, const std::uint8_t* key,
+                               std::size_t keySize, std::uint8_t* plaintext) const noexcept -> bool final;
     [[nodiscard]] auto DefaultMode() const noexcept -> symmetric::Algorithm final;
-    [[nodiscard]] auto Derive(
-        const std::uint8_t* input,
-        std::size_t inputSize,
-        const std::uint8_t* salt,
-        std::size_t saltSize,
-        std::uint64_t operations,
-        std::uint64_t memory,
-        std::uint64_t threads,
-        symmetric::Source type,
-        std::uint8_t* output,
-        std::size_t outputSize) const noexcept -> bool final;
-    [[nodiscard]] auto Encrypt(
-        const std::uint8_t* input,
-        std::size_t inputSize,
-        const std::uint8_t* key,
-        std::size_t keySize,
-        protobuf::Ciphertext& ciphertext) const noexcept -> bool final;
-    [[nodiscard]] auto Generate(
-        std::string_view input,
-        std::string_view salt,
-        std::uint64_t N,
-        std::uint32_t r,
-        std::uint32_t p,
-        std::size_t bytes,
-        Writer&& output) const noexcept -> bool final;
+    [[nodiscard]] auto Derive(const std::uint8_t* input, std::size_t inputSize, const std::uint8_t* salt,
+                              std::size_t saltSize, std::uint64_t operations, std::uint64_t memory,
+                              std::uint64_t threads, symmetric::Source type, std::uint8_t* output,
+                              std::size_t outputSize) const noexcept -> bool final;
+    [[nodiscard]] auto Encrypt(const std::uint8_t* input, std::size_t inputSize, const std::uint8_t* key,
+                               std::size_t keySize, protobuf::Ciphertext& ciphertext) const noexcept
+        -> bool final;
+    [[nodiscard]] auto Generate(std::string_view input, std::string_view salt, std::uint64_t N,
+                                std::uint32_t r, std::uint32_t p, std::size_t bytes,
+                                Writer&& output) const noexcept -> bool final;
     [[nodiscard]] auto HasherBasic(HashType type) const noexcept -> hasher::Basic final;
     [[nodiscard]] auto HasherBasic(HashType type, std::string_view key) const noexcept -> hasher::Basic final;
-    [[nodiscard]] auto HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest)
-        const noexcept -> bool final;
+    [[nodiscard]] auto HMAC(HashType type, std::string_view key, std::string_view data,
+                            Writer&& digest) const noexcept -> bool final;
     [[nodiscard]] auto InternalUtil() const noexcept -> const api::crypto::internal::Util& final;
     [[nodiscard]] auto IvSize(symmetric::Algorithm mode) const noexcept -> std::size_t final;
     [[nodiscard]] auto KeySize(symmetric::Algorithm mode) const noexcept -> std::size_t final;
     /// "libsodium".
     [[nodiscard]] auto ProviderName() const noexcept -> std::string_view final;
-    [[nodiscard]] auto PubkeyAdd(std::string_view publicKey, std::string_view scalar, Writer&& result)
-        const noexcept -> bool final;
+    [[nodiscard]] auto PubkeyAdd(std::string_view publicKey, std::string_view scalar,
+                                 Writer&& result) const noexcept -> bool final;
     [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, Writer&& params) const noexcept
         -> bool final;
-    [[nodiscard]] auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        asymmetric::Role role,
-        Writer&& params) const noexcept -> bool final;
-    [[nodiscard]] auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        const Parameters& options,
-        Writer&& params) const noexcept -> bool final;
-    [[nodiscard]] auto RandomKeypair(
-        Writer&& privateKey,
-        Writer&& publicKey,
-        asymmetric::Role role,
-        const Parameters& options,
-        Writer&& params) const noexcept -> bool final;
+    [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                     Writer&& params) const noexcept -> bool final;
+    [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, const Parameters& options,
+                                     Writer&& params) const noexcept -> bool final;
+    [[nodiscard]] auto RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role role,
+                                     const Parameters& options, Writer&& params) const noexcept -> bool final;
     [[nodiscard]] auto RandomizeMemory(void* destination, std::size_t size) const noexcept -> bool final;
     [[nodiscard]] auto SaltSize(symmetric::Source type) const noexcept -> std::size_t final;
     [[nodiscard]] auto ScalarAdd(std::string_view lhs, std::string_view rhs, Writer&& result) const noexcept
         -> bool final;
-    [[nodiscard]] auto ScalarMultiplyBase(std::string_view scalar, Writer&& result) const noexcept -> bool final;
-    [[nodiscard]] auto SeedToCurveKey(std::string_view seed, Writer&& privateKey, Writer&& publicKey)
-        const noexcept -> bool final;
-    [[nodiscard]] auto SharedSecret(
-        std::string_view publicKey,
-        std::string_view privateKey,
-        SecretStyle style,
-        base::Secret& secret) const noexcept -> bool final;
-    [[nodiscard]] auto Sign(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-        const noexcept -> bool final;
-    [[nodiscard]] auto SignContract(
-        const api::Session& api,
-        const vqx::String& contract,
-        std::string_view key,
-        HashType hash,
-        Signature& output) const noexcept -> bool final;
-    [[nodiscard]] auto SignDER(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-        const noexcept -> bool final;
+    [[nodiscard]] auto ScalarMultiplyBase(std::string_view scalar, Writer&& result) const noexcept
+        -> bool final;
+    [[nodiscard]] auto SeedToCurveKey(std::string_view seed, Writer&& privateKey,
+                                      Writer&& publicKey) const noexcept -> bool final;
+    [[nodiscard]] auto SharedSecret(std::string_view publicKey, std::string_view privateKey,
+                                    SecretStyle style, base::Secret& secret) const noexcept -> bool final;
+    [[nodiscard]] auto Sign(std::string_view plaintext, std::string_view key, HashType hash,
+                            Writer&& signature) const noexcept -> bool final;
+    [[nodiscard]] auto SignContract(const api::Session& api, const vqx::String& contract,
+                                    std::string_view key, HashType hash, Signature& output) const noexcept
+        -> bool final;
+    [[nodiscard]] auto SignDER(std::string_view plaintext, std::string_view key, HashType hash,
+                               Writer&& signature) const noexcept -> bool final;
     [[nodiscard]] auto SupportedBasic() const noexcept -> std::span<const HashType> final;
     [[nodiscard]] auto SupportedBasicKeyed() const noexcept -> std::span<const HashType> final;
     [[nodiscard]] auto TagSize(symmetric::Algorithm mode) const noexcept -> std::size_t final;
-    [[nodiscard]] auto Verify(
-        std::string_view plaintext,
-        std::string_view key,
-        std::string_view signature,
-        HashType hash) const noexcept -> bool final;
-    [[nodiscard]] auto VerifyContractSignature(
-        const api::Session& api,
-        const vqx::String& contract,
-        std::string_view key,
-        const Signature& signature,
-        HashType hash) const noexcept -> bool final;
+    [[nodiscard]] auto Verify(std::string_view plaintext, std::string_view key, std::string_view signature,
+                              HashType hash) const noexcept -> bool final;
+    [[nodiscard]] auto VerifyContractSignature(const api::Session& api, const vqx::String& contract,
+                                               std::string_view key, const Signature& signature,
+                                               HashType hash) const noexcept -> bool final;
 
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
     /// Keeps a weak reference to the factory.
@@ -149,4 +110,4 @@ public:
 private:
     std::unique_ptr<SodiumPrivate, util::pmr::Deleter> imp_;
 };
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

@@ -38,8 +38,8 @@ auto bytes(const WriteBuffer& buffer) noexcept -> unsigned char*
     return reinterpret_cast<unsigned char*>(buffer.data());
 }
 
-auto fail(std::string_view message, const std::source_location& location = std::source_location::current()) noexcept
-    -> bool
+auto fail(std::string_view message,
+          const std::source_location& location = std::source_location::current()) noexcept -> bool
 {
     util::LogError()(location)(message).Flush();
 
@@ -70,15 +70,15 @@ auto size_error(const char* what, std::size_t expected, std::size_t actual) -> s
                                   .append(std::to_string(actual))
                                   .append(" bytes")};
 }
-}  // namespace
+} // namespace
 
 auto SodiumPrivate::PubkeyAdd(std::string_view, std::string_view, Writer&&) const noexcept -> bool
 {
     return fail("Not implemented");
 }
 
-auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role, const Parameters&, Writer&&)
-    const noexcept -> bool
+auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role,
+                                  const Parameters&, Writer&&) const noexcept -> bool
 {
     auto seed = factory::Secret(0);
 
@@ -86,7 +86,10 @@ auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymm
 
     auto pub = std::array<std::byte, public_size_>{};
 
-    if (false == sodium::ExpandSeed(seed.Bytes(), std::move(privateKey), util::preallocated(pub.size(), pub.data()))) { return false; }
+    if (false ==
+        sodium::ExpandSeed(seed.Bytes(), std::move(privateKey), util::preallocated(pub.size(), pub.data()))) {
+        return false;
+    }
 
     const auto out = publicKey.Reserve(public_size_);
 
@@ -97,7 +100,8 @@ auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymm
     return true;
 }
 
-auto SodiumPrivate::ScalarAdd(std::string_view lhs, std::string_view rhs, Writer&& result) const noexcept -> bool
+auto SodiumPrivate::ScalarAdd(std::string_view lhs, std::string_view rhs, Writer&& result) const noexcept
+    -> bool
 {
     if (scalar_size_ != lhs.size()) { return fail("Invalid lhs scalar"); }
     if (scalar_size_ != rhs.size()) { return fail("Invalid rhs scalar"); }
@@ -122,11 +126,8 @@ auto SodiumPrivate::ScalarMultiplyBase(std::string_view scalar, Writer&& result)
     return 0 == ::crypto_scalarmult_ed25519_base(bytes(out), bytes(scalar));
 }
 
-auto SodiumPrivate::SharedSecret(
-    std::string_view publicKey,
-    std::string_view privateKey,
-    SecretStyle style,
-    base::Secret& secret) const noexcept -> bool
+auto SodiumPrivate::SharedSecret(std::string_view publicKey, std::string_view privateKey, SecretStyle style,
+                                 base::Secret& secret) const noexcept -> bool
 {
     if (SecretStyle::Default != style) { return fail("Unsupported secret style"); }
 
@@ -172,8 +173,8 @@ auto SodiumPrivate::SharedSecret(
     return 0 == ::crypto_scalarmult(bytes(out), bytes(priv), curvePublic.data());
 }
 
-auto SodiumPrivate::Sign(std::string_view plaintext, std::string_view key, HashType hash, Writer&& signature)
-    const noexcept -> bool
+auto SodiumPrivate::Sign(std::string_view plaintext, std::string_view key, HashType hash,
+                         Writer&& signature) const noexcept -> bool
 {
     try {
         check_hash(hash);
@@ -188,7 +189,8 @@ auto SodiumPrivate::Sign(std::string_view plaintext, std::string_view key, HashT
             throw std::runtime_error{"failed to allocate 64 bytes for signature"};
         }
 
-        if (0 != ::crypto_sign_detached(bytes(out), nullptr, bytes(plaintext), plaintext.size(), bytes(key))) {
+        if (0 !=
+            ::crypto_sign_detached(bytes(out), nullptr, bytes(plaintext), plaintext.size(), bytes(key))) {
             throw std::runtime_error{"crypto_sign_detached returned error"};
         }
 
@@ -198,17 +200,20 @@ auto SodiumPrivate::Sign(std::string_view plaintext, std::string_view key, HashT
     }
 }
 
-auto SodiumPrivate::Verify(std::string_view plaintext, std::string_view key, std::string_view signature, HashType hash)
-    const noexcept -> bool
+auto SodiumPrivate::Verify(std::string_view plaintext, std::string_view key, std::string_view signature,
+                           HashType hash) const noexcept -> bool
 {
     try {
         check_hash(hash);
 
-        if (signature_size_ != signature.size()) { throw size_error("signature", signature_size_, signature.size()); }
+        if (signature_size_ != signature.size()) {
+            throw size_error("signature", signature_size_, signature.size());
+        }
         if (nullptr == key.data() || key.empty()) { throw std::runtime_error{"public key missing"}; }
         if (public_size_ != key.size()) { throw size_error("public key", public_size_, key.size()); }
 
-        if (0 != ::crypto_sign_verify_detached(bytes(signature), bytes(plaintext), plaintext.size(), bytes(key))) {
+        if (0 !=
+            ::crypto_sign_verify_detached(bytes(signature), bytes(plaintext), plaintext.size(), bytes(key))) {
             throw std::runtime_error{"crypto_sign_verify_detached returned error"};
         }
 
@@ -217,4 +222,4 @@ auto SodiumPrivate::Verify(std::string_view plaintext, std::string_view key, std
         return fail(e.what());
     }
 }
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

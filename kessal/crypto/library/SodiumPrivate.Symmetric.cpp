@@ -11,8 +11,8 @@ extern "C" {
 #include <string>
 
 #include "kessal/core/Writer.hpp"
-#include "kessal/protobuf/KeyTranslations.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/KeyTranslations.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::library
@@ -29,16 +29,16 @@ constexpr auto min_memory_ = std::uint64_t{8192};
 constexpr auto max_memory_ = std::uint64_t{4398046510080};
 constexpr auto max_scrypt_ = std::size_t{137438953440};
 
-auto fail(std::string_view message, const std::source_location& location = std::source_location::current()) noexcept
-    -> bool
+auto fail(std::string_view message,
+          const std::source_location& location = std::source_location::current()) noexcept -> bool
 {
     util::LogError()(location)(message).Flush();
 
     return false;
 }
 
-auto unsupported_mode(int mode, const std::source_location& location = std::source_location::current()) noexcept
-    -> void
+auto unsupported_mode(int mode,
+                      const std::source_location& location = std::source_location::current()) noexcept -> void
 {
     util::LogError()(location)("Unsupported encryption mode (")(mode)(").").Flush();
 }
@@ -48,14 +48,14 @@ auto bytes(std::string_view view) noexcept -> const unsigned char*
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
-auto bytes(std::string& text) noexcept -> unsigned char* { return reinterpret_cast<unsigned char*>(text.data()); }
-}  // namespace
+auto bytes(std::string& text) noexcept -> unsigned char*
+{
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+} // namespace
 
-auto SodiumPrivate::Decrypt(
-    const protobuf::Ciphertext& ciphertext,
-    const std::uint8_t* key,
-    std::size_t keySize,
-    std::uint8_t* plaintext) const noexcept -> bool
+auto SodiumPrivate::Decrypt(const protobuf::Ciphertext& ciphertext, const std::uint8_t* key,
+                            std::size_t keySize, std::uint8_t* plaintext) const noexcept -> bool
 {
     const auto mode = translate(ciphertext.mode());
 
@@ -88,24 +88,20 @@ auto SodiumPrivate::DefaultMode() const noexcept -> symmetric::Algorithm
     return symmetric::Algorithm::ChaCha20Poly1305;
 }
 
-auto SodiumPrivate::Derive(
-    const std::uint8_t* input,
-    std::size_t inputSize,
-    const std::uint8_t* salt,
-    std::size_t saltSize,
-    std::uint64_t operations,
-    std::uint64_t memory,
-    std::uint64_t threads,
-    symmetric::Source type,
-    std::uint8_t* output,
-    std::size_t outputSize) const noexcept -> bool
+auto SodiumPrivate::Derive(const std::uint8_t* input, std::size_t inputSize, const std::uint8_t* salt,
+                           std::size_t saltSize, std::uint64_t operations, std::uint64_t memory,
+                           std::uint64_t threads, symmetric::Source type, std::uint8_t* output,
+                           std::size_t outputSize) const noexcept -> bool
 {
     try {
         const auto [algorithm, min_operations] = [&]() -> std::pair<int, std::uint64_t> {
             switch (type) {
-                case symmetric::Source::Argon2i: return {crypto_pwhash_ALG_ARGON2I13, 3u};
-                case symmetric::Source::Argon2id: return {crypto_pwhash_ALG_ARGON2ID13, 1u};
-                default: throw std::runtime_error{"unsupported algorithm"};
+            case symmetric::Source::Argon2i:
+                return {crypto_pwhash_ALG_ARGON2I13, 3u};
+            case symmetric::Source::Argon2id:
+                return {crypto_pwhash_ALG_ARGON2ID13, 1u};
+            default:
+                throw std::runtime_error{"unsupported algorithm"};
             }
         }();
 
@@ -116,7 +112,9 @@ auto SodiumPrivate::Derive(
                                          .append(std::to_string(required))};
         }
 
-        if (nullptr == salt) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (nullptr == salt) {
+            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        }
         if (outputSize < min_output_) { throw std::runtime_error{"output too small"}; }
         if (outputSize > max_u32_) { throw std::runtime_error{"output too large"}; }
         if (inputSize > max_u32_) { throw std::runtime_error{"input too large"}; }
@@ -125,7 +123,8 @@ auto SodiumPrivate::Derive(
         if (memory < min_memory_) { throw std::runtime_error{"memory too low"}; }
         if (memory > max_memory_) { throw std::runtime_error{"memory too high"}; }
 
-        const auto* password = (nullptr == input || 0u == inputSize) ? "" : reinterpret_cast<const char*>(input);
+        const auto* password =
+            (nullptr == input || 0u == inputSize) ? "" : reinterpret_cast<const char*>(input);
         const auto passwordSize = (nullptr == input) ? std::size_t{0} : inputSize;
 
         if (1u < threads) {
@@ -134,24 +133,13 @@ auto SodiumPrivate::Derive(
             if ((memory / 1024u) > max_u32_) { throw std::runtime_error{"memory too high"}; }
 
             return HashingProvider::Argon(
-                type,
-                {password, passwordSize},
-                {reinterpret_cast<const char*>(salt), saltSize},
-                static_cast<std::uint32_t>(operations),
-                memory,
-                static_cast<std::uint32_t>(threads),
+                type, {password, passwordSize}, {reinterpret_cast<const char*>(salt), saltSize},
+                static_cast<std::uint32_t>(operations), memory, static_cast<std::uint32_t>(threads),
                 {reinterpret_cast<std::byte*>(output), outputSize});
         }
 
-        if (0 != ::crypto_pwhash(
-                     output,
-                     outputSize,
-                     password,
-                     passwordSize,
-                     salt,
-                     operations,
-                     static_cast<std::size_t>(memory),
-                     algorithm)) {
+        if (0 != ::crypto_pwhash(output, outputSize, password, passwordSize, salt, operations,
+                                 static_cast<std::size_t>(memory), algorithm)) {
             throw std::runtime_error{"failed to derive hash"};
         }
 
@@ -161,12 +149,8 @@ auto SodiumPrivate::Derive(
     }
 }
 
-auto SodiumPrivate::Encrypt(
-    const std::uint8_t* input,
-    std::size_t inputSize,
-    const std::uint8_t* key,
-    std::size_t keySize,
-    protobuf::Ciphertext& ciphertext) const noexcept -> bool
+auto SodiumPrivate::Encrypt(const std::uint8_t* input, std::size_t inputSize, const std::uint8_t* key,
+                            std::size_t keySize, protobuf::Ciphertext& ciphertext) const noexcept -> bool
 {
     // An empty plaintext may come without a buffer; a key or a non-empty plaintext must not.
     if ((nullptr == input && 0u != inputSize) || nullptr == key) {
@@ -194,26 +178,12 @@ auto SodiumPrivate::Encrypt(
     }
 
     return 0 == ::crypto_aead_chacha20poly1305_ietf_encrypt_detached(
-                    bytes(data),
-                    bytes(tag),
-                    nullptr,
-                    (nullptr == input) ? &nothing : input,
-                    inputSize,
-                    nullptr,
-                    0,
-                    nullptr,
-                    bytes(ciphertext.iv()),
-                    key);
+                    bytes(data), bytes(tag), nullptr, (nullptr == input) ? &nothing : input, inputSize,
+                    nullptr, 0, nullptr, bytes(ciphertext.iv()), key);
 }
 
-auto SodiumPrivate::Generate(
-    std::string_view input,
-    std::string_view salt,
-    std::uint64_t N,
-    std::uint32_t r,
-    std::uint32_t p,
-    std::size_t size,
-    Writer&& output) const noexcept -> bool
+auto SodiumPrivate::Generate(std::string_view input, std::string_view salt, std::uint64_t N, std::uint32_t r,
+                             std::uint32_t p, std::size_t size, Writer&& output) const noexcept -> bool
 {
     if (size < min_output_) {
         util::LogError()(std::source_location::current())("Too few bytes requested: ")(size)(" vs minimum: ")(
@@ -224,8 +194,8 @@ auto SodiumPrivate::Generate(
     }
 
     if (size > max_scrypt_) {
-        util::LogError()(std::source_location::current())("Too many bytes requested: ")(size)(" vs maximum: ")(
-            max_scrypt_)
+        util::LogError()(std::source_location::current())("Too many bytes requested: ")(
+            size)(" vs maximum: ")(max_scrypt_)
             .Flush();
 
         return false;
@@ -234,22 +204,17 @@ auto SodiumPrivate::Generate(
     const auto out = output.Reserve(size);
 
     if (false == out.IsValid(size)) {
-        util::LogError()(std::source_location::current())("Failed to allocated requested ")(size)(" bytes").Flush();
+        util::LogError()(std::source_location::current())("Failed to allocated requested ")(size)(" bytes")
+            .Flush();
 
         return false;
     }
 
     // libsodium refusing the parameters (N not a power of two, too much memory) is an answer, not an error.
     return 0 == ::crypto_pwhash_scryptsalsa208sha256_ll(
-                    reinterpret_cast<const std::uint8_t*>(input.data()),
-                    input.size(),
-                    reinterpret_cast<const std::uint8_t*>(salt.data()),
-                    salt.size(),
-                    N,
-                    r,
-                    p,
-                    reinterpret_cast<std::uint8_t*>(out.data()),
-                    out.size());
+                    reinterpret_cast<const std::uint8_t*>(input.data()), input.size(),
+                    reinterpret_cast<const std::uint8_t*>(salt.data()), salt.size(), N, r, p,
+                    reinterpret_cast<std::uint8_t*>(out.data()), out.size());
 }
 
 auto SodiumPrivate::IvSize(symmetric::Algorithm mode) const noexcept -> std::size_t
@@ -273,15 +238,15 @@ auto SodiumPrivate::KeySize(symmetric::Algorithm mode) const noexcept -> std::si
 auto SodiumPrivate::SaltSize(symmetric::Source type) const noexcept -> std::size_t
 {
     switch (type) {
-        case symmetric::Source::Argon2i:
-        case symmetric::Source::Argon2id: {
-            return argon_salt_;
-        }
-        default: {
-            util::LogError()(std::source_location::current())("Unsupported key type (")(type)(").").Flush();
+    case symmetric::Source::Argon2i:
+    case symmetric::Source::Argon2id: {
+        return argon_salt_;
+    }
+    default: {
+        util::LogError()(std::source_location::current())("Unsupported key type (")(type)(").").Flush();
 
-            return 0;
-        }
+        return 0;
+    }
     }
 }
 
@@ -293,4 +258,4 @@ auto SodiumPrivate::TagSize(symmetric::Algorithm mode) const noexcept -> std::si
 
     return 0;
 }
-}  // namespace kessal::crypto::library
+} // namespace kessal::crypto::library

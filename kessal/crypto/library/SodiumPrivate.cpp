@@ -21,12 +21,15 @@ namespace kessal::crypto::library
 namespace
 {
 constexpr auto hmac_ = std::array{HashType::Sha256, HashType::Sha512};
-constexpr auto basic_ = std::array{
-    HashType::Sha256, HashType::Sha512, HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512};
+constexpr auto basic_ = std::array{HashType::Sha256, HashType::Sha512, HashType::Blake2b160,
+                                   HashType::Blake2b256, HashType::Blake2b512};
 constexpr auto basic_keyed_ =
     std::array{HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512, HashType::SipHash24};
 
-auto system() noexcept -> util::alloc::Default { return util::alloc::Default{util::alloc::System()}; }
+auto system() noexcept -> util::alloc::Default
+{
+    return util::alloc::Default{util::alloc::System()};
+}
 
 template <typename T, typename... Args>
 auto make(Args&&... args) noexcept -> hasher::Basic
@@ -41,7 +44,7 @@ auto make(Args&&... args) noexcept -> hasher::Basic
 {
     throw std::runtime_error{std::string{"unsupported hash type: "}.append(print(type))};
 }
-}  // namespace
+} // namespace
 
 SodiumPrivate::SodiumPrivate(const api::Crypto& crypto, allocator_type alloc) noexcept
     : Allocated(alloc)
@@ -51,31 +54,36 @@ SodiumPrivate::SodiumPrivate(const api::Crypto& crypto, allocator_type alloc) no
     , HashingProvider()
     , SymmetricProvider()
     , Scrypt()
+{}
+
+auto SodiumPrivate::CanHMAC() const noexcept -> std::span<const HashType>
 {
+    return hmac_;
 }
 
-auto SodiumPrivate::CanHMAC() const noexcept -> std::span<const HashType> { return hmac_; }
-
-auto SodiumPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto SodiumPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto SodiumPrivate::HasherBasic(HashType type) const noexcept -> hasher::Basic
 {
     try {
         switch (type) {
-            case HashType::Blake2b160:
-            case HashType::Blake2b256:
-            case HashType::Blake2b512: {
-                return make<sodium::Blake>(HashSize(type), std::string_view{});
-            }
-            case HashType::Sha256: {
-                return make<sodium::SHA256>();
-            }
-            case HashType::Sha512: {
-                return make<sodium::SHA512>();
-            }
-            default: {
-                unsupported(type);
-            }
+        case HashType::Blake2b160:
+        case HashType::Blake2b256:
+        case HashType::Blake2b512: {
+            return make<sodium::Blake>(HashSize(type), std::string_view{});
+        }
+        case HashType::Sha256: {
+            return make<sodium::SHA256>();
+        }
+        case HashType::Sha512: {
+            return make<sodium::SHA512>();
+        }
+        default: {
+            unsupported(type);
+        }
         }
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
@@ -88,17 +96,17 @@ auto SodiumPrivate::HasherBasic(HashType type, std::string_view key) const noexc
 {
     try {
         switch (type) {
-            case HashType::Blake2b160:
-            case HashType::Blake2b256:
-            case HashType::Blake2b512: {
-                return make<sodium::Blake>(HashSize(type), key);
-            }
-            case HashType::SipHash24: {
-                return make<sodium::Siphash>(key);
-            }
-            default: {
-                unsupported(type);
-            }
+        case HashType::Blake2b160:
+        case HashType::Blake2b256:
+        case HashType::Blake2b512: {
+            return make<sodium::Blake>(HashSize(type), key);
+        }
+        case HashType::SipHash24: {
+            return make<sodium::Siphash>(key);
+        }
+        default: {
+            unsupported(type);
+        }
         }
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
@@ -107,23 +115,23 @@ auto SodiumPrivate::HasherBasic(HashType type, std::string_view key) const noexc
     }
 }
 
-auto SodiumPrivate::HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest) const noexcept
-    -> bool
+auto SodiumPrivate::HMAC(HashType type, std::string_view key, std::string_view data,
+                         Writer&& digest) const noexcept -> bool
 {
     try {
         if (nullptr == data.data() || data.empty()) { throw std::runtime_error{"invalid input"}; }
         if (nullptr == key.data() || key.empty()) { throw std::runtime_error{"invalid key"}; }
 
         switch (type) {
-            case HashType::Sha256: {
-                return make<sodium::HMAC_SHA256>(key)(data, std::move(digest));
-            }
-            case HashType::Sha512: {
-                return make<sodium::HMAC_SHA512>(key)(data, std::move(digest));
-            }
-            default: {
-                throw std::runtime_error{std::string{"unsupported hmac type: "}.append(print(type))};
-            }
+        case HashType::Sha256: {
+            return make<sodium::HMAC_SHA256>(key)(data, std::move(digest));
+        }
+        case HashType::Sha512: {
+            return make<sodium::HMAC_SHA512>(key)(data, std::move(digest));
+        }
+        default: {
+            throw std::runtime_error{std::string{"unsupported hmac type: "}.append(print(type))};
+        }
         }
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
@@ -139,7 +147,13 @@ auto SodiumPrivate::RandomizeMemory(void* destination, std::size_t size) const n
     return true;
 }
 
-auto SodiumPrivate::SupportedBasic() const noexcept -> std::span<const HashType> { return basic_; }
+auto SodiumPrivate::SupportedBasic() const noexcept -> std::span<const HashType>
+{
+    return basic_;
+}
 
-auto SodiumPrivate::SupportedBasicKeyed() const noexcept -> std::span<const HashType> { return basic_keyed_; }
-}  // namespace kessal::crypto::library
+auto SodiumPrivate::SupportedBasicKeyed() const noexcept -> std::span<const HashType>
+{
+    return basic_keyed_;
+}
+} // namespace kessal::crypto::library

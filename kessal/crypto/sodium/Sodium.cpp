@@ -28,7 +28,9 @@ static_assert(16u == crypto_shorthash_KEYBYTES);
 
 auto init() noexcept -> void
 {
-    if (-1 == ::sodium_init()) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (-1 == ::sodium_init()) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
 }
 
 auto fail(const char* text, const std::source_location& location = std::source_location::current()) noexcept
@@ -44,8 +46,11 @@ auto bytes(std::string_view in) noexcept -> const unsigned char*
     return reinterpret_cast<const unsigned char*>(in.data());
 }
 
-auto bytes(const WriteBuffer& in) noexcept -> unsigned char* { return reinterpret_cast<unsigned char*>(in.data()); }
-}  // namespace
+auto bytes(const WriteBuffer& in) noexcept -> unsigned char*
+{
+    return reinterpret_cast<unsigned char*>(in.data());
+}
+} // namespace
 
 auto ExpandSeed(std::string_view seed, Writer&& privateKey, Writer&& publicKey) noexcept -> bool
 {
@@ -96,11 +101,8 @@ auto Siphash(const SiphashKey& key, std::string_view data) noexcept -> std::uint
     return out;
 }
 
-auto ToCurveKeypair(
-    std::string_view edPrivate,
-    std::string_view edPublic,
-    Writer&& curvePrivate,
-    Writer&& curvePublic) noexcept -> bool
+auto ToCurveKeypair(std::string_view edPrivate, std::string_view edPublic, Writer&& curvePrivate,
+                    Writer&& curvePublic) noexcept -> bool
 {
     init();
 
@@ -129,4 +131,4 @@ auto ToCurveKeypair(
 
     return true;
 }
-}  // namespace kessal::crypto::sodium
+} // namespace kessal::crypto::sodium

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kessal/protobuf/ToJson.hpp"
 #include "kessal/core/Hex.hpp"
+#include "kessal/protobuf/ToJson.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::protobuf::syntax

@@ -29,4 +29,4 @@ protected:
     auto operator=(const Aware&) noexcept -> Aware& = default;
     auto operator=(Aware&&) noexcept -> Aware& = default;
 };
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

@@ -135,4 +135,4 @@ Logging::~Logging()
 {
     close();
 }
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

@@ -78,7 +78,8 @@ public:
     }
 
 private:
-    struct Page {
+    struct Page
+    {
         std::size_t count_{};
         bool locked_{};
     };
@@ -106,7 +107,7 @@ auto locked_pages() noexcept -> LockedPages&
 
     return *pages;
 }
-}  // namespace
+} // namespace
 
 Secure::Secure(std::pmr::memory_resource* upstream) noexcept
     : upstream_((nullptr == upstream) ? System() : upstream)
@@ -148,4 +149,4 @@ auto Secure::do_is_equal(const std::pmr::memory_resource& other) const noexcept 
 {
     return this == &other;
 }
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

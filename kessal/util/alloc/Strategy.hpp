@@ -12,4 +12,4 @@ struct Strategy
     /// Scratch for temporaries that die before the call or job ends.
     Default work{};
 };
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

@@ -6,4 +6,4 @@ auto System() noexcept -> std::pmr::memory_resource*
 {
     return std::pmr::new_delete_resource();
 }
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

@@ -26,7 +26,7 @@ auto return_buffer(std::unique_ptr<ThreadPool::Buffer> buffer) noexcept -> void
 {
     if (false == static_cast<bool>(spare_)) { spare_ = std::move(buffer); }
 }
-}  // namespace
+} // namespace
 
 ThreadPool::ThreadPool(Default upstream)
     : buffer_(take_buffer())
@@ -63,4 +63,4 @@ ThreadPool::~ThreadPool()
     resource_.release();
     return_buffer(std::move(buffer_));
 }
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

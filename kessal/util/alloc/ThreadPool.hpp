@@ -48,4 +48,4 @@ private:
     auto do_deallocate(void* p, std::size_t bytes, std::size_t alignment) -> void final;
     auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final;
 };
-}  // namespace kessal::util::alloc
+} // namespace kessal::util::alloc

@@ -27,4 +27,4 @@ protected:
 private:
     allocator_type allocator_;
 };
-}  // namespace kessal::util::pmr
+} // namespace kessal::util::pmr

@@ -32,4 +32,4 @@ protected:
     auto operator=(const AllocatesChildren&) -> AllocatesChildren& = delete;
     auto operator=(AllocatesChildren&&) -> AllocatesChildren& = delete;
 };
-}  // namespace kessal::util::pmr
+} // namespace kessal::util::pmr

@@ -8,4 +8,4 @@ auto assertion_failure(const std::source_location& location) noexcept -> void
 {
     LogAbort()(location)("assertion failure").Abort();
 }
-}  // namespace kessal::util::pmr::internal
+} // namespace kessal::util::pmr::internal

@@ -19,7 +19,7 @@ concept Clonable = requires(const T& object, alloc::Default alloc)
 {
     {object.clone(alloc)};
 };
-}  // namespace internal
+} // namespace internal
 
 /// Allocates a T from `alloc` and constructs it from `args` followed by the allocator, which is always the
 /// last constructor argument. If the constructor throws, the block is freed and the exception rethrown.
@@ -77,7 +77,7 @@ auto destroy(T* object) noexcept -> void
 {
     Deleter{}(object);
 }
-}  // namespace internal
+} // namespace internal
 
 /// Takes `pointer` into `alloc`: the object itself when it lives in the same (or an equal) resource,
 /// otherwise a clone made with its virtual clone(alloc), after which the source is deleted. A null pointer is
@@ -180,4 +180,4 @@ auto do_swap(Holder* lhs, Holder* rhs, std::unique_ptr<Imp, Deleter>& lhs_imp,
     lhs_imp = std::move(for_lhs);
     rhs_imp = std::move(for_rhs);
 }
-}  // namespace kessal::util::pmr
+} // namespace kessal::util::pmr

@@ -30,4 +30,4 @@ struct Deleter
         deleter();
     }
 };
-}  // namespace kessal::util::pmr
+} // namespace kessal::util::pmr

@@ -22,4 +22,4 @@ protected:
     auto operator=(const HasUpstreamAllocator&) -> HasUpstreamAllocator& = delete;
     ~HasUpstreamAllocator() = default;
 };
-}  // namespace kessal::util::pmr
+} // namespace kessal::util::pmr

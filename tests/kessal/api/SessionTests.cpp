@@ -68,4 +68,4 @@ TEST(Session, ThePasswordCallbackIsScripted)
     EXPECT_EQ(3, session.CallbackCount());
     EXPECT_EQ("pw", std::string{session.Prompt("Unlock", "pw").Internal().Password().Bytes()});
 }
-}  // namespace
+} // namespace

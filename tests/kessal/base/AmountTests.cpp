@@ -20,7 +20,10 @@ constexpr auto one_unit_ = "18446744073709551616";
 constexpr auto max_text_ =
     "2135987035920910082395021706169552114602704522356652769947041607822219725780640550022962086936575";
 
-auto raw(std::string_view text) -> Amount { return kessal::factory::Amount(text, false); }
+auto raw(std::string_view text) -> Amount
+{
+    return kessal::factory::Amount(text, false);
+}
 
 auto serialized(const Amount& amount) -> std::string
 {
@@ -67,14 +70,13 @@ auto thrown(Run run) -> std::string
 
 TEST(Amount, SerializedFormRoundTrips)
 {
-    const struct {
+    const struct
+    {
         Amount amount;
         std::string text;
     } cases[] = {
-        {Amount{1}, one_unit_},
-        {Amount{-1}, std::string{"-"} + one_unit_},
-        {Amount{}, "0"},
-        {Amount::max(), max_text_},
+        {Amount{1}, one_unit_}, {Amount{-1}, std::string{"-"} + one_unit_},
+        {Amount{}, "0"},        {Amount::max(), max_text_},
         {raw("1"), "1"},
     };
 
@@ -94,7 +96,8 @@ TEST(Amount, SerializedFormRoundTrips)
 TEST(Amount, SerializedReaderTakesCanonicalDecimalOnly)
 {
     // Received text is never read as octal or hex, and a missing value is no zero.
-    for (const auto* text : {"012", "00", "0x10", "0X10", "", "-", "-0", "+1", " 1", "1 ", "1a", "1.5", "--1"}) {
+    for (const auto* text :
+         {"012", "00", "0x10", "0X10", "", "-", "-0", "+1", " 1", "1 ", "1a", "1.5", "--1"}) {
         SCOPED_TRACE(text);
         auto amount = Amount{7};
         EXPECT_FALSE(amount.ImportSerialized(text));
@@ -103,7 +106,10 @@ TEST(Amount, SerializedReaderTakesCanonicalDecimalOnly)
     }
 
     EXPECT_EQ(thrown([] { (void)raw(std::string{max_text_} + "0"); }), overflow_text());
-    EXPECT_EQ(thrown([] { (void)raw("2135987035920910082395021706169552114602704522356652769947041607822219725780640550022962086936576"); }),
+    EXPECT_EQ(thrown([] {
+                  (void)raw("21359870359209100823950217061695521146027045223566527699470416078222197257806405"
+                            "50022962086936576");
+              }),
               overflow_text());
     EXPECT_EQ(kessal::factory::Amount("-3", true), Amount{-3});
     EXPECT_THROW((void)kessal::factory::Amount(max_text_, true), std::overflow_error);
@@ -141,12 +147,14 @@ TEST(Amount, ArithmeticUsesTheRightOperandsIntegerPart)
 TEST(Amount, BitcoinForm)
 {
     const auto bitcoin = [](const Amount& amount, bool ok = true) {
-        return written([&](kessal::Writer&& out) { return amount.Internal().SerializeBitcoin(std::move(out)); }, ok);
+        return written(
+            [&](kessal::Writer&& out) { return amount.Internal().SerializeBitcoin(std::move(out)); }, ok);
     };
 
     EXPECT_EQ(bitcoin(Amount{100000000}), std::string("\x00\xe1\xf5\x05\x00\x00\x00\x00", 8));
-    EXPECT_EQ(bitcoin(Amount{1} + raw("13835058055282163712")), std::string("\x01\0\0\0\0\0\0\0", 8));  // 1.75
-    EXPECT_EQ(bitcoin(Amount{std::numeric_limits<std::int64_t>::max()}), std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8));
+    EXPECT_EQ(bitcoin(Amount{1} + raw("13835058055282163712")), std::string("\x01\0\0\0\0\0\0\0", 8)); // 1.75
+    EXPECT_EQ(bitcoin(Amount{std::numeric_limits<std::int64_t>::max()}),
+              std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8));
     EXPECT_EQ(bitcoin(Amount{-1}, false), "");
     EXPECT_EQ(bitcoin(Amount{1ull << 63u}, false), "");
 }
@@ -154,7 +162,8 @@ TEST(Amount, BitcoinForm)
 TEST(Amount, EthereumForm)
 {
     const auto ethereum = [](const Amount& amount, bool ok = true) {
-        return written([&](kessal::Writer&& out) { return amount.Internal().SerializeEthereum(std::move(out)); }, ok);
+        return written(
+            [&](kessal::Writer&& out) { return amount.Internal().SerializeEthereum(std::move(out)); }, ok);
     };
 
     EXPECT_EQ(ethereum(Amount{}), "0x0");
@@ -167,7 +176,7 @@ TEST(Amount, EthereumForm)
 TEST(Amount, IntegerPartConversions)
 {
     const auto half = raw("9223372036854775808");
-    const auto minus_2_9 = Amount{} - Amount{2} - raw("16602069666338596454");  // −2.9
+    const auto minus_2_9 = Amount{} - Amount{2} - raw("16602069666338596454"); // −2.9
 
     EXPECT_EQ(Amount{255}.asHex(4), "000000ff");
     EXPECT_EQ(Amount{}.asHex(), "00");
@@ -179,13 +188,15 @@ TEST(Amount, IntegerPartConversions)
 
     auto value = std::int64_t{1};
     EXPECT_NE(stderr_of([&] { value = Amount{1ull << 63u}.Internal().ExtractInt64(); })
-                  .find("Error converting Amount to int: Could not convert to the target type - -value is out of range."),
+                  .find("Error converting Amount to int: Could not convert to the target type - -value is "
+                        "out of range."),
               std::string::npos);
     EXPECT_EQ(value, 0);
 
     auto unsigned_value = std::uint64_t{1};
-    EXPECT_NE(stderr_of([&] { unsigned_value = Amount{-1}.Internal().ExtractUInt64(); })
-                  .find("Attempt to assign a negative value to an unsigned type."),
+    EXPECT_NE(stderr_of([&] {
+                  unsigned_value = Amount{-1}.Internal().ExtractUInt64();
+              }).find("Attempt to assign a negative value to an unsigned type."),
               std::string::npos);
     EXPECT_EQ(unsigned_value, 0u);
     EXPECT_EQ(stderr_of([&] { unsigned_value = (Amount{} - half).Internal().ExtractUInt64(); }), "");
@@ -215,8 +226,9 @@ TEST(Amount, FromBytesReadsLittleEndianWholeUnits)
     EXPECT_EQ(all_ones.asHex(), std::string(64, 'f'));
 
     auto too_wide = Amount{1};
-    EXPECT_NE(stderr_of([&] { too_wide = Amount::FromBytes(std::string(33, '\x01'), false); }).find("does not fit"),
-              std::string::npos);
+    EXPECT_NE(
+        stderr_of([&] { too_wide = Amount::FromBytes(std::string(33, '\x01'), false); }).find("does not fit"),
+        std::string::npos);
     EXPECT_EQ(too_wide, Amount{});
 }
 
@@ -230,11 +242,11 @@ TEST(Amount, CopiesAndMoves)
 
     auto c = std::move(a);
     EXPECT_EQ(c, Amount{4});
-    EXPECT_EQ(a, Amount{});  // NOLINT(bugprone-use-after-move): a moved-from amount is zero
+    EXPECT_EQ(a, Amount{}); // NOLINT(bugprone-use-after-move): a moved-from amount is zero
 
     c = std::move(b);
     EXPECT_EQ(c, Amount{5});
-    EXPECT_EQ(b, Amount{4});  // NOLINT(bugprone-use-after-move): move assignment exchanges
+    EXPECT_EQ(b, Amount{4}); // NOLINT(bugprone-use-after-move): move assignment exchanges
     EXPECT_EQ(Amount::Null(), Amount{});
 }
-}  // namespace
+} // namespace

@@ -13,11 +13,15 @@ namespace
 {
 using kessal::base::ByteArray;
 
-auto hex(const ByteArray& value) -> std::string { return value.asHex(); }
+auto hex(const ByteArray& value) -> std::string
+{
+    return value.asHex();
+}
 
 TEST(ByteArray, DecodeHexIsStrict)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         bool ok;
         const char* bytes;
@@ -66,7 +70,8 @@ TEST(ByteArray, HexOutAndConstruction)
     value += std::uint8_t{2};
     value += std::string_view{"A"};
     value += ByteArray{std::uint8_t{3}};
-    EXPECT_EQ(hex(value), "aa000000010241" "03");
+    EXPECT_EQ(hex(value), "aa000000010241"
+                          "03");
 }
 
 TEST(ByteArray, OrderingByUnsignedBytesThenLength)
@@ -82,7 +87,7 @@ TEST(ByteArray, OrderingByUnsignedBytesThenLength)
     EXPECT_LT(zero, zero_zero);
     EXPECT_LT(zero_zero, one);
     EXPECT_GT(one, zero_ff);
-    EXPECT_GT(high, one);  // 0x80 is not a negative char
+    EXPECT_GT(high, one); // 0x80 is not a negative char
     EXPECT_EQ(zero, ByteArray{zero});
     EXPECT_NE(zero, zero_zero);
     EXPECT_EQ(empty, ByteArray{});
@@ -113,7 +118,7 @@ TEST(ByteArray, BigEndianExtractionStaysInBounds)
     EXPECT_FALSE(value.Extract(u8, static_cast<std::size_t>(-1)));
 
     auto target = ByteArray{std::uint8_t{9}};
-    EXPECT_FALSE(value.Extract(2u, target, static_cast<std::size_t>(-1)));  // position + amount overflows
+    EXPECT_FALSE(value.Extract(2u, target, static_cast<std::size_t>(-1))); // position + amount overflows
     EXPECT_FALSE(value.Extract(static_cast<std::size_t>(-1), target, 2u));
     EXPECT_FALSE(value.Extract(1u, target, 8u));
     EXPECT_EQ(hex(target), "09");
@@ -192,7 +197,7 @@ TEST(ByteArray, MovesBetweenResources)
     auto source = ByteArray{kessal::util::HexType{}, "0102"};
     auto moved = ByteArray{std::move(source)};
     EXPECT_EQ(hex(moved), "0102");
-    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): the source stays usable
+    EXPECT_TRUE(source.empty()); // NOLINT(bugprone-use-after-move): the source stays usable
     source += std::uint8_t{7};
     EXPECT_EQ(hex(source), "07");
 
@@ -203,13 +208,13 @@ TEST(ByteArray, MovesBetweenResources)
     EXPECT_EQ(elsewhere.get_allocator().resource(), &other_resource);
 
     auto target = ByteArray{std::uint8_t{5}, ByteArray::allocator_type{&other_resource}};
-    target = std::move(source);  // unequal resources: copied, source unchanged
+    target = std::move(source); // unequal resources: copied, source unchanged
     EXPECT_EQ(hex(target), "07");
     EXPECT_EQ(hex(source), "07");
 
     auto a = ByteArray{std::uint8_t{1}};
     auto b = ByteArray{std::uint8_t{2}};
-    a = std::move(b);  // one resource: exchanged
+    a = std::move(b); // one resource: exchanged
     EXPECT_EQ(hex(a), "02");
     EXPECT_EQ(hex(b), "01");
     a.swap(b);
@@ -220,4 +225,4 @@ TEST(ByteArray, MovesBetweenResources)
     EXPECT_EQ(hex(copy), "0102");
     EXPECT_EQ(copy.get_allocator().resource(), std::pmr::get_default_resource());
 }
-}  // namespace
+} // namespace

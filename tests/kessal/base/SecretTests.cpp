@@ -31,7 +31,7 @@ class WipeCheckingResource final : public std::pmr::memory_resource
 {
 public:
     std::vector<bool> released_wiped_{};
-    const void* holder_{nullptr};  // the store object itself, whose release is not a byte block
+    const void* holder_{nullptr}; // the store object itself, whose release is not a byte block
 
 private:
     auto do_allocate(std::size_t bytes, std::size_t alignment) -> void* final
@@ -47,12 +47,16 @@ private:
         }
         std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     }
-    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final { return this == &other; }
+    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final
+    {
+        return this == &other;
+    }
 };
 
 TEST(Secret, TextAndBinaryModes)
 {
-    const struct {
+    const struct
+    {
         std::string_view bytes;
         bool binary;
         std::size_t size;
@@ -80,9 +84,9 @@ TEST(Secret, TextAndBinaryModes)
 
     const auto text = kessal::factory::Secret("abc", false);
     EXPECT_EQ(text.asHex(), "616263");
-    EXPECT_EQ(text, kessal::base::ByteArray{std::string_view{"abc"}});  // the terminator never counts
+    EXPECT_EQ(text, kessal::base::ByteArray{std::string_view{"abc"}}); // the terminator never counts
     auto last = std::uint8_t{0xee};
-    EXPECT_FALSE(text.Extract(last, 3u));  // nor can it be read
+    EXPECT_FALSE(text.Extract(last, 3u)); // nor can it be read
 
     const auto zeros = kessal::factory::Secret(16u);
     EXPECT_EQ(zeros.GetMode(), Mode::Binary);
@@ -118,7 +122,7 @@ TEST(Secret, AssignmentSwitchesMode)
 
     auto moved = Secret{std::move(copy)};
     EXPECT_EQ(moved.Bytes(), "pass");
-    copy = std::move(moved);  // a moved-from secret may be the target of a move assignment
+    copy = std::move(moved); // a moved-from secret may be the target of a move assignment
     EXPECT_EQ(copy.Bytes(), "pass");
 
     // An emptied text store holds no terminator and reads as an empty text.
@@ -151,7 +155,7 @@ TEST(Secret, BytesAreWipedBeforeTheirMemoryIsReleased)
         secret.Assign(std::string_view{"0123456789abcdef"});
         const auto* held = static_cast<const unsigned char*>(secret.data());
 
-        secret.clear();  // the store keeps its memory; its bytes are zero
+        secret.clear(); // the store keeps its memory; its bytes are zero
         EXPECT_TRUE(std::all_of(held, held + 16, [](auto c) { return 0u == c; }));
 
         secret.Assign(std::string_view{"0123456789abcdef"});
@@ -159,7 +163,7 @@ TEST(Secret, BytesAreWipedBeforeTheirMemoryIsReleased)
         EXPECT_TRUE(std::all_of(held, held + 16, [](auto c) { return 0u == c; }));
 
         secret.Assign(std::string_view{"0123456789abcdef"});
-        secret.Assign(std::string(64u, 'k'));  // outgrows the store: the old block goes back
+        secret.Assign(std::string(64u, 'k')); // outgrows the store: the old block goes back
         secret.AssignText(std::string(200u, 't'));
     }
 
@@ -195,4 +199,4 @@ TEST(Secret, WriterFillsWithZero)
     EXPECT_EQ(stored(text), std::string("ppp\0", 4u));
     EXPECT_EQ(text.Bytes(), "ppp");
 }
-}  // namespace
+} // namespace

@@ -20,8 +20,7 @@ const auto digits64 = std::string{"000102030405060708090a0b0c0d0e0f1011121314151
 
 template <typename T>
 class FixedSize : public ::testing::Test
-{
-};
+{};
 
 using FixedTypes = ::testing::Types<Hash, kessal::FixedByteArray<32>>;
 TYPED_TEST_SUITE(FixedSize, FixedTypes);
@@ -32,7 +31,8 @@ TYPED_TEST(FixedSize, DecodeHexChecksSizeAndDigits)
     ASSERT_TRUE(reference.DecodeHex(digits64));
     ASSERT_EQ(reference.asHex(), digits64);
 
-    const struct {
+    const struct
+    {
         std::string text;
         bool ok;
         bool changes;
@@ -82,7 +82,9 @@ TYPED_TEST(FixedSize, LengthNeverChanges)
 
     EXPECT_TRUE(value.Assign(std::string(32u, '\x01')));
     auto ones = std::string{};
-    for (auto i = 0; i < 32; ++i) { ones += "01"; }
+    for (auto i = 0; i < 32; ++i) {
+        ones += "01";
+    }
     EXPECT_EQ(value.asHex(), ones);
     EXPECT_THROW(TypeParam{std::string(33u, 'a')}, std::out_of_range);
 
@@ -141,7 +143,8 @@ TEST(Hash, OrderingAndStdHash)
     auto value = Hash{};
     ASSERT_TRUE(value.DecodeHex(digits64));
     EXPECT_EQ(std::hash<Hash>{}(value), 0x0706050403020100u);
-    EXPECT_EQ(std::hash<kessal::FixedByteArray<32>>{}(kessal::FixedByteArray<32>{value.Bytes()}), 0x0706050403020100u);
+    EXPECT_EQ(std::hash<kessal::FixedByteArray<32>>{}(kessal::FixedByteArray<32>{value.Bytes()}),
+              0x0706050403020100u);
     auto set = std::unordered_set<Hash>{value, value, low};
     EXPECT_EQ(set.size(), 2u);
 
@@ -150,4 +153,4 @@ TEST(Hash, OrderingAndStdHash)
     EXPECT_EQ(sixteen.asHex(), "000102030405060708090a0b0c0d0e0f");
     EXPECT_FALSE(sixteen.DecodeHex(digits64));
 }
-}  // namespace
+} // namespace

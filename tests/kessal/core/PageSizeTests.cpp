@@ -31,4 +31,4 @@ TEST(PageSize, RoundsUpToTheNextBoundary)
         EXPECT_EQ(kessal::IsPageAligned(c.value), c.aligned);
     }
 }
-}  // namespace
+} // namespace

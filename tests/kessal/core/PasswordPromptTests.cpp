@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -54,7 +52,10 @@ protected:
     }
 };
 
-auto text(const kessal::base::Secret& secret) -> std::string { return std::string{secret.Bytes()}; }
+auto text(const kessal::base::Secret& secret) -> std::string
+{
+    return std::string{secret.Bytes()};
+}
 
 TEST_F(PasswordPromptFixture, ACopyCarriesThePasswordButNotItsClearing)
 {
@@ -143,7 +144,7 @@ TEST(DefaultPassword, IsASettingOfSevenLowerCaseLetters)
     const auto* before = kessal::DefaultPassword();
     ASSERT_TRUE(kessal::SetDefaultPassword("abcdefg"));
     EXPECT_STREQ("abcdefg", kessal::DefaultPassword());
-    EXPECT_EQ(original, before);  // what a reader held stays valid
+    EXPECT_EQ(original, before); // what a reader held stays valid
     ASSERT_TRUE(kessal::SetDefaultPassword(original));
 }
-}  // namespace
+} // namespace

@@ -29,4 +29,4 @@ TEST(RandomBytes, RefusesZeroAndAWriterThatCannotTakeTheBytes)
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(kessal::random_bytes_non_crypto(kessal::Writer::Null(), 8u));
 }
-}  // namespace
+} // namespace

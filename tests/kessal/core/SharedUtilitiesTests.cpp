@@ -15,7 +15,8 @@ namespace
 {
 TEST(SharedUtilities, AsioErrorsWorthReporting)
 {
-    const struct {
+    const struct
+    {
         boost::system::error_code ec;
         bool expected;
         const char* why;
@@ -40,8 +41,9 @@ TEST(SharedUtilities, JsonOptionsPrintSchemaNamesOverSeveralLines)
     field.set_type_url("type.example/Name");
     auto out = std::string{};
 
-    ASSERT_TRUE(google::protobuf::util::MessageToJsonString(field, &out, kessal::protobuf_json_options()).ok());
-    EXPECT_NE(out.find("\"kind\": \"TYPE_STRING\""), std::string::npos) << out;  // enumeration by name
+    ASSERT_TRUE(
+        google::protobuf::util::MessageToJsonString(field, &out, kessal::protobuf_json_options()).ok());
+    EXPECT_NE(out.find("\"kind\": \"TYPE_STRING\""), std::string::npos) << out; // enumeration by name
     EXPECT_NE(out.find("\"type_url\""), std::string::npos) << out;              // schema name, not typeUrl
     EXPECT_NE(out.find("\"packed\": false"), std::string::npos) << out;         // unset field printed
     EXPECT_NE(out.find('\n'), std::string::npos) << out;
@@ -64,4 +66,4 @@ TEST(SharedUtilities, StacktraceStartsWithTheCaller)
     EXPECT_EQ(trace.find("get_stacktrace"), std::string::npos) << trace;
     EXPECT_EQ(trace_from_here(1).find("trace_from_here"), std::string::npos);
 }
-}  // namespace
+} // namespace

@@ -41,14 +41,16 @@ TEST(Gatekeeper, ShutdownWaitsForEveryAdmittedTicket)
 
     for (auto i = 0; i < 3; ++i) {
         tickets.emplace_back(gate.get());
-        EXPECT_FALSE(*tickets.back());  // admitted
+        EXPECT_FALSE(*tickets.back()); // admitted
     }
 
     auto first = std::async(std::launch::async, [&] { gate.shutdown(); });
     auto second = std::async(std::launch::async, [&] { gate.shutdown(); });
 
     // Closing: new tickets are refused while the admitted ones are still out.
-    while (false == static_cast<bool>(gate.get())) { std::this_thread::yield(); }
+    while (false == static_cast<bool>(gate.get())) {
+        std::this_thread::yield();
+    }
 
     tickets[0].reset();
     tickets[1].reset();
@@ -60,8 +62,8 @@ TEST(Gatekeeper, ShutdownWaitsForEveryAdmittedTicket)
     second.get();
 
     const auto late = gate.get();
-    EXPECT_TRUE(late);  // refused
-    gate.shutdown();    // again: returns at once
+    EXPECT_TRUE(late); // refused
+    gate.shutdown();   // again: returns at once
 }
 
 TEST(Gatekeeper, AMovedTicketIsEmpty)
@@ -70,7 +72,7 @@ TEST(Gatekeeper, AMovedTicketIsEmpty)
     auto ticket = gate.get();
     const auto moved = std::move(ticket);
     EXPECT_FALSE(moved);
-    EXPECT_TRUE(ticket);  // NOLINT(bugprone-use-after-move): an empty ticket reads as refused
+    EXPECT_TRUE(ticket); // NOLINT(bugprone-use-after-move): an empty ticket reads as refused
 }
 
 TEST(JobCounter, LimitsFollowTheJobLimit)
@@ -108,7 +110,7 @@ TEST(JobCounter, CountsJobsAndWaitsForThemAtDestruction)
             finished = true;
             --*jobs;
         }};
-        jobs.reset();  // blocks until the worker's job is done
+        jobs.reset(); // blocks until the worker's job is done
         EXPECT_TRUE(finished);
         worker.join();
     }
@@ -139,4 +141,4 @@ TEST(ThreadSizing, PoolsFollowTheJobLimit)
     EXPECT_EQ(1u, kessal::ParallelJobs());
     EXPECT_EQ(1u, kessal::SetJobCap(previous));
 }
-}  // namespace
+} // namespace

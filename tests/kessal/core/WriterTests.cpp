@@ -251,4 +251,4 @@ TEST(WriteBuffer, CursorAdvancesBeforeAnythingIsWritten)
     EXPECT_EQ(cursor.size(), 0u);
     EXPECT_EQ(std::memcmp(region.data() + 1, "xy", 2u), 0);
 }
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@ constexpr auto seed3_ = std::string_view{"4b381541583be4423346c643850da4b320e46a
                                          "5d239319ac14f863b8d5ab5a0d0c64d2e8a1e7d"
                                          "1457df2e5a3c51c73235be"};
 
-struct Vector {
+struct Vector
+{
     std::string_view seed;
     Bip32Path path;
     std::string_view xprv;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/kessal/crypto/Helpers.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/ContactData.pb.h"
 #include "kessal/protobuf/VerificationSet.pb.h"
+#include "tests/kessal/crypto/Helpers.hpp"
 
 namespace kessal::crypto
 {

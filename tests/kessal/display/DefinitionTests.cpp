@@ -59,7 +59,8 @@ TEST(DisplayDefinition, FormatsAndImportsInItsScales)
     EXPECT_EQ(definition.Import("150,000,000 sats", 1u), amount);
 
     auto imported = std::optional<Amount>{Amount{}};
-    EXPECT_NE(stderr_of([&] { imported = definition.Import("1.5", 7u); }).find("scale out of range"), std::string::npos);
+    EXPECT_NE(stderr_of([&] { imported = definition.Import("1.5", 7u); }).find("scale out of range"),
+              std::string::npos);
     EXPECT_FALSE(imported.has_value());
 
     EXPECT_EQ(kessal::display::to_scale(-1), std::nullopt);
@@ -84,7 +85,7 @@ TEST(DisplayDefinition, EmptyCopiedAndMoved)
     auto moved_from = bitcoin();
     const auto moved = std::move(moved_from);
     EXPECT_EQ(moved.ShortName(), "BTC");
-    EXPECT_EQ(moved_from.ScaleCount(), 0u);  // NOLINT(bugprone-use-after-move): left as an empty definition
+    EXPECT_EQ(moved_from.ScaleCount(), 0u); // NOLINT(bugprone-use-after-move): left as an empty definition
     EXPECT_EQ(moved_from.Format(Amount{1}), "");
 }
 
@@ -152,4 +153,4 @@ TEST(DisplayDefinition, RecordsNoDefinitionCanUseAreRefused)
     record.mutable_scale(0)->mutable_ratios(0)->set_power(-30);
     refused(record, "precision limit outside 0 to 255");
 }
-}  // namespace
+} // namespace

@@ -26,7 +26,9 @@ auto every_value() -> std::vector<Unit>
 {
     auto out = std::vector<Unit>{};
 
-    for (auto v = std::uint32_t{0}; v <= 2065u; ++v) { out.push_back(static_cast<Unit>(v)); }
+    for (auto v = std::uint32_t{0}; v <= 2065u; ++v) {
+        out.push_back(static_cast<Unit>(v));
+    }
 
     out.push_back(Unit::Unknown);
 
@@ -69,15 +71,16 @@ TEST(DisplayRegistry, TableHasEveryDefinitionOfEachKind)
     EXPECT_EQ(one_scale, 23);
     EXPECT_EQ(definitions - two_scale - one_scale, 32);
     EXPECT_EQ(with_suffix, 80);
-    const auto expected = std::map<int, int>{{2, 14}, {3, 6}, {4, 41}, {5, 6}, {6, 46}, {7, 5}, {8, 153}, {9, 58},
-                                             {10, 6}, {12, 1}, {15, 5}, {16, 8}, {18, 1493}, {19, 2}, {24, 2}};
+    const auto expected =
+        std::map<int, int>{{2, 14}, {3, 6},  {4, 41}, {5, 6},  {6, 46},    {7, 5},  {8, 153}, {9, 58},
+                           {10, 6}, {12, 1}, {15, 5}, {16, 8}, {18, 1493}, {19, 2}, {24, 2}};
     EXPECT_EQ(decimals, expected);
 }
 
 TEST(DisplayRegistry, UnitsWithoutDefinitionGetTheUnityDefinition)
 {
-    for (const auto unit : {Unit::Error, Unit::Unknown, Unit::Eur, Unit::Sek, Unit::Afn, Unit::Zwd, Unit::Custom,
-                            Unit::reserved1, Unit::reserved2, static_cast<Unit>(3000)}) {
+    for (const auto unit : {Unit::Error, Unit::Unknown, Unit::Eur, Unit::Sek, Unit::Afn, Unit::Zwd,
+                            Unit::Custom, Unit::reserved1, Unit::reserved2, static_cast<Unit>(3000)}) {
         SCOPED_TRACE(static_cast<std::uint32_t>(unit));
         EXPECT_EQ(&GetDefinition(unit), &UnityDefinition());
     }
@@ -117,7 +120,8 @@ TEST(DisplayRegistry, RowsGivenInFull)
     for (auto s = 0u; s < 5u; ++s) {
         EXPECT_EQ(ltc.Format(Amount{123456789}, s), tnltc.Format(Amount{123456789}, s));
     }
-    EXPECT_EQ(ltc.Format(Amount{123456789}), "1.234\xE2\x80\xAF" "568 Ł");
+    EXPECT_EQ(ltc.Format(Amount{123456789}), "1.234\xE2\x80\xAF"
+                                             "568 Ł");
 
     const auto& usd = GetDefinition(Unit::Usd);
     EXPECT_EQ(usd.Format(Amount{1234} + kessal::factory::Amount("9223372036854775808", false)), "$1,234.50");
@@ -138,12 +142,15 @@ TEST(DisplayRegistry, RowsGivenInFull)
     EXPECT_EQ(&GetDefinition(Unit::Ethereum_classic), &GetDefinition(Unit::Etc));
     EXPECT_EQ(GetDefinition(Unit::Ethereum_classic).ShortName(), "ETC");
 
-    const struct {
+    const struct
+    {
         Unit unit;
         std::uint32_t count;
-    } counts[] = {{Unit::Btc, 5}, {Unit::Pkt, 6}, {Unit::Tnpkt, 5}, {Unit::Eth, 10}, {Unit::Zerog, 3},
-                  {Unit::Usd, 4}, {Unit::Regtest, 1}, {Unit::Xec, 4}, {Unit::Nmc, 2}, {Unit::Trx, 2}};
-    for (const auto& c : counts) { EXPECT_EQ(GetDefinition(c.unit).ScaleCount(), c.count); }
+    } counts[] = {{Unit::Btc, 5}, {Unit::Pkt, 6},     {Unit::Tnpkt, 5}, {Unit::Eth, 10}, {Unit::Zerog, 3},
+                  {Unit::Usd, 4}, {Unit::Regtest, 1}, {Unit::Xec, 4},   {Unit::Nmc, 2},  {Unit::Trx, 2}};
+    for (const auto& c : counts) {
+        EXPECT_EQ(GetDefinition(c.unit).ScaleCount(), c.count);
+    }
 
     EXPECT_EQ(GetDefinition(Unit::Pkt).Scale(1).Ratios().size(), 2u);
     EXPECT_EQ(GetDefinition(Unit::Tnpkt).AtomicScale(), 4u);
@@ -191,9 +198,13 @@ TEST(DisplayRegistry, FirstCallsFromManyThreadsShareOneTable)
         threads.emplace_back([&address] { address = &GetDefinition(Unit::Btc); });
     }
 
-    for (auto& thread : threads) { thread.join(); }
+    for (auto& thread : threads) {
+        thread.join();
+    }
 
-    for (const auto* address : seen) { EXPECT_EQ(address, seen.front()); }
+    for (const auto* address : seen) {
+        EXPECT_EQ(address, seen.front());
+    }
 }
 
 // Expected texts computed independently with Python's decimal module (100 digits, half to even) from the
@@ -204,7 +215,7 @@ TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
     ASSERT_TRUE(file.good());
     auto line = std::string{};
     auto rows = 0;
-    testing::internal::CaptureStderr();  // refused read-backs log a line each
+    testing::internal::CaptureStderr(); // refused read-backs log a line each
 
     while (std::getline(file, line)) {
         if (line.empty() || line.starts_with('#')) { continue; }
@@ -212,7 +223,9 @@ TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
         auto fields = std::vector<std::string>{};
         auto in = std::istringstream{line};
 
-        for (auto field = std::string{}; std::getline(in, field, '\t');) { fields.push_back(field); }
+        for (auto field = std::string{}; std::getline(in, field, '\t');) {
+            fields.push_back(field);
+        }
 
         ASSERT_EQ(fields.size(), 7u) << line;
         const auto optional = [](const std::string& text) -> kessal::display::DecimalPlaces {
@@ -223,7 +236,8 @@ TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
         const auto& definition = GetDefinition(static_cast<Unit>(std::stoul(fields[0])));
         const auto scale = static_cast<std::uint32_t>(std::stoul(fields[1]));
         const auto amount = kessal::factory::Amount(fields[4], false);
-        EXPECT_EQ(definition.Format(amount, scale, optional(fields[2]), optional(fields[3])), fields[5]) << line;
+        EXPECT_EQ(definition.Format(amount, scale, optional(fields[2]), optional(fields[3])), fields[5])
+            << line;
         const auto back = definition.Import(fields[5], scale);
 
         if ("refused" == fields[6]) {
@@ -238,4 +252,4 @@ TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
     testing::internal::GetCapturedStderr();
     EXPECT_GT(rows, 1000);
 }
-}  // namespace
+} // namespace

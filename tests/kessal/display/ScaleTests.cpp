@@ -20,9 +20,15 @@ using kessal::display::Scale;
 
 constexpr auto nnbsp_ = "\xE2\x80\xAF";
 
-auto btc() -> Scale { return Scale{kessal::factory::DisplayScale("", "BTC", {{10, 8}}, 0, 8)}; }
+auto btc() -> Scale
+{
+    return Scale{kessal::factory::DisplayScale("", "BTC", {{10, 8}}, 0, 8)};
+}
 
-auto units(std::string_view raw_text) -> Amount { return kessal::factory::Amount(raw_text, false); }
+auto units(std::string_view raw_text) -> Amount
+{
+    return kessal::factory::Amount(raw_text, false);
+}
 
 auto stderr_of(const std::function<void()>& run) -> std::string
 {
@@ -35,7 +41,8 @@ auto stderr_of(const std::function<void()>& run) -> std::string
 TEST(DisplayScale, FormatsRoundsAndGroups)
 {
     const auto scale = btc();
-    const struct {
+    const struct
+    {
         Amount amount;
         DecimalPlaces min;
         DecimalPlaces max;
@@ -48,7 +55,7 @@ TEST(DisplayScale, FormatsRoundsAndGroups)
         {Amount{1}, {}, {}, std::string{"0.000"} + nnbsp_ + "000" + nnbsp_ + "01 BTC"},
         {Amount{-150000000}, {}, {}, "-1.5 BTC"},
         {Amount{100000000000}, {}, {}, "1,000 BTC"},
-        {Amount{12500000}, {}, 2, "0.12 BTC"},  // tie to even
+        {Amount{12500000}, {}, 2, "0.12 BTC"}, // tie to even
         {Amount{13500000}, {}, 2, "0.14 BTC"},
         {Amount{199000000}, {}, 2, "1.99 BTC"},
         {Amount{-1000}, {}, 2, "-0 BTC"},
@@ -59,8 +66,11 @@ TEST(DisplayScale, FormatsRoundsAndGroups)
         {Amount{100000000}, 6, 2, "1.00 BTC"},
         // The precision limit of (10, 8) is 28 decimals, whatever is asked.
         // 2^-64 / 10^8 = 5.4 × 10^-28.
-        {units("1"), {}, 200, std::string{"0.000"} + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" +
-                                  nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "5 BTC"},
+        {units("1"),
+         {},
+         200,
+         std::string{"0.000"} + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ +
+             "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "000" + nnbsp_ + "5 BTC"},
     };
 
     for (const auto& c : cases) {
@@ -70,7 +80,7 @@ TEST(DisplayScale, FormatsRoundsAndGroups)
 
     const auto empty = Scale{};
     EXPECT_EQ(empty.Format(Amount{1} + units("9223372036854775808")), "1");
-    EXPECT_EQ(empty.Format(Amount{1} + units("17708874310761169551")), "2");  // 1.96
+    EXPECT_EQ(empty.Format(Amount{1} + units("17708874310761169551")), "2"); // 1.96
     EXPECT_EQ(empty.Format(Amount{1234567}), "1,234,567");
 
     const auto dollars = Scale{kessal::factory::DisplayScale("$", "", {{10, 0}}, 2, 3)};
@@ -93,15 +103,20 @@ TEST(DisplayScale, CopiesAndConcurrentUseAgree)
         threads.emplace_back([&] { text = copy.Format(Amount{123456789}); });
     }
 
-    for (auto& thread : threads) { thread.join(); }
+    for (auto& thread : threads) {
+        thread.join();
+    }
 
-    for (const auto& text : texts) { EXPECT_EQ(text, expected); }
+    for (const auto& text : texts) {
+        EXPECT_EQ(text, expected);
+    }
 }
 
 TEST(DisplayScale, ImportsWhatAPersonTypes)
 {
     const auto scale = btc();
-    const struct {
+    const struct
+    {
         std::string text;
         Amount amount;
     } accepted[] = {
@@ -123,7 +138,8 @@ TEST(DisplayScale, ImportsWhatAPersonTypes)
         EXPECT_EQ(*amount, c.amount);
     }
 
-    const struct {
+    const struct
+    {
         std::string text;
         std::string reason;
     } refused[] = {
@@ -168,7 +184,8 @@ TEST(DisplayScale, ImportsWhatAPersonTypes)
 
 TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
 {
-    const struct {
+    const struct
+    {
         std::vector<kessal::display::Ratio> ratios;
         DecimalPlaces min;
         DecimalPlaces max;
@@ -185,7 +202,8 @@ TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
         SCOPED_TRACE(c.why);
         auto ratios = c.ratios;
         auto* made = static_cast<kessal::display::ScalePrivate*>(nullptr);
-        const auto log = stderr_of([&] { made = kessal::factory::DisplayScale("", "X", std::move(ratios), c.min, c.max); });
+        const auto log = stderr_of(
+            [&] { made = kessal::factory::DisplayScale("", "X", std::move(ratios), c.min, c.max); });
         const auto scale = Scale{made};
         EXPECT_NE(log.find("display scale refused: "), std::string::npos) << log;
         EXPECT_NE(log.find(c.why), std::string::npos) << log;
@@ -200,7 +218,8 @@ TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
     EXPECT_EQ(wide.Ratios().size(), 2u);
     EXPECT_EQ(wide.Format(Amount{}), "0");
 
-    const struct {
+    const struct
+    {
         std::uint32_t base;
         std::int32_t power;
         std::uint32_t min;
@@ -236,6 +255,6 @@ TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
     const auto cents = Scale{kessal::factory::DisplayScale(record)};
     EXPECT_EQ(cents.Prefix(), "$");
     EXPECT_EQ(cents.DefaultMaxDecimals(), DecimalPlaces{0});
-    EXPECT_EQ(cents.Format(Amount{1} + units("4611686018427387904")), "$125");  // 1.25 units in cents
+    EXPECT_EQ(cents.Format(Amount{1} + units("4611686018427387904")), "$125"); // 1.25 units in cents
 }
-}  // namespace
+} // namespace

@@ -29,12 +29,17 @@ auto counting(std::size_t n) -> std::string
 {
     auto out = std::string(n, '\0');
 
-    for (auto i = std::size_t{0}; i < n; ++i) { out[i] = static_cast<char>(i); }
+    for (auto i = std::size_t{0}; i < n; ++i) {
+        out[i] = static_cast<char>(i);
+    }
 
     return out;
 }
 
-auto hex(std::string_view bytes) -> std::string { return kessal::base::ByteArray{bytes}.asHex(); }
+auto hex(std::string_view bytes) -> std::string
+{
+    return kessal::base::ByteArray{bytes}.asHex();
+}
 
 auto record_of(const id::Generic& in) -> kessal::protobuf::Identifier
 {
@@ -104,11 +109,13 @@ TEST(Identifier, EqualHashesAreEqualWhateverTheType)
 
     EXPECT_EQ(Type::nym, nym.Type());
     EXPECT_EQ(Type::notary, notary.Type());
-    EXPECT_TRUE(static_cast<const kessal::base::Data&>(nym) == static_cast<const kessal::base::Data&>(notary));
+    EXPECT_TRUE(static_cast<const kessal::base::Data&>(nym) ==
+                static_cast<const kessal::base::Data&>(notary));
     EXPECT_EQ(std::hash<id::Nym>{}(nym), std::hash<id::Notary>{}(notary));
     EXPECT_EQ(0x0706050403020100u, std::hash<id::Generic>{}(nym));
-    const auto short_hash = id::Generic{kessal::factory::Identifier(
-        Type::generic, Algorithm::blake2b256, std::string{"\x01\x02", 2}, AccountSubtype::invalid_subtype, {})};
+    const auto short_hash = id::Generic{kessal::factory::Identifier(Type::generic, Algorithm::blake2b256,
+                                                                    std::string{"\x01\x02", 2},
+                                                                    AccountSubtype::invalid_subtype, {})};
     EXPECT_EQ(0x0201u, std::hash<id::Generic>{}(short_hash));
     EXPECT_EQ(0u, std::hash<id::Generic>{}(id::Generic{}));
 }
@@ -120,7 +127,7 @@ TEST(Identifier, MovingLeavesAnEmptyGeneric)
 
     EXPECT_EQ(Type::nym, target.Type());
     EXPECT_EQ(32u, target.size());
-    EXPECT_EQ(Type::generic, source.Type());  // NOLINT(bugprone-use-after-move): the state is specified
+    EXPECT_EQ(Type::generic, source.Type()); // NOLINT(bugprone-use-after-move): the state is specified
     EXPECT_TRUE(source.empty());
 
     // Across memory resources a move copies and keeps the source.
@@ -129,7 +136,7 @@ TEST(Identifier, MovingLeavesAnEmptyGeneric)
     auto original = id::NymIDFromHash(counting(32));
     copy = std::move(original);
     EXPECT_EQ(32u, copy.size());
-    EXPECT_EQ(32u, original.size());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(32u, original.size()); // NOLINT(bugprone-use-after-move)
 }
 
 TEST(Identifier, FromHashChecksTheLength)
@@ -145,12 +152,12 @@ TEST(Identifier, FromHashChecksTheLength)
 TEST(Identifier, FromPreimageHashesWithEachAlgorithm)
 {
     // BLAKE2b-256, SHA-256 (FIPS 180-2) and BLAKE2b-160 of "abc".
-    EXPECT_EQ(
-        "bddd813c634239723171ef3fee98579b94964e3bb1cb3e427262c8c068d52319", id::IdentifierFromPreimage("abc").asHex());
-    EXPECT_EQ(
-        "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
-        id::NotaryIDFromPreimage("abc", Algorithm::sha256).asHex());
-    EXPECT_EQ("384264f676f39536840523f284921cdc68b6846b", id::NymIDFromPreimage("abc", Algorithm::blake2b160).asHex());
+    EXPECT_EQ("bddd813c634239723171ef3fee98579b94964e3bb1cb3e427262c8c068d52319",
+              id::IdentifierFromPreimage("abc").asHex());
+    EXPECT_EQ("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+              id::NotaryIDFromPreimage("abc", Algorithm::sha256).asHex());
+    EXPECT_EQ("384264f676f39536840523f284921cdc68b6846b",
+              id::NymIDFromPreimage("abc", Algorithm::blake2b160).asHex());
     EXPECT_EQ(Type::nym, id::NymIDFromPreimage("abc").Type());
 
     const auto invalid = id::IdentifierFromPreimage("abc", Algorithm::invalid);
@@ -207,15 +214,15 @@ TEST(Identifier, RecordReadersRefuse)
     record.set_algorithm(1);
     record.set_type(2);
     record.set_hash(counting(31));
-    EXPECT_EQ(Type::invalid, id::IdentifierFromProtobuf(record).Type());  // wrong hash size
+    EXPECT_EQ(Type::invalid, id::IdentifierFromProtobuf(record).Type()); // wrong hash size
 
     record.set_hash(counting(32));
     EXPECT_EQ(Type::nym, id::IdentifierFromProtobuf(record).Type());
     EXPECT_EQ(Type::nym, id::NymIDFromProtobuf(record).Type());
-    EXPECT_EQ(Type::invalid, id::NotaryIDFromProtobuf(record).Type());  // serialized type (nym) ...
+    EXPECT_EQ(Type::invalid, id::NotaryIDFromProtobuf(record).Type()); // serialized type (nym) ...
 
     record.clear_hash();
-    EXPECT_EQ(Type::nym, id::NymIDFromProtobuf(record).Type());  // an empty hash is accepted
+    EXPECT_EQ(Type::nym, id::NymIDFromProtobuf(record).Type()); // an empty hash is accepted
 
     // A frame that does not parse gives the invalid identifier, never a half-read one.
     const auto good = serialized(record);
@@ -223,4 +230,4 @@ TEST(Identifier, RecordReadersRefuse)
     EXPECT_EQ(Type::invalid, id::IdentifierFromZMQ(good.substr(0u, good.size() - 1u)).Type());
     EXPECT_EQ(Type::invalid, id::NymIDFromZMQ("\xff\xff\xff").Type());
 }
-}  // namespace
+} // namespace

@@ -32,7 +32,9 @@ auto counting(std::size_t n) -> std::string
 {
     auto out = std::string(n, '\0');
 
-    for (auto i = std::size_t{0}; i < n; ++i) { out[i] = static_cast<char>(i); }
+    for (auto i = std::size_t{0}; i < n; ++i) {
+        out[i] = static_cast<char>(i);
+    }
 
     return out;
 }
@@ -46,11 +48,13 @@ protected:
     kessal::api::Settings settings_;
     std::unique_ptr<kessal::api::internal::Crypto> crypto_;
 
-    auto make(Type type, Algorithm algorithm, std::string_view hash, AccountSubtype subtype = {}) -> id::Generic
+    auto make(Type type, Algorithm algorithm, std::string_view hash, AccountSubtype subtype = {})
+        -> id::Generic
     {
         return id::Generic{kessal::factory::Identifier(type, algorithm, hash, subtype, {})};
     }
-    auto text(Type type, Algorithm algorithm, std::string_view hash, AccountSubtype subtype = {}) -> std::string
+    auto text(Type type, Algorithm algorithm, std::string_view hash, AccountSubtype subtype = {})
+        -> std::string
     {
         return make(type, algorithm, hash, subtype).asBase58(*crypto_);
     }
@@ -65,22 +69,32 @@ protected:
 // Texts computed independently with Python's hashlib and a 20-line Base58Check encoder.
 TEST_F(IdentifierText, PublishedVectors)
 {
-    const struct {
+    const struct
+    {
         Type type;
         Algorithm algorithm;
         std::size_t hash;
         AccountSubtype subtype;
         const char* text;
     } vectors[] = {
-        {Type::notary, Algorithm::blake2b256, 32, {}, "vq2y449pXesE2iMaEBJLdwsa7RArbvNituywJasVEQsV9cQ5N1hpik6"},
-        {Type::generic, Algorithm::blake2b256, 32, {}, "vq2xkttgCw4sit5dC9mEVA5ymECMjX544NXcRLcNKigWC6yWha8Pin5"},
+        {Type::notary,
+         Algorithm::blake2b256,
+         32,
+         {},
+         "vq2y449pXesE2iMaEBJLdwsa7RArbvNituywJasVEQsV9cQ5N1hpik6"},
+        {Type::generic,
+         Algorithm::blake2b256,
+         32,
+         {},
+         "vq2xkttgCw4sit5dC9mEVA5ymECMjX544NXcRLcNKigWC6yWha8Pin5"},
         {Type::nym, Algorithm::blake2b256, 32, {}, "vq2xuUXFNHy3soDbiAXnZYymwKgcAiitUeFmrxjvn4mzfrgo2nsvFzG"},
+        {Type::account, Algorithm::blake2b256, 32, AccountSubtype::blockchain_account,
+         "vqfQgwT1V5h3qVtN58Y26GwaehsKFu3BAb7M8wys6UW8rKUf33G6w9PTn"},
         {Type::account,
          Algorithm::blake2b256,
          32,
-         AccountSubtype::blockchain_account,
-         "vqfQgwT1V5h3qVtN58Y26GwaehsKFu3BAb7M8wys6UW8rKUf33G6w9PTn"},
-        {Type::account, Algorithm::blake2b256, 32, {}, "vq2yMDQxrNfaLYdXGCqSnjfATc9MUKgPjTSGBq8c974U77pe2QNeKpq"},
+         {},
+         "vq2yMDQxrNfaLYdXGCqSnjfATc9MUKgPjTSGBq8c974U77pe2QNeKpq"},
         {Type::generic, Algorithm::sha256, 32, {}, "vqf223waSVF1ogiFNU5h4rNenpwGf5doYLGEPsskLD7CEZMDoyD19M"},
         {Type::generic, Algorithm::blake2b160, 20, {}, "vqGi6e1sobch8L72iZRMHVbPDf7wE4UAY5iAq7"},
     };
@@ -98,9 +112,8 @@ TEST_F(IdentifierText, PublishedVectors)
         EXPECT_EQ((Type::account == v.type) ? v.subtype : AccountSubtype::invalid_subtype, account.Subtype());
     }
 
-    EXPECT_EQ(
-        "vq2xkvLHxaVNfFx6MXPn8uFrgoXAfWY8zdvrBd2UmBhhrLbaoYuKaCr",
-        id::IdentifierFromPreimage("abc").asBase58(*crypto_));
+    EXPECT_EQ("vq2xkvLHxaVNfFx6MXPn8uFrgoXAfWY8zdvrBd2UmBhhrLbaoYuKaCr",
+              id::IdentifierFromPreimage("abc").asBase58(*crypto_));
     EXPECT_EQ(Type::generic, id::IdentifierFromBase58(*crypto_, "vq7bwWXnJ3F").Type());
     EXPECT_TRUE(id::IdentifierFromBase58(*crypto_, "vq7bwWXnJ3F").empty());
 }
@@ -108,7 +121,7 @@ TEST_F(IdentifierText, PublishedVectors)
 TEST_F(IdentifierText, NoTextWithoutAProperHash)
 {
     EXPECT_EQ("", id::Generic{}.asBase58(*crypto_));
-    EXPECT_EQ("", text(Type::generic, Algorithm::blake2b160, counting(32)));  // logs the size mismatch
+    EXPECT_EQ("", text(Type::generic, Algorithm::blake2b160, counting(32))); // logs the size mismatch
     EXPECT_EQ("", text(Type::generic, Algorithm::invalid, counting(32)));
 
     auto legacy = kessal::vqx::String::Factory("old");
@@ -123,7 +136,7 @@ TEST_F(IdentifierText, TheReaderKeepsOrTakesTheType)
 
     EXPECT_EQ(Type::notary, id::NotaryIDFromBase58(*crypto_, "").Type());
     EXPECT_TRUE(id::NotaryIDFromBase58(*crypto_, "").empty());
-    EXPECT_EQ(Type::nym, id::NotaryIDFromBase58(*crypto_, nym_text).Type());  // kept, after a trace line
+    EXPECT_EQ(Type::nym, id::NotaryIDFromBase58(*crypto_, nym_text).Type()); // kept, after a trace line
     EXPECT_EQ(Type::nym, id::NymIDFromBase58(*crypto_, generic_text).Type());
     EXPECT_EQ(Type::hdseed, id::SeedIDFromBase58(*crypto_, generic_text).Type());
 
@@ -138,7 +151,8 @@ TEST_F(IdentifierText, BadTextsGiveTheInvalidIdentifier)
     auto tampered = text(Type::nym, Algorithm::blake2b256, counting(32));
     tampered.back() = ('1' == tampered.back()) ? '2' : '1';
 
-    for (const auto* bad : {"v", "vq", "xy2xuUXFNHy3soDbiAXnZYymwKgcAiitUeFmrxjvn4mzfrgo2nsvFzG", tampered.c_str()}) {
+    for (const auto* bad :
+         {"v", "vq", "xy2xuUXFNHy3soDbiAXnZYymwKgcAiitUeFmrxjvn4mzfrgo2nsvFzG", tampered.c_str()}) {
         SCOPED_TRACE(bad);
         const auto read = id::NymIDFromBase58(*crypto_, bad);
         EXPECT_EQ(Type::invalid, read.Type());
@@ -157,14 +171,15 @@ TEST_F(IdentifierText, TheCheckedReaderRefusesWhatATrustBoundaryMustNotTake)
 {
     const auto nym_text = text(Type::nym, Algorithm::blake2b256, counting(32));
     const auto generic_text = text(Type::generic, Algorithm::blake2b256, counting(32));
-    const auto account_text = text(Type::account, Algorithm::blake2b256, counting(32), AccountSubtype::custodial_account);
+    const auto account_text =
+        text(Type::account, Algorithm::blake2b256, counting(32), AccountSubtype::custodial_account);
 
     ASSERT_TRUE(id::NymIDFromBase58Checked(*crypto_, nym_text).has_value());
     EXPECT_EQ(Type::nym, id::NymIDFromBase58Checked(*crypto_, nym_text)->Type());
     EXPECT_EQ(Type::nym, id::NymIDFromBase58Checked(*crypto_, generic_text)->Type());
     EXPECT_EQ(Type::nym, id::IdentifierFromBase58Checked(*crypto_, nym_text)->Type());
-    EXPECT_EQ(
-        AccountSubtype::custodial_account, id::AccountIDFromBase58Checked(*crypto_, account_text)->Subtype());
+    EXPECT_EQ(AccountSubtype::custodial_account,
+              id::AccountIDFromBase58Checked(*crypto_, account_text)->Subtype());
 
     const auto with_payload = [&](const std::string& payload) {
         auto encoded = std::string{};
@@ -172,7 +187,8 @@ TEST_F(IdentifierText, TheCheckedReaderRefusesWhatATrustBoundaryMustNotTake)
 
         return "vq" + encoded;
     };
-    const struct {
+    const struct
+    {
         std::string text;
         const char* why;
     } refused[] = {
@@ -202,6 +218,7 @@ TEST_F(IdentifierText, LogLinesCarryTheTextForm)
     kessal::util::LogError()(nym, *crypto_).Flush();
     const auto line = testing::internal::GetCapturedStderr();
 
-    EXPECT_NE(std::string::npos, line.find(") vq2xuUXFNHy3soDbiAXnZYymwKgcAiitUeFmrxjvn4mzfrgo2nsvFzG\n")) << line;
+    EXPECT_NE(std::string::npos, line.find(") vq2xuUXFNHy3soDbiAXnZYymwKgcAiitUeFmrxjvn4mzfrgo2nsvFzG\n"))
+        << line;
 }
-}  // namespace
+} // namespace

@@ -136,14 +136,26 @@ using google::protobuf::Message;
 
 // One schema file, named with a function that touches its generated code: the record classes live in a
 // static library, and a file whose code nothing references would not be linked in, nor registered.
-struct SchemaFile {
+struct SchemaFile
+{
     std::string_view name;
-    auto (*anchor)() -> const FileDescriptor*;
-    std::vector<std::string_view> records;  // empty: the stem names the file's single record
+    auto(*anchor)() -> const FileDescriptor*;
+    std::vector<std::string_view> records; // empty: the stem names the file's single record
 };
 
-#define RECORD(X) SchemaFile{#X ".proto", [] { return pb::X::descriptor()->file(); }, {}}
-#define ENUMS(F, E) SchemaFile{#F ".proto", [] { return pb::E##_descriptor()->file(); }, {"-"}}
+#define RECORD(X)                                                                                            \
+    SchemaFile                                                                                               \
+    {                                                                                                        \
+#X ".proto", [] { return pb::X::descriptor()->file(); }, {}                                          \
+    }
+#define ENUMS(F, E)                                                                                          \
+    SchemaFile                                                                                               \
+    {                                                                                                        \
+#F ".proto", [] { return pb::E##_descriptor()->file(); },                                            \
+        {                                                                                                    \
+            "-"                                                                                              \
+        }                                                                                                    \
+    }
 
 auto schema_files() -> const std::vector<SchemaFile>&
 {
@@ -269,7 +281,10 @@ auto schema_files() -> const std::vector<SchemaFile>&
 #undef RECORD
 #undef ENUMS
 
-auto stem(std::string_view file) -> std::string_view { return file.substr(0, file.size() - 6); }
+auto stem(std::string_view file) -> std::string_view
+{
+    return file.substr(0, file.size() - 6);
+}
 
 auto find_file(const SchemaFile& entry) -> const FileDescriptor*
 {
@@ -284,14 +299,19 @@ auto all_records() -> std::vector<const Descriptor*>
     auto out = std::vector<const Descriptor*>{};
     for (const auto& entry : schema_files()) {
         if (const auto* file = find_file(entry); file != nullptr) {
-            for (auto i = 0; i < file->message_type_count(); ++i) { out.push_back(file->message_type(i)); }
+            for (auto i = 0; i < file->message_type_count(); ++i) {
+                out.push_back(file->message_type(i));
+            }
         }
     }
 
     return out;
 }
 
-auto bytes(std::initializer_list<unsigned char> in) -> std::string { return {in.begin(), in.end()}; }
+auto bytes(std::initializer_list<unsigned char> in) -> std::string
+{
+    return {in.begin(), in.end()};
+}
 
 auto new_record(const Descriptor* type) -> std::unique_ptr<Message>
 {
@@ -315,45 +335,47 @@ void fill(Message& record, int depth)
         for (auto k = 0; k < repeats; ++k) {
             const auto v = n + k;
             switch (field->cpp_type()) {
-                case FieldDescriptor::CPPTYPE_UINT32:
-                    field->is_repeated() ? reflection->AddUInt32(&record, field, 300U + v)
-                                         : reflection->SetUInt32(&record, field, 300U + v);
-                    break;
-                case FieldDescriptor::CPPTYPE_UINT64:
-                    field->is_repeated() ? reflection->AddUInt64(&record, field, (1ULL << 40) + v)
-                                         : reflection->SetUInt64(&record, field, (1ULL << 40) + v);
-                    break;
-                case FieldDescriptor::CPPTYPE_INT32:
-                    field->is_repeated() ? reflection->AddInt32(&record, field, -v)
-                                         : reflection->SetInt32(&record, field, -v);
-                    break;
-                case FieldDescriptor::CPPTYPE_INT64:
-                    field->is_repeated() ? reflection->AddInt64(&record, field, -(1LL << 40) - v)
-                                         : reflection->SetInt64(&record, field, -(1LL << 40) - v);
-                    break;
-                case FieldDescriptor::CPPTYPE_BOOL:
-                    field->is_repeated() ? reflection->AddBool(&record, field, true)
-                                         : reflection->SetBool(&record, field, true);
-                    break;
-                case FieldDescriptor::CPPTYPE_STRING: {
-                    auto value = std::string{"v"} + std::to_string(v);
-                    if (field->type() == FieldDescriptor::TYPE_BYTES) { value += std::string{"\0\xff", 2}; }
-                    field->is_repeated() ? reflection->AddString(&record, field, value)
-                                         : reflection->SetString(&record, field, value);
-                } break;
-                case FieldDescriptor::CPPTYPE_ENUM: {
-                    const auto* e = field->enum_type();
-                    const auto* value = e->value(e->value_count() - 1 - (k % e->value_count()));
-                    field->is_repeated() ? reflection->AddEnum(&record, field, value)
-                                         : reflection->SetEnum(&record, field, value);
-                } break;
-                case FieldDescriptor::CPPTYPE_MESSAGE: {
-                    if (depth <= 0) { break; }
-                    auto* child = field->is_repeated() ? reflection->AddMessage(&record, field)
-                                                       : reflection->MutableMessage(&record, field);
-                    fill(*child, depth - 1);
-                } break;
-                default: ADD_FAILURE() << field->full_name() << ": unexpected type"; break;
+            case FieldDescriptor::CPPTYPE_UINT32:
+                field->is_repeated() ? reflection->AddUInt32(&record, field, 300U + v)
+                                     : reflection->SetUInt32(&record, field, 300U + v);
+                break;
+            case FieldDescriptor::CPPTYPE_UINT64:
+                field->is_repeated() ? reflection->AddUInt64(&record, field, (1ULL << 40) + v)
+                                     : reflection->SetUInt64(&record, field, (1ULL << 40) + v);
+                break;
+            case FieldDescriptor::CPPTYPE_INT32:
+                field->is_repeated() ? reflection->AddInt32(&record, field, -v)
+                                     : reflection->SetInt32(&record, field, -v);
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                field->is_repeated() ? reflection->AddInt64(&record, field, -(1LL << 40) - v)
+                                     : reflection->SetInt64(&record, field, -(1LL << 40) - v);
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                field->is_repeated() ? reflection->AddBool(&record, field, true)
+                                     : reflection->SetBool(&record, field, true);
+                break;
+            case FieldDescriptor::CPPTYPE_STRING: {
+                auto value = std::string{"v"} + std::to_string(v);
+                if (field->type() == FieldDescriptor::TYPE_BYTES) { value += std::string{"\0\xff", 2}; }
+                field->is_repeated() ? reflection->AddString(&record, field, value)
+                                     : reflection->SetString(&record, field, value);
+            } break;
+            case FieldDescriptor::CPPTYPE_ENUM: {
+                const auto* e = field->enum_type();
+                const auto* value = e->value(e->value_count() - 1 - (k % e->value_count()));
+                field->is_repeated() ? reflection->AddEnum(&record, field, value)
+                                     : reflection->SetEnum(&record, field, value);
+            } break;
+            case FieldDescriptor::CPPTYPE_MESSAGE: {
+                if (depth <= 0) { break; }
+                auto* child = field->is_repeated() ? reflection->AddMessage(&record, field)
+                                                   : reflection->MutableMessage(&record, field);
+                fill(*child, depth - 1);
+            } break;
+            default:
+                ADD_FAILURE() << field->full_name() << ": unexpected type";
+                break;
             }
         }
     }
@@ -383,7 +405,7 @@ TEST(SchemaII, EveryFileRegistersWithTheLibraryConventions)
             return "VQ" + std::string{stem(entry.name)};
         }();
         EXPECT_EQ(proto.options().java_outer_classname(), outer);
-        auto only = google::protobuf::FileOptions{};  // and no other option
+        auto only = google::protobuf::FileOptions{}; // and no other option
         only.set_java_package("org.kessalnet.proto");
         only.set_java_outer_classname(outer);
         only.set_optimize_for(google::protobuf::FileOptions::SPEED);
@@ -411,14 +433,17 @@ TEST(SchemaII, EveryFileRegistersWithTheLibraryConventions)
             EXPECT_EQ(declared, entry.records);
         }
         enums += file->enum_type_count();
-        if (file->enum_type_count() > 0) { EXPECT_TRUE(declared.empty()) << "enumerations have files of their own"; }
+        if (file->enum_type_count() > 0) {
+            EXPECT_TRUE(declared.empty()) << "enumerations have files of their own";
+        }
     }
 
     EXPECT_EQ(schema_files().size(), 110U);
     EXPECT_EQ(records.size(), 105U);
     EXPECT_EQ(enums, 15);
 
-    const auto* alias = google::protobuf::DescriptorPool::generated_pool()->FindFileByName("SymmetricKey.proto");
+    const auto* alias =
+        google::protobuf::DescriptorPool::generated_pool()->FindFileByName("SymmetricKey.proto");
     ASSERT_NE(alias, nullptr);
     ASSERT_EQ(alias->dependency_count(), 1);
     EXPECT_EQ(alias->dependency(0)->name(), "Ciphertext.proto");
@@ -445,7 +470,7 @@ TEST(SchemaII, EveryRecordHasOptionalVersionFirstAndOnlyPlainFields)
             SCOPED_TRACE(field->name());
             EXPECT_FALSE(field->is_required());
             EXPECT_FALSE(field->has_default_value());
-            EXPECT_FALSE(field->is_map());  // nothing whose order could make identifier bytes differ
+            EXPECT_FALSE(field->is_map()); // nothing whose order could make identifier bytes differ
             EXPECT_FALSE(field->is_packed());
             EXPECT_EQ(field->options().ByteSizeLong(), 0U);
         }
@@ -483,14 +508,18 @@ TEST(SchemaII, EveryRecordRoundTripsAndPrints)
         EXPECT_EQ(copy->SerializeAsString(), encoded);
 
         auto json = std::string{};
-        ASSERT_TRUE(google::protobuf::util::MessageToJsonString(*parsed, &json, kessal::protobuf_json_options()).ok());
+        ASSERT_TRUE(
+            google::protobuf::util::MessageToJsonString(*parsed, &json, kessal::protobuf_json_options())
+                .ok());
         for (auto i = 0; i < type->field_count(); ++i) {
             const auto* field = type->field(i);
             if (field->containing_oneof() != nullptr &&
-                field != parsed->GetReflection()->GetOneofFieldDescriptor(*parsed, field->containing_oneof())) {
+                field !=
+                    parsed->GetReflection()->GetOneofFieldDescriptor(*parsed, field->containing_oneof())) {
                 continue;
             }
-            EXPECT_NE(json.find('"' + field->name() + '"'), std::string::npos) << field->name() << "\n" << json;
+            EXPECT_NE(json.find('"' + field->name() + '"'), std::string::npos) << field->name() << "\n"
+                                                                               << json;
         }
     }
 }
@@ -498,15 +527,16 @@ TEST(SchemaII, EveryRecordRoundTripsAndPrints)
 TEST(SchemaII, EveryRecordRefusesGarbageAndTruncatedBytes)
 {
     const std::string garbage[] = {
-        bytes({0x07}),                                            // wire type 7 does not exist
-        bytes({0x00, 0x01}),                                      // field number 0
-        bytes({0x0a, 0x05, 'a', 'b'}),                            // length runs past the end
-        bytes({0x08}),                                            // tag without its value
-        bytes({0x08, 0x80, 0x80, 0x80}),                          // unterminated varint
-        bytes({0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}),  // varint over 10 bytes
-        bytes({0x0b}),                                            // start of a group that never ends
-        bytes({0x0c}),                                            // end of a group never started
-        bytes({0x09, 0x01, 0x02}),                                // fixed64 cut short
+        bytes({0x07}),                   // wire type 7 does not exist
+        bytes({0x00, 0x01}),             // field number 0
+        bytes({0x0a, 0x05, 'a', 'b'}),   // length runs past the end
+        bytes({0x08}),                   // tag without its value
+        bytes({0x08, 0x80, 0x80, 0x80}), // unterminated varint
+        bytes(
+            {0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}), // varint over 10 bytes
+        bytes({0x0b}),             // start of a group that never ends
+        bytes({0x0c}),             // end of a group never started
+        bytes({0x09, 0x01, 0x02}), // fixed64 cut short
     };
 
     for (const auto* type : all_records()) {
@@ -527,4 +557,4 @@ TEST(SchemaII, EveryRecordRefusesGarbageAndTruncatedBytes)
         }
     }
 }
-}  // namespace
+} // namespace

@@ -54,7 +54,10 @@ using google::protobuf::Descriptor;
 using google::protobuf::EnumDescriptor;
 using google::protobuf::FieldDescriptor;
 
-auto bytes(std::initializer_list<unsigned char> in) -> std::string { return {in.begin(), in.end()}; }
+auto bytes(std::initializer_list<unsigned char> in) -> std::string
+{
+    return {in.begin(), in.end()};
+}
 
 TEST(SchemaIIWire, EmptyAndVersionOnlyRecordsOnTheWire)
 {
@@ -80,15 +83,17 @@ TEST(SchemaIIWire, FieldsAreWrittenInNumberOrderWhateverTheDeclarationOrder)
     request.mutable_server()->set_version(1);
     request.set_version(4);
 
-    EXPECT_EQ(request.SerializeAsString(),
-              bytes({0x08, 0x04, 0x6a, 0x02, 0x08, 0x01, 0x82, 0x01, 0x02, 0x08, 0x04, 0x8a, 0x01, 0x01, 'm'}));
+    EXPECT_EQ(request.SerializeAsString(), bytes({0x08, 0x04, 0x6a, 0x02, 0x08, 0x01, 0x82, 0x01, 0x02, 0x08,
+                                                  0x04, 0x8a, 0x01, 0x01, 'm'}));
     EXPECT_EQ(pb::PeerRequest::descriptor()->FindFieldByName("server")->index(), 15);
 }
 
 TEST(SchemaIIWire, RepeatedNumbersAreWrittenUnpackedAndReadEitherWay)
 {
     auto context = pb::Context{};
-    for (const auto n : {3U, 5U, 7U}) { context.add_issuedtransactionnumber(n); }
+    for (const auto n : {3U, 5U, 7U}) {
+        context.add_issuedtransactionnumber(n);
+    }
     EXPECT_EQ(context.SerializeAsString(), bytes({0x50, 0x03, 0x50, 0x05, 0x50, 0x07}));
 
     auto packed = pb::Context{};
@@ -129,7 +134,7 @@ TEST(SchemaIIWire, UnknownFieldsAndUndeclaredEnumNumbersSurvive)
 
 TEST(SchemaIIWire, InvalidUtf8InTextFieldsStillParses)
 {
-    const auto quiet = google::protobuf::LogSilencer{};  // the parser only warns
+    const auto quiet = google::protobuf::LogSilencer{}; // the parser only warns
     auto object = pb::PeerObject{};
     ASSERT_TRUE(object.ParseFromString(bytes({0x08, 0x02, 0x1a, 0x02, 0xc3, 0x28})));
     EXPECT_EQ(object.vqmessage(), bytes({0xc3, 0x28}));
@@ -171,7 +176,8 @@ TEST(SchemaIIWire, OneofMembersReplaceEachOther)
 }
 
 // field name, number, label and wire type of the records whose layout the stored data depends on
-struct Layout {
+struct Layout
+{
     const Descriptor* record;
     std::string_view field;
     int number;
@@ -289,10 +295,11 @@ TEST(SchemaIIWire, NamesAndEncodingsTheReadersRelyOn)
               bytes({0x10, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}));
     auto state = pb::P2PBlockchainChainState{};
     state.set_height(18446744073709551615ULL);
-    EXPECT_EQ(state.SerializeAsString(), bytes({0x18, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}));
+    EXPECT_EQ(state.SerializeAsString(),
+              bytes({0x18, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}));
 
     auto header = pb::BlockchainTxoBlockHeaderFields{};
-    header.set_block_version(-1);  // a signed 32-bit field is sign-extended to ten bytes on the wire
+    header.set_block_version(-1); // a signed 32-bit field is sign-extended to ten bytes on the wire
     EXPECT_EQ(header.SerializeAsString().size(), 11U);
 }
 
@@ -303,16 +310,18 @@ TEST(SchemaIIWire, JsonKeepsSchemaNamesAndPrintsEnumerationsByName)
     context.set_state(pb::DELIVERTYSTATE_IDLE);
     context.set_highesttransactionnumber(5);
     auto json = std::string{};
-    ASSERT_TRUE(google::protobuf::util::MessageToJsonString(context, &json, kessal::protobuf_json_options()).ok());
+    ASSERT_TRUE(
+        google::protobuf::util::MessageToJsonString(context, &json, kessal::protobuf_json_options()).ok());
     EXPECT_NE(json.find("\"DELIVERTYSTATE_IDLE\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"laststatus\": \"LASTREPLYSTATUS_INVALID\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"highesttransactionnumber\": \"5\""), std::string::npos) << json;
-    EXPECT_EQ(json.find("\"pending\""), std::string::npos) << json;  // unset record left out
+    EXPECT_EQ(json.find("\"pending\""), std::string::npos) << json; // unset record left out
 
     auto nym = pb::StorageNym{};
     nym.mutable_sentpeerrequests()->set_version(2);
     json.clear();
-    ASSERT_TRUE(google::protobuf::util::MessageToJsonString(nym, &json, kessal::protobuf_json_options()).ok());
+    ASSERT_TRUE(
+        google::protobuf::util::MessageToJsonString(nym, &json, kessal::protobuf_json_options()).ok());
     EXPECT_NE(json.find("\"SentPeerRequests\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"bitcoin_hd\": []"), std::string::npos) << json;
 }
@@ -406,4 +415,4 @@ TEST(SchemaIIWire, EnumerationValues)
     EXPECT_EQ(pb::StorageItemHash::descriptor()->FindFieldByName("type")->enum_type(),
               pb::StorageHashType_descriptor());
 }
-}  // namespace
+} // namespace

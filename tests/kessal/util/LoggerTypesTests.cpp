@@ -37,9 +37,8 @@ auto rendered(Write&& write) -> std::string
 
 TEST(LoggerTypes, StorageHashes)
 {
-    EXPECT_EQ("blankblankblankblankblank", rendered([](const auto& log) -> decltype(auto) {
-                  return log(StorageHash{});
-              }));
+    EXPECT_EQ("blankblankblankblankblank",
+              rendered([](const auto& log) -> decltype(auto) { return log(StorageHash{}); }));
     EXPECT_EQ("some text", rendered([](const auto& log) -> decltype(auto) {
                   return log(StorageHash{std::string{"some text"}});
               }));
@@ -47,7 +46,9 @@ TEST(LoggerTypes, StorageHashes)
     hash.Assign(std::string(32u, '\xab'));
     auto expected = std::string{};
 
-    for (auto i = 0; i < 32; ++i) { expected.append("ab"); }
+    for (auto i = 0; i < 32; ++i) {
+        expected.append("ab");
+    }
 
     EXPECT_EQ(expected, rendered([&](const auto& log) -> decltype(auto) { return log(StorageHash{hash}); }));
 }
@@ -56,14 +57,15 @@ TEST(LoggerTypes, HexNeverShowsASecret)
 {
     const auto bytes = kessal::base::ByteArray{std::string{"\x01\xfe", 2}};
     EXPECT_EQ("01fe", rendered([&](const auto& log) -> decltype(auto) { return log.asHex(bytes); }));
-    EXPECT_EQ("", rendered([](const auto& log) -> decltype(auto) { return log.asHex(kessal::base::ByteArray{}); }));
-    EXPECT_EQ("6162", rendered([](const auto& log) -> decltype(auto) { return log.asHex(std::string_view{"ab"}); }));
+    EXPECT_EQ(
+        "", rendered([](const auto& log) -> decltype(auto) { return log.asHex(kessal::base::ByteArray{}); }));
+    EXPECT_EQ("6162",
+              rendered([](const auto& log) -> decltype(auto) { return log.asHex(std::string_view{"ab"}); }));
 
     const auto secret = kessal::factory::Secret("\x01\xfe", true);
     const auto& as_data = static_cast<const kessal::base::Data&>(secret);
-    EXPECT_EQ("[redacted secret of 2 bytes]", rendered([&](const auto& log) -> decltype(auto) {
-                  return log.asHex(as_data);
-              }));
+    EXPECT_EQ("[redacted secret of 2 bytes]",
+              rendered([&](const auto& log) -> decltype(auto) { return log.asHex(as_data); }));
 }
 
 TEST(LoggerTypes, TimesAmountsAndLegacyStrings)
@@ -74,9 +76,8 @@ TEST(LoggerTypes, TimesAmountsAndLegacyStrings)
     const auto legacy = kessal::vqx::String::Factory("legacy text");
     EXPECT_EQ("legacy text", rendered([&](const auto& log) -> decltype(auto) { return log(*legacy); }));
 
-    EXPECT_EQ("1 (18446744073709551616)", rendered([](const auto& log) -> decltype(auto) {
-                  return log(kessal::base::Amount{1});
-              }));
+    EXPECT_EQ("1 (18446744073709551616)",
+              rendered([](const auto& log) -> decltype(auto) { return log(kessal::base::Amount{1}); }));
     EXPECT_EQ("-1.5 (-27670116110564327424)", rendered([](const auto& log) -> decltype(auto) {
                   return log(kessal::base::Amount{-3} / kessal::base::Amount{2});
               }));
@@ -90,12 +91,11 @@ TEST(LoggerTypes, AmountsInTheirUnit)
     // The unit's own display text (its table is tested with the definitions), then the raw value.
     const auto shown = kessal::display::GetDefinition(UnitType::Btc).Format(amount);
     EXPECT_EQ("1.5 ", shown.substr(0, 4));
-    EXPECT_EQ(shown + " (2767011611056432742400000000)", rendered([&](const auto& log) -> decltype(auto) {
-                  return log(amount, UnitType::Btc);
-              }));
+    EXPECT_EQ(shown + " (2767011611056432742400000000)",
+              rendered([&](const auto& log) -> decltype(auto) { return log(amount, UnitType::Btc); }));
     // The error unit renders as the amount alone.
     EXPECT_EQ("150000000 (2767011611056432742400000000)", rendered([&](const auto& log) -> decltype(auto) {
                   return log(amount, static_cast<UnitType>(0x7fffffff));
               }));
 }
-}  // namespace
+} // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <pthread.h>
 
 #include <cstring>
@@ -14,7 +13,8 @@
 
 namespace
 {
-struct Seen {
+struct Seen
+{
     std::size_t stack{};
     std::string name{};
     bool result_is_given{};
@@ -39,7 +39,10 @@ private:
         freed_ += bytes;
         std::pmr::new_delete_resource()->deallocate(p, bytes, align);
     }
-    auto do_is_equal(const std::pmr::memory_resource& rhs) const noexcept -> bool final { return this == &rhs; }
+    auto do_is_equal(const std::pmr::memory_resource& rhs) const noexcept -> bool final
+    {
+        return this == &rhs;
+    }
 };
 
 TEST(DetachedJob, RunsOnAnEightMebibyteStackNamedVqBackground)
@@ -71,7 +74,8 @@ TEST(DetachedJob, RunsOnAnEightMebibyteStackNamedVqBackground)
                 (nullptr != dynamic_cast<kessal::util::alloc::ThreadPool*>(alloc.work.resource()));
 
             // More temporaries than the scratch buffer holds: the excess comes from the given allocator.
-            auto big = std::pmr::vector<std::byte>(kessal::util::alloc::ThreadPool::buffer_size_ + 1024u, alloc.work);
+            auto big = std::pmr::vector<std::byte>(kessal::util::alloc::ThreadPool::buffer_size_ + 1024u,
+                                                   alloc.work);
             big.back() = std::byte{1};
             done->set_value(out);
         },
@@ -90,4 +94,4 @@ TEST(DetachedJob, AnEmptyJobIsHarmless)
     kessal::util::run_job_detached({});
     SUCCEED();
 }
-}  // namespace
+} // namespace

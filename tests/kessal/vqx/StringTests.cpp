@@ -47,9 +47,9 @@ TEST(LegacyString, SettingReleasingAndViews)
 
     auto text = String::Factory("abc");
     EXPECT_EQ(text->Bytes(), std::string_view("abc\0", 4u));
-    text->Set(text->Get());  // its own text: unchanged
+    text->Set(text->Get()); // its own text: unchanged
     EXPECT_STREQ(text->Get(), "abc");
-    text->Set(text->Get() + 1);  // a part of its own text survives the release
+    text->Set(text->Get() + 1); // a part of its own text survives the release
     EXPECT_STREQ(text->Get(), "bc");
     text->Set(*text);
     EXPECT_STREQ(text->Get(), "bc");
@@ -63,7 +63,7 @@ TEST(LegacyString, SettingReleasingAndViews)
     EXPECT_EQ(text->GetLength(), 0u);
 
     auto copy = String::Factory("copy me");
-    auto other = copy;  // the handle clones
+    auto other = copy; // the handle clones
     other->Set("changed");
     EXPECT_STREQ(copy->Get(), "copy me");
 
@@ -87,7 +87,9 @@ TEST(LegacyString, ConcatenateAppends)
     auto big = String::Factory();
     const auto piece = std::string_view{"0123456789abcdef"};
 
-    for (auto i = 0; i < 500'000; ++i) { big->Concatenate(piece); }
+    for (auto i = 0; i < 500'000; ++i) {
+        big->Concatenate(piece);
+    }
 
     EXPECT_EQ(big->GetLength(), 8'000'000u);
 }
@@ -116,13 +118,20 @@ TEST(LegacyString, ComparisonAndOrdering)
 
 TEST(LegacyString, NumbersNeverWrap)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         long long value;
     } signed_cases[] = {
-        {"-12ab", -12}, {"+7", 7}, {"abc", 0}, {"", 0}, {" 5", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483648LL},
-        {"2147483648", 0}, {"4294967297", 0},  // out of range: no number, not a wrapped one
+        {"-12ab", -12},
+        {"+7", 7},
+        {"abc", 0},
+        {"", 0},
+        {" 5", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648LL},
+        {"2147483648", 0},
+        {"4294967297", 0}, // out of range: no number, not a wrapped one
     };
 
     for (const auto& c : signed_cases) {
@@ -204,7 +213,7 @@ TEST(LegacyString, KeyValueTokenizer)
 
     map.clear();
     EXPECT_FALSE(String::Factory("a b k 'v")->TokenizeIntoKeyValuePairs(map));
-    EXPECT_EQ(map, (String::Map{{"a", "b"}}));  // pairs read before the fault stay
+    EXPECT_EQ(map, (String::Map{{"a", "b"}})); // pairs read before the fault stay
 
     map.clear();
     EXPECT_TRUE(String::Factory("")->TokenizeIntoKeyValuePairs(map));
@@ -214,8 +223,8 @@ TEST(LegacyString, KeyValueTokenizer)
 TEST(LegacyString, TokenizerNeverExpandsAnything)
 {
     const char* hostile[] = {
-        "$(id)", "`id`", "${HOME}", "$HOME", "~", "~root", "*", "/etc/*", "a?c", "[ab]", "{a,b}", "$((1+1))", "\\n",
-        "x;id", "x|id", "x&&id", ">out",
+        "$(id)", "`id`",  "${HOME}",  "$HOME", "~",    "~root", "*",     "/etc/*", "a?c",
+        "[ab]",  "{a,b}", "$((1+1))", "\\n",   "x;id", "x|id",  "x&&id", ">out",
     };
 
     for (const auto* word : hostile) {
@@ -226,4 +235,4 @@ TEST(LegacyString, TokenizerNeverExpandsAnything)
         EXPECT_EQ(map, (String::Map{{"key", word}, {word, word}}));
     }
 }
-}  // namespace
+} // namespace

@@ -15,15 +15,19 @@
 #include "kessal/core/PasswordPrompt.internal.hpp"
 #include "kessal/core/PasswordPromptPrivate.hpp"
 #include "kessal/crypto/symmetric/Key.factory.hpp"
-#include "kessal/util/pmr/Construct.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/Seed.pb.h"
+#include "kessal/util/pmr/Construct.hpp"
 
 namespace test
 {
-auto SessionFactory::Data() const noexcept -> kessal::base::ByteArray { return {}; }
+auto SessionFactory::Data() const noexcept -> kessal::base::ByteArray
+{
+    return {};
+}
 
-auto SessionFactory::Data(const google::protobuf::MessageLite& record) const noexcept -> kessal::base::ByteArray
+auto SessionFactory::Data(const google::protobuf::MessageLite& record) const noexcept
+    -> kessal::base::ByteArray
 {
     auto bytes = std::string{};
 
@@ -111,26 +115,50 @@ auto SessionCrypto::BIP32() const noexcept -> const kessal::crypto::Bip32&
     return library_.BIP32();
 }
 
-auto SessionCrypto::BIP39() const noexcept -> const kessal::crypto::Bip39& { return library_.BIP39(); }
+auto SessionCrypto::BIP39() const noexcept -> const kessal::crypto::Bip39&
+{
+    return library_.BIP39();
+}
 
-auto SessionCrypto::Config() const noexcept -> const kessal::api::crypto::Config& { return library_.Config(); }
+auto SessionCrypto::Config() const noexcept -> const kessal::api::crypto::Config&
+{
+    return library_.Config();
+}
 
-auto SessionCrypto::Encode() const noexcept -> const kessal::api::crypto::Encode& { return library_.Encode(); }
+auto SessionCrypto::Encode() const noexcept -> const kessal::api::crypto::Encode&
+{
+    return library_.Encode();
+}
 
-auto SessionCrypto::Hash() const noexcept -> const kessal::api::crypto::Hash& { return library_.Hash(); }
+auto SessionCrypto::Hash() const noexcept -> const kessal::api::crypto::Hash&
+{
+    return library_.Hash();
+}
 
-auto SessionCrypto::Internal() const noexcept -> const kessal::api::internal::Crypto& { return library_; }
+auto SessionCrypto::Internal() const noexcept -> const kessal::api::internal::Crypto&
+{
+    return library_;
+}
 
-auto SessionCrypto::Internal() noexcept -> kessal::api::internal::Crypto& { return library_; }
+auto SessionCrypto::Internal() noexcept -> kessal::api::internal::Crypto&
+{
+    return library_;
+}
 
 auto SessionCrypto::Asymmetric() const noexcept -> const kessal::api::crypto::Asymmetric&
 {
     return *asymmetric_;
 }
 
-auto SessionCrypto::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& { return *symmetric_; }
+auto SessionCrypto::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric&
+{
+    return *symmetric_;
+}
 
-auto SessionCrypto::Util() const noexcept -> const kessal::api::crypto::Util& { return library_.Util(); }
+auto SessionCrypto::Util() const noexcept -> const kessal::api::crypto::Util&
+{
+    return library_.Util();
+}
 
 Session::Session()
     : facade_()
@@ -244,4 +272,4 @@ auto SessionStorage::Store(const kessal::identifier::HDSeed& id,
         return false;
     }
 }
-}  // namespace test
+} // namespace test

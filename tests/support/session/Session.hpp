@@ -7,9 +7,9 @@
 #include <string>
 
 #include "kessal/api/Session.hpp"
+#include "kessal/api/Session.internal.hpp"
 #include "kessal/api/crypto/Asymmetric.hpp"
 #include "kessal/api/crypto/Symmetric.hpp"
-#include "kessal/api/Session.internal.hpp"
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/api/session/Factory.hpp"
 #include "kessal/api/session/Factory.internal.hpp"
@@ -111,7 +111,10 @@ private:
 class Session final : public kessal::api::internal::Session
 {
 public:
-    [[nodiscard]] auto Crypto() const noexcept -> const kessal::api::session::Crypto& final { return crypto_; }
+    [[nodiscard]] auto Crypto() const noexcept -> const kessal::api::session::Crypto& final
+    {
+        return crypto_;
+    }
     [[nodiscard]] auto Factory() const noexcept -> const kessal::api::session::Factory& final
     {
         return factory_handle_;
@@ -152,4 +155,4 @@ private:
 
     static auto callback(char* buffer, int size, int rwflag, void* userdata) -> int;
 };
-}  // namespace test
+} // namespace test

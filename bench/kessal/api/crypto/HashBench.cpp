@@ -47,13 +47,14 @@ private:
     std::unique_ptr<kessal::api::internal::Crypto> crypto_;
 
     Facade()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("kessal-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
+        : folder_(
+              std::filesystem::temp_directory_path() /
+              ("kessal-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
         , paths_((std::filesystem::create_directories(folder_), kessal::factory::Paths(folder_)))
-        , settings_(std::make_unique<kessal::api::Settings>(kessal::factory::Settings(paths_, folder_ / "kessal.cfg-0")))
+        , settings_(std::make_unique<kessal::api::Settings>(
+              kessal::factory::Settings(paths_, folder_ / "kessal.cfg-0")))
         , crypto_(kessal::factory::CryptoAPI(*settings_))
-    {
-    }
+    {}
 };
 
 const auto header = std::string(80, '\x5a');
@@ -91,11 +92,12 @@ auto BM_Sha256D_Header_Raw(benchmark::State& state) -> void
     auto digest = std::array<unsigned char, 32>{};
 
     for (auto _ : state) {
-        crypto_hash_sha256(first.data(), reinterpret_cast<const unsigned char*>(header.data()), header.size());
+        crypto_hash_sha256(first.data(), reinterpret_cast<const unsigned char*>(header.data()),
+                           header.size());
         crypto_hash_sha256(digest.data(), first.data(), first.size());
         benchmark::DoNotOptimize(digest);
     }
 }
 BENCHMARK(BM_Sha256D_Header_Raw);
 
-}  // namespace
+} // namespace

@@ -26,16 +26,9 @@ auto BM_Argon2iDerive(benchmark::State& state) -> void
 
     for (auto _ : state) {
         benchmark::DoNotOptimize(providers.sodium_.Derive(
-            reinterpret_cast<const std::uint8_t*>(password_.data()),
-            password_.size(),
-            reinterpret_cast<const std::uint8_t*>(salt_.data()),
-            salt_.size(),
-            operations_,
-            memory_,
-            1u,
-            kessal::crypto::symmetric::Source::Argon2i,
-            out.data(),
-            out.size()));
+            reinterpret_cast<const std::uint8_t*>(password_.data()), password_.size(),
+            reinterpret_cast<const std::uint8_t*>(salt_.data()), salt_.size(), operations_, memory_, 1u,
+            kessal::crypto::symmetric::Source::Argon2i, out.data(), out.size()));
     }
 }
 
@@ -44,18 +37,12 @@ auto BM_Argon2iRaw(benchmark::State& state) -> void
     auto out = std::array<std::uint8_t, 32>{};
 
     for (auto _ : state) {
-        benchmark::DoNotOptimize(::crypto_pwhash(
-            out.data(),
-            out.size(),
-            password_.data(),
-            password_.size(),
-            reinterpret_cast<const std::uint8_t*>(salt_.data()),
-            operations_,
-            memory_,
-            crypto_pwhash_ALG_ARGON2I13));
+        benchmark::DoNotOptimize(::crypto_pwhash(out.data(), out.size(), password_.data(), password_.size(),
+                                                 reinterpret_cast<const std::uint8_t*>(salt_.data()),
+                                                 operations_, memory_, crypto_pwhash_ALG_ARGON2I13));
     }
 }
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Argon2iDerive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Argon2iRaw)->Unit(benchmark::kMillisecond);

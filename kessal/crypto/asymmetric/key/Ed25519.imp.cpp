@@ -1,5 +1,4 @@
 #include "kessal/crypto/asymmetric/key/Ed25519.imp.hpp"
-#include "kessal/crypto/asymmetric/key/Factory.imp.hpp"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +15,7 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/EcdsaProvider.hpp"
 #include "kessal/crypto/asymmetric/key/Ed25519.factory.hpp"
+#include "kessal/crypto/asymmetric/key/Factory.imp.hpp"
 #include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/util/Logger.hpp"

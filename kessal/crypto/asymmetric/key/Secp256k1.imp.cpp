@@ -1,5 +1,4 @@
 #include "kessal/crypto/asymmetric/key/Secp256k1.imp.hpp"
-#include "kessal/crypto/asymmetric/key/Factory.imp.hpp"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +17,7 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/EcdsaProvider.hpp"
 #include "kessal/crypto/Secp256k1.hpp"
+#include "kessal/crypto/asymmetric/key/Factory.imp.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.factory.hpp"
 #include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/protobuf/HDPath.pb.h"

@@ -17,15 +17,13 @@ Hasher::Hasher(HashType type, allocator_type alloc) noexcept
     : Streaming(alloc)
     , name_(translate_hash(type))
     , context_()
-{
-}
+{}
 
 Hasher::Hasher(const Hasher& rhs, allocator_type alloc) noexcept
     : Streaming(rhs, alloc)
     , name_(rhs.name_)
     , context_(rhs.context_ ? rhs.context_->copy_state() : nullptr)
-{
-}
+{}
 
 auto Hasher::clone(allocator_type alloc) const noexcept -> Pointer
 {
@@ -45,7 +43,10 @@ auto Hasher::context() noexcept(false) -> ::Botan::HashFunction&
     return *context_;
 }
 
-auto Hasher::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Hasher::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto Hasher::operator()(std::string_view input) noexcept -> bool
 {
@@ -92,4 +93,4 @@ auto Hasher::Reset(std::optional<std::string_view>) noexcept -> bool
 }
 
 Hasher::~Hasher() = default;
-}  // namespace kessal::crypto::library::botan
+} // namespace kessal::crypto::library::botan

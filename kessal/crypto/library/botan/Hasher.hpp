@@ -10,7 +10,7 @@
 namespace Botan
 {
 class HashFunction;
-}  // namespace Botan
+} // namespace Botan
 
 namespace kessal::crypto::library::botan
 {
@@ -40,4 +40,4 @@ private:
 
     auto context() noexcept(false) -> ::Botan::HashFunction&;
 };
-}  // namespace kessal::crypto::library::botan
+} // namespace kessal::crypto::library::botan

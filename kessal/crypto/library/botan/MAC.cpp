@@ -92,25 +92,26 @@ auto create(std::string_view name) noexcept(false) -> std::unique_ptr<::Botan::M
 
     return ::Botan::MessageAuthenticationCode::create_or_throw(std::string{name});
 }
-}  // namespace
+} // namespace
 
 MAC::MAC(std::string_view name, std::string_view key, allocator_type alloc) noexcept
     : Streaming(alloc)
     , name_(name)
     , key_(key, alloc)
     , context_()
-{
-}
+{}
 
 MAC::MAC(const MAC& rhs, allocator_type alloc) noexcept
     : Streaming(rhs, alloc)
     , name_(rhs.name_)
     , key_(rhs.key_, alloc)
     , context_(rhs.context_ ? rhs.context_->clone() : nullptr)
-{
-}
+{}
 
-auto MAC::clone(allocator_type alloc) const noexcept -> Pointer { return Pointer{alloc.new_object<MAC>(*this)}; }
+auto MAC::clone(allocator_type alloc) const noexcept -> Pointer
+{
+    return Pointer{alloc.new_object<MAC>(*this)};
+}
 
 auto MAC::context() noexcept(false) -> ::Botan::MessageAuthenticationCode&
 {
@@ -133,7 +134,10 @@ auto MAC::context() noexcept(false) -> ::Botan::MessageAuthenticationCode&
     return *context_;
 }
 
-auto MAC::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto MAC::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto MAC::operator()(std::string_view input) noexcept -> bool
 {
@@ -181,4 +185,4 @@ auto MAC::Reset(std::optional<std::string_view> key) noexcept -> bool
 }
 
 MAC::~MAC() = default;
-}  // namespace kessal::crypto::library::botan
+} // namespace kessal::crypto::library::botan

@@ -10,13 +10,14 @@
 namespace Botan
 {
 class MessageAuthenticationCode;
-}  // namespace Botan
+} // namespace Botan
 
 namespace kessal::crypto::library::botan
 {
 /// A keyed streaming hash (HMAC, keyed BLAKE2b, SipHash) made by name. The keyed object is made on the first
-/// input or output, checked against the algorithm's key lengths ("key too short", "key too long"), and dropped
-/// after every output. Keyed BLAKE2b, which Botan 2 lacks, is computed by libsodium. One thread at a time.
+/// input or output, checked against the algorithm's key lengths ("key too short", "key too long"), and
+/// dropped after every output. Keyed BLAKE2b, which Botan 2 lacks, is computed by libsodium. One thread at a
+/// time.
 class MAC final : public hasher::internal::Streaming
 {
 public:
@@ -43,4 +44,4 @@ private:
 
     auto context() noexcept(false) -> ::Botan::MessageAuthenticationCode&;
 };
-}  // namespace kessal::crypto::library::botan
+} // namespace kessal::crypto::library::botan

@@ -47,16 +47,35 @@ constexpr auto supported_keyed_ = types(keyed_);
 template <std::size_t N>
 constexpr auto find(const std::array<Row, N>& table, HashType type) noexcept -> std::string_view
 {
-    const auto* i = std::find_if(table.begin(), table.end(), [&](const auto& row) { return row.first == type; });
+    const auto* i =
+        std::find_if(table.begin(), table.end(), [&](const auto& row) { return row.first == type; });
 
     return (table.end() == i) ? std::string_view{} : i->second;
 }
-}  // namespace
+} // namespace
 
-auto supported_hash() noexcept -> std::span<const HashType> { return supported_hash_; }
-auto supported_hmac() noexcept -> std::span<const HashType> { return supported_hmac_; }
-auto supported_keyed() noexcept -> std::span<const HashType> { return supported_keyed_; }
-auto translate_hash(HashType type) noexcept -> std::string_view { return find(hash_, type); }
-auto translate_hmac(HashType type) noexcept -> std::string_view { return find(hmac_, type); }
-auto translate_mac(HashType type) noexcept -> std::string_view { return find(keyed_, type); }
-}  // namespace kessal::crypto::library::botan
+auto supported_hash() noexcept -> std::span<const HashType>
+{
+    return supported_hash_;
+}
+auto supported_hmac() noexcept -> std::span<const HashType>
+{
+    return supported_hmac_;
+}
+auto supported_keyed() noexcept -> std::span<const HashType>
+{
+    return supported_keyed_;
+}
+auto translate_hash(HashType type) noexcept -> std::string_view
+{
+    return find(hash_, type);
+}
+auto translate_hmac(HashType type) noexcept -> std::string_view
+{
+    return find(hmac_, type);
+}
+auto translate_mac(HashType type) noexcept -> std::string_view
+{
+    return find(keyed_, type);
+}
+} // namespace kessal::crypto::library::botan

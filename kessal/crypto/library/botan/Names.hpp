@@ -21,4 +21,4 @@ namespace kessal::crypto::library::botan
 [[nodiscard]] auto translate_hmac(HashType type) noexcept -> std::string_view;
 /// The keyed hash's name, or an empty text.
 [[nodiscard]] auto translate_mac(HashType type) noexcept -> std::string_view;
-}  // namespace kessal::crypto::library::botan
+} // namespace kessal::crypto::library::botan

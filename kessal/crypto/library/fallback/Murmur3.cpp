@@ -16,12 +16,17 @@ auto seed_of(std::string_view key) noexcept -> std::uint32_t
 {
     auto out = std::uint32_t{};
 
-    for (auto i = std::size_t{0}; i < 4u; ++i) { out |= std::uint32_t{static_cast<std::uint8_t>(key[i])} << (8u * i); }
+    for (auto i = std::size_t{0}; i < 4u; ++i) {
+        out |= std::uint32_t{static_cast<std::uint8_t>(key[i])} << (8u * i);
+    }
 
     return out;
 }
 
-constexpr auto rotl(std::uint32_t x, int r) noexcept -> std::uint32_t { return (x << r) | (x >> (32 - r)); }
+constexpr auto rotl(std::uint32_t x, int r) noexcept -> std::uint32_t
+{
+    return (x << r) | (x >> (32 - r));
+}
 
 auto error(std::string_view text) noexcept -> bool
 {
@@ -29,19 +34,17 @@ auto error(std::string_view text) noexcept -> bool
 
     return false;
 }
-}  // namespace
+} // namespace
 
 Murmur3::Murmur3(std::string_view key, allocator_type alloc) noexcept
     : hasher::internal::Basic(alloc)
     , seed_(seed_of(key))
-{
-}
+{}
 
 Murmur3::Murmur3(const Murmur3& rhs, allocator_type alloc) noexcept
     : hasher::internal::Basic(alloc)
     , seed_(rhs.seed_)
-{
-}
+{}
 
 // MurmurHash3_x86_32: blocks of four bytes read little-endian, a tail of up to three bytes, then the
 // finalisation mix.
@@ -70,16 +73,21 @@ auto Murmur3::Hash(std::string_view data, std::uint32_t seed) noexcept -> std::u
     auto k = std::uint32_t{};
 
     switch (length & 3u) {
-        case 3: k ^= std::uint32_t{tail[2]} << 16; [[fallthrough]];
-        case 2: k ^= std::uint32_t{tail[1]} << 8; [[fallthrough]];
-        case 1: {
-            k ^= tail[0];
-            k *= c1;
-            k = rotl(k, 15);
-            k *= c2;
-            h ^= k;
-        } break;
-        default: break;
+    case 3:
+        k ^= std::uint32_t{tail[2]} << 16;
+        [[fallthrough]];
+    case 2:
+        k ^= std::uint32_t{tail[1]} << 8;
+        [[fallthrough]];
+    case 1: {
+        k ^= tail[0];
+        k *= c1;
+        k = rotl(k, 15);
+        k *= c2;
+        h ^= k;
+    } break;
+    default:
+        break;
     }
 
     h ^= static_cast<std::uint32_t>(length);
@@ -101,11 +109,16 @@ auto Murmur3::clone(allocator_type alloc) const noexcept -> Pointer
     }
 }
 
-auto Murmur3::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Murmur3::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto Murmur3::operator()(std::string_view input, Writer&& output) noexcept -> bool
 {
-    if (input.size() > std::size_t{std::numeric_limits<std::int32_t>::max()}) { return error("input too large"); }
+    if (input.size() > std::size_t{std::numeric_limits<std::int32_t>::max()}) {
+        return error("input too large");
+    }
 
     constexpr auto size = std::size_t{4};
     auto buf = output.Reserve(size);
@@ -115,7 +128,9 @@ auto Murmur3::operator()(std::string_view input, Writer&& output) noexcept -> bo
     const auto hash = Hash(input, seed_);
     auto* out = buf.data();
 
-    for (auto i = std::size_t{0}; i < size; ++i) { out[i] = static_cast<std::byte>((hash >> (8u * i)) & 0xffu); }
+    for (auto i = std::size_t{0}; i < size; ++i) {
+        out[i] = static_cast<std::byte>((hash >> (8u * i)) & 0xffu);
+    }
 
     return true;
 }
@@ -131,4 +146,4 @@ auto Murmur3::Reset(std::optional<std::string_view> key) noexcept -> bool
 
     return true;
 }
-}  // namespace kessal::crypto::library::fallback
+} // namespace kessal::crypto::library::fallback

@@ -33,4 +33,4 @@ public:
 private:
     std::uint32_t seed_;
 };
-}  // namespace kessal::crypto::library::fallback
+} // namespace kessal::crypto::library::fallback

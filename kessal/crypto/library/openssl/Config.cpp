@@ -3,6 +3,7 @@
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/params.h>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -36,26 +37,36 @@ auto siphash_params() noexcept -> const ossl_param_st*
     return params.data();
 }
 
-auto fetch_mac() noexcept -> MACHandle { return MACHandle{EVP_MAC_fetch(nullptr, "SIPHASH", nullptr)}; }
-}  // namespace
+auto fetch_mac() noexcept -> MACHandle
+{
+    return MACHandle{EVP_MAC_fetch(nullptr, "SIPHASH", nullptr)};
+}
+} // namespace
 
-auto FreeMD::operator()(evp_md_st* md) const noexcept -> void { EVP_MD_free(md); }
+auto FreeMD::operator()(evp_md_st* md) const noexcept -> void
+{
+    EVP_MD_free(md);
+}
 
-auto FreeMAC::operator()(evp_mac_st* mac) const noexcept -> void { EVP_MAC_free(mac); }
+auto FreeMAC::operator()(evp_mac_st* mac) const noexcept -> void
+{
+    EVP_MAC_free(mac);
+}
 
 MACParams::MACParams(MACHandle algorithm, std::size_t size, const ossl_param_st* params) noexcept
     : algorithm_(std::move(algorithm))
     , size_(size)
     , params_(params)
-{
-}
+{}
 
 MACParams::MACParams(const MACParams& rhs) noexcept
     : algorithm_()
     , size_(rhs.size_)
     , params_(rhs.params_)
 {
-    if (rhs.algorithm_ && (1 == EVP_MAC_up_ref(rhs.algorithm_.get()))) { algorithm_.reset(rhs.algorithm_.get()); }
+    if (rhs.algorithm_ && (1 == EVP_MAC_up_ref(rhs.algorithm_.get()))) {
+        algorithm_.reset(rhs.algorithm_.get());
+    }
 }
 
 Config::Config() noexcept
@@ -98,4 +109,4 @@ auto Config::TranslateMAC(HashType type) const noexcept -> MACParams
 
     return siphash;
 }
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

@@ -13,17 +13,20 @@ struct ossl_param_st;
 
 namespace kessal::crypto::library::openssl
 {
-struct FreeMD {
+struct FreeMD
+{
     auto operator()(evp_md_st* md) const noexcept -> void;
 };
-struct FreeMAC {
+struct FreeMAC
+{
     auto operator()(evp_mac_st* mac) const noexcept -> void;
 };
 using MDHandle = std::unique_ptr<evp_md_st, FreeMD>;
 using MACHandle = std::unique_ptr<evp_mac_st, FreeMAC>;
 
 /// The recipe of one keyed hash.
-struct MACParams {
+struct MACParams
+{
     MACHandle algorithm_{};
     std::size_t size_{};
     const ossl_param_st* params_{};
@@ -57,4 +60,4 @@ private:
 
     Config() noexcept;
 };
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

@@ -1,6 +1,7 @@
 #include "kessal/crypto/library/openssl/HasherPrivate.hpp"
 
 #include <openssl/evp.h>
+
 #include <source_location>
 #include <utility>
 
@@ -11,15 +12,17 @@
 
 namespace kessal::crypto::library::openssl
 {
-auto FreeMDContext::operator()(evp_md_ctx_st* context) const noexcept -> void { EVP_MD_CTX_free(context); }
+auto FreeMDContext::operator()(evp_md_ctx_st* context) const noexcept -> void
+{
+    EVP_MD_CTX_free(context);
+}
 
 HasherPrivate::HasherPrivate(HashType type, allocator_type alloc) noexcept
     : hasher::internal::Streaming(alloc)
     , digest_(Config::Get().TranslateHash(type))
     , size_(HashingProvider::HashSize(type))
     , context_()
-{
-}
+{}
 
 HasherPrivate::HasherPrivate(const HasherPrivate& rhs, allocator_type alloc) noexcept
     : hasher::internal::Streaming(alloc)
@@ -62,7 +65,10 @@ auto HasherPrivate::get_context() noexcept -> bool
     return true;
 }
 
-auto HasherPrivate::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto HasherPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto HasherPrivate::operator()(std::string_view input) noexcept -> bool
 {
@@ -89,4 +95,4 @@ auto HasherPrivate::Reset(std::optional<std::string_view>) noexcept -> bool
 
     return true;
 }
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

@@ -13,7 +13,8 @@ struct evp_md_ctx_st;
 
 namespace kessal::crypto::library::openssl
 {
-struct FreeMDContext {
+struct FreeMDContext
+{
     auto operator()(evp_md_ctx_st* context) const noexcept -> void;
 };
 using HashContext = std::unique_ptr<evp_md_ctx_st, FreeMDContext>;
@@ -45,4 +46,4 @@ private:
 
     auto get_context() noexcept -> bool;
 };
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

@@ -2,6 +2,7 @@
 
 #include <cryptopp/hmac.h>
 #include <cryptopp/keccak.h>
+
 #include <source_location>
 
 #include "kessal/core/Writer.hpp"
@@ -10,27 +11,27 @@
 
 namespace kessal::crypto::library::openssl
 {
-struct Keccak::State {
+struct Keccak::State
+{
     CryptoPP::Keccak_256 hash_{};
 };
 
 Keccak::Keccak(allocator_type alloc) noexcept
     : hasher::internal::Streaming(alloc)
     , state_(std::make_unique<State>())
-{
-}
+{}
 
 Keccak::Keccak(const Keccak& rhs, allocator_type alloc) noexcept
     : hasher::internal::Streaming(alloc)
     , state_(std::make_unique<State>(*rhs.state_))
-{
-}
+{}
 
 auto Keccak::HMAC(std::string_view key, std::string_view data, Writer&& output) noexcept -> bool
 {
     try {
         constexpr auto size = std::size_t{CryptoPP::Keccak_256::DIGESTSIZE};
-        auto mac = CryptoPP::HMAC<CryptoPP::Keccak_256>{reinterpret_cast<const CryptoPP::byte*>(key.data()), key.size()};
+        auto mac = CryptoPP::HMAC<CryptoPP::Keccak_256>{reinterpret_cast<const CryptoPP::byte*>(key.data()),
+                                                        key.size()};
         mac.Update(reinterpret_cast<const CryptoPP::byte*>(data.data()), data.size());
         auto buf = output.Reserve(size);
 
@@ -55,7 +56,10 @@ auto Keccak::clone(allocator_type alloc) const noexcept -> Pointer
     }
 }
 
-auto Keccak::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto Keccak::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto Keccak::operator()(std::string_view input) noexcept -> bool
 {
@@ -89,4 +93,4 @@ auto Keccak::Reset(std::optional<std::string_view>) noexcept -> bool
 }
 
 Keccak::~Keccak() = default;
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

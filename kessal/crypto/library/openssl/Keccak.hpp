@@ -15,7 +15,8 @@ class Keccak final : public hasher::internal::Streaming
 {
 public:
     /// HMAC with Keccak-256 of `data` under `key`: 32 bytes.
-    [[nodiscard]] static auto HMAC(std::string_view key, std::string_view data, Writer&& output) noexcept -> bool;
+    [[nodiscard]] static auto HMAC(std::string_view key, std::string_view data, Writer&& output) noexcept
+        -> bool;
 
     [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> Pointer final;
     [[nodiscard]] auto IsValid() const noexcept -> bool final { return true; }
@@ -35,4 +36,4 @@ private:
 
     std::unique_ptr<State> state_;
 };
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

@@ -1,6 +1,7 @@
 #include "kessal/crypto/library/openssl/MAC.hpp"
 
 #include <openssl/evp.h>
+
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -12,23 +13,24 @@
 
 namespace kessal::crypto::library::openssl
 {
-auto FreeMACContext::operator()(evp_mac_ctx_st* context) const noexcept -> void { EVP_MAC_CTX_free(context); }
+auto FreeMACContext::operator()(evp_mac_ctx_st* context) const noexcept -> void
+{
+    EVP_MAC_CTX_free(context);
+}
 
 MAC::MAC(HashType type, std::string_view key, allocator_type alloc) noexcept
     : hasher::internal::Streaming(alloc)
     , params_(Config::Get().TranslateMAC(type))
     , key_(key, alloc)
     , context_()
-{
-}
+{}
 
 MAC::MAC(const MAC& rhs, allocator_type alloc) noexcept
     : hasher::internal::Streaming(alloc)
     , params_(rhs.params_)
     , key_(rhs.key_, alloc)
     , context_(rhs.context_ ? EVP_MAC_CTX_dup(rhs.context_.get()) : nullptr)
-{
-}
+{}
 
 auto MAC::clone(allocator_type alloc) const noexcept -> Pointer
 {
@@ -49,8 +51,8 @@ auto MAC::get_context() noexcept(false) -> evp_mac_ctx_st*
 
     if (false == bool(context)) { throw std::runtime_error{"failed to construct MAC context"}; }
 
-    const auto rc = EVP_MAC_init(
-        context.get(), reinterpret_cast<const unsigned char*>(key_.data()), key_.size(), params_.params_);
+    const auto rc = EVP_MAC_init(context.get(), reinterpret_cast<const unsigned char*>(key_.data()),
+                                 key_.size(), params_.params_);
 
     if (1 != rc) { throw std::runtime_error{"error in EVP_MAC_init"}; }
 
@@ -59,14 +61,18 @@ auto MAC::get_context() noexcept(false) -> evp_mac_ctx_st*
     return context_.get();
 }
 
-auto MAC::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+auto MAC::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
 
 auto MAC::operator()(std::string_view input) noexcept -> bool
 {
     try {
         auto* context = get_context();
 
-        if (1 != EVP_MAC_update(context, reinterpret_cast<const unsigned char*>(input.data()), input.size())) {
+        if (1 !=
+            EVP_MAC_update(context, reinterpret_cast<const unsigned char*>(input.data()), input.size())) {
             throw std::runtime_error{"error in EVP_MAC_update"};
         }
 
@@ -81,7 +87,8 @@ auto MAC::operator()(std::string_view input) noexcept -> bool
 auto MAC::operator()(Writer&& output) noexcept -> bool
 {
     try {
-        struct Discard {
+        struct Discard
+        {
             MACContext& context_;
             ~Discard() { context_.reset(); }
         } discard{context_};
@@ -98,9 +105,8 @@ auto MAC::operator()(Writer&& output) noexcept -> bool
         }
 
         if (written != size) {
-            throw std::runtime_error{
-                "returned size " + std::to_string(written) + " does not match requested size " +
-                std::to_string(size)};
+            throw std::runtime_error{"returned size " + std::to_string(written) +
+                                     " does not match requested size " + std::to_string(size)};
         }
 
         return true;
@@ -120,5 +126,8 @@ auto MAC::Reset(std::optional<std::string_view> key) noexcept -> bool
     return true;
 }
 
-MAC::~MAC() { key_.clear(); }
-}  // namespace kessal::crypto::library::openssl
+MAC::~MAC()
+{
+    key_.clear();
+}
+} // namespace kessal::crypto::library::openssl

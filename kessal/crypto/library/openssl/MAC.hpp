@@ -13,7 +13,8 @@ struct evp_mac_ctx_st;
 
 namespace kessal::crypto::library::openssl
 {
-struct FreeMACContext {
+struct FreeMACContext
+{
     auto operator()(evp_mac_ctx_st* context) const noexcept -> void;
 };
 using MACContext = std::unique_ptr<evp_mac_ctx_st, FreeMACContext>;
@@ -44,4 +45,4 @@ private:
 
     auto get_context() noexcept(false) -> evp_mac_ctx_st*;
 };
-}  // namespace kessal::crypto::library::openssl
+} // namespace kessal::crypto::library::openssl

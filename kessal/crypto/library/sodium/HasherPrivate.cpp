@@ -23,21 +23,20 @@ auto bytes(std::string_view view) noexcept -> const unsigned char*
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
-auto bytes(WriteBuffer& buffer) noexcept -> unsigned char* { return reinterpret_cast<unsigned char*>(buffer.data()); }
-}  // namespace
+auto bytes(WriteBuffer& buffer) noexcept -> unsigned char*
+{
+    return reinterpret_cast<unsigned char*>(buffer.data());
+}
+} // namespace
 
 template <typename CRTP>
-HasherPrivate<CRTP>::HasherPrivate(
-    std::string_view key,
-    std::size_t limit,
-    std::size_t size,
-    allocator_type alloc) noexcept
+HasherPrivate<CRTP>::HasherPrivate(std::string_view key, std::size_t limit, std::size_t size,
+                                   allocator_type alloc) noexcept
     : Basic(alloc)
     , key_(key, alloc)
     , key_limit_(limit)
     , output_size_(size)
-{
-}
+{}
 
 template <typename CRTP>
 HasherPrivate<CRTP>::HasherPrivate(const HasherPrivate& rhs, allocator_type alloc) noexcept
@@ -45,8 +44,7 @@ HasherPrivate<CRTP>::HasherPrivate(const HasherPrivate& rhs, allocator_type allo
     , key_(rhs.key_, alloc)
     , key_limit_(rhs.key_limit_)
     , output_size_(rhs.output_size_)
-{
-}
+{}
 
 template <typename CRTP>
 auto HasherPrivate<CRTP>::operator()(std::string_view input, Writer&& output) noexcept -> bool
@@ -54,7 +52,9 @@ auto HasherPrivate<CRTP>::operator()(std::string_view input, Writer&& output) no
     try {
         auto buffer = output.Reserve(output_size_);
 
-        if (false == buffer.IsValid(output_size_)) { throw std::runtime_error{"failed to reserve output buffer"}; }
+        if (false == buffer.IsValid(output_size_)) {
+            throw std::runtime_error{"failed to reserve output buffer"};
+        }
 
         CRTP::Run(input, key_.Bytes(), buffer);
 
@@ -83,31 +83,27 @@ auto HasherPrivate<CRTP>::Reset(std::optional<std::string_view> key) noexcept ->
 
 Blake::Blake(std::size_t size, std::string_view key, allocator_type alloc) noexcept
     : HasherPrivate(key, no_limit_, size, alloc)
-{
-}
+{}
 
 Blake::Blake(const Blake& rhs, allocator_type alloc) noexcept
     : HasherPrivate(rhs, alloc)
-{
-}
+{}
 
 auto Blake::Run(std::string_view input, std::string_view key, WriteBuffer& out) noexcept(false) -> void
 {
-    const auto rc = ::crypto_generichash(
-        bytes(out), out.size(), bytes(input), input.size(), key.empty() ? nullptr : bytes(key), key.size());
+    const auto rc = ::crypto_generichash(bytes(out), out.size(), bytes(input), input.size(),
+                                         key.empty() ? nullptr : bytes(key), key.size());
 
     if (0 != rc) { throw std::runtime_error{"crypto_generichash failed"}; }
 }
 
 HMAC_SHA256::HMAC_SHA256(std::string_view key, allocator_type alloc) noexcept
     : HasherPrivate(key, no_limit_, crypto_auth_hmacsha256_BYTES, alloc)
-{
-}
+{}
 
 HMAC_SHA256::HMAC_SHA256(const HMAC_SHA256& rhs, allocator_type alloc) noexcept
     : HasherPrivate(rhs, alloc)
-{
-}
+{}
 
 auto HMAC_SHA256::Run(std::string_view input, std::string_view key, WriteBuffer& out) noexcept(false) -> void
 {
@@ -127,13 +123,11 @@ auto HMAC_SHA256::Run(std::string_view input, std::string_view key, WriteBuffer&
 
 HMAC_SHA512::HMAC_SHA512(std::string_view key, allocator_type alloc) noexcept
     : HasherPrivate(key, no_limit_, crypto_auth_hmacsha512_BYTES, alloc)
-{
-}
+{}
 
 HMAC_SHA512::HMAC_SHA512(const HMAC_SHA512& rhs, allocator_type alloc) noexcept
     : HasherPrivate(rhs, alloc)
-{
-}
+{}
 
 auto HMAC_SHA512::Run(std::string_view input, std::string_view key, WriteBuffer& out) noexcept(false) -> void
 {
@@ -153,13 +147,11 @@ auto HMAC_SHA512::Run(std::string_view input, std::string_view key, WriteBuffer&
 
 SHA256::SHA256(allocator_type alloc) noexcept
     : HasherPrivate({}, no_limit_, crypto_hash_sha256_BYTES, alloc)
-{
-}
+{}
 
 SHA256::SHA256(const SHA256& rhs, allocator_type alloc) noexcept
     : HasherPrivate(rhs, alloc)
-{
-}
+{}
 
 auto SHA256::Run(std::string_view input, std::string_view, WriteBuffer& out) noexcept(false) -> void
 {
@@ -170,13 +162,11 @@ auto SHA256::Run(std::string_view input, std::string_view, WriteBuffer& out) noe
 
 SHA512::SHA512(allocator_type alloc) noexcept
     : HasherPrivate({}, no_limit_, crypto_hash_sha512_BYTES, alloc)
-{
-}
+{}
 
 SHA512::SHA512(const SHA512& rhs, allocator_type alloc) noexcept
     : HasherPrivate(rhs, alloc)
-{
-}
+{}
 
 auto SHA512::Run(std::string_view input, std::string_view, WriteBuffer& out) noexcept(false) -> void
 {
@@ -187,13 +177,11 @@ auto SHA512::Run(std::string_view input, std::string_view, WriteBuffer& out) noe
 
 Siphash::Siphash(std::string_view key, allocator_type alloc) noexcept
     : HasherPrivate(key, crypto_shorthash_KEYBYTES, crypto_shorthash_BYTES, alloc)
-{
-}
+{}
 
 Siphash::Siphash(const Siphash& rhs, allocator_type alloc) noexcept
     : HasherPrivate(rhs, alloc)
-{
-}
+{}
 
 auto Siphash::Run(std::string_view input, std::string_view key, WriteBuffer& out) noexcept(false) -> void
 {
@@ -206,12 +194,15 @@ auto Siphash::Run(std::string_view input, std::string_view key, WriteBuffer& out
 }
 
 // Each class allocates its copies from the allocator it is given and frees itself into the one it came from.
-#define KESSAL_SODIUM_HASHER_COMMON(Class)                                                                     \
-    auto Class::clone(allocator_type alloc) const noexcept -> Pointer                                         \
-    {                                                                                                          \
-        return Pointer{alloc.new_object<Class>(*this)};                                                 \
-    }                                                                                                          \
-    auto Class::get_deleter() noexcept -> delete_function { return util::pmr::Deleter::Factory(this); }
+#define KESSAL_SODIUM_HASHER_COMMON(Class)                                                                   \
+    auto Class::clone(allocator_type alloc) const noexcept->Pointer                                          \
+    {                                                                                                        \
+        return Pointer{alloc.new_object<Class>(*this)};                                                      \
+    }                                                                                                        \
+    auto Class::get_deleter() noexcept->delete_function                                                      \
+    {                                                                                                        \
+        return util::pmr::Deleter::Factory(this);                                                            \
+    }
 
 KESSAL_SODIUM_HASHER_COMMON(Blake)
 KESSAL_SODIUM_HASHER_COMMON(HMAC_SHA256)
@@ -227,4 +218,4 @@ template class HasherPrivate<HMAC_SHA512>;
 template class HasherPrivate<SHA256>;
 template class HasherPrivate<SHA512>;
 template class HasherPrivate<Siphash>;
-}  // namespace kessal::crypto::library::sodium
+} // namespace kessal::crypto::library::sodium

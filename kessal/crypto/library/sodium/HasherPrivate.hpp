@@ -119,4 +119,4 @@ public:
     Siphash(const Siphash& rhs, allocator_type alloc) noexcept;
     ~Siphash() final = default;
 };
-}  // namespace kessal::crypto::library::sodium
+} // namespace kessal::crypto::library::sodium

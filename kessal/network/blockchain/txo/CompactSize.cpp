@@ -29,7 +29,7 @@ constexpr auto width(std::uint8_t first) noexcept -> std::size_t
         return 0u;
     }
 }
-}  // namespace
+} // namespace
 
 auto CompactSize::Decode(std::string_view bytes) noexcept -> bool
 {
@@ -158,4 +158,4 @@ auto DecodeCompactSize(std::string_view& input) noexcept -> std::optional<std::u
 
     return DecodeCompactSize(input, consumed);
 }
-}  // namespace kessal::network::blockchain::txo
+} // namespace kessal::network::blockchain::txo

@@ -8,12 +8,12 @@
 namespace kessal
 {
 class Writer;
-}  // namespace kessal
+} // namespace kessal
 
 namespace kessal::base
 {
 class ByteArray;
-}  // namespace kessal::base
+} // namespace kessal::base
 
 namespace kessal::network::blockchain::txo
 {
@@ -64,4 +64,4 @@ private:
 [[nodiscard]] auto DecodeCompactSize(std::string_view& input, std::string_view& consumed,
                                      CompactSize* out = nullptr) noexcept -> std::optional<std::uint64_t>;
 [[nodiscard]] auto DecodeCompactSize(std::string_view& input) noexcept -> std::optional<std::uint64_t>;
-}  // namespace kessal::network::blockchain::txo
+} // namespace kessal::network::blockchain::txo

@@ -5,11 +5,11 @@
 
 #include "kessal/api/crypto/Config.hpp"
 #include "kessal/api/crypto/Support.hpp"
+#include "kessal/core/Writer.hpp"
 #include "kessal/crypto/AsymmetricProvider.hpp"
 #include "kessal/crypto/EcdsaProvider.hpp"
 #include "kessal/crypto/Secp256k1.hpp"
 #include "kessal/crypto/SymmetricProvider.hpp"
-#include "kessal/core/Writer.hpp"
 #include "kessal/crypto/library/OpenSSL.hpp"
 #include "kessal/crypto/library/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
@@ -42,10 +42,14 @@ TEST(CryptoFacade, ProviderLookups)
     EXPECT_TRUE(crypto.hasLibsecp256k1());
 
     // Missing keys give blank providers that refuse everything.
-    EXPECT_FALSE(crypto.AsymmetricProvider(Algorithm::Null).Sign("abc", "key", kessal::crypto::HashType::Sha256, util::writer(out)));
-    EXPECT_FALSE(crypto.EllipticProvider(Algorithm::Legacy).Verify("abc", "key", "sig", kessal::crypto::HashType::Sha256));
+    EXPECT_FALSE(crypto.AsymmetricProvider(Algorithm::Null)
+                     .Sign("abc", "key", kessal::crypto::HashType::Sha256, util::writer(out)));
+    EXPECT_FALSE(crypto.EllipticProvider(Algorithm::Legacy)
+                     .Verify("abc", "key", "sig", kessal::crypto::HashType::Sha256));
     EXPECT_EQ(crypto.SymmetricProvider(Source::Raw).SaltSize(Source::Raw), 0u);
-    EXPECT_EQ(crypto.SymmetricProvider(kessal::crypto::symmetric::Algorithm::Error).KeySize(kessal::crypto::symmetric::Algorithm::ChaCha20Poly1305), 0u);
+    EXPECT_EQ(crypto.SymmetricProvider(kessal::crypto::symmetric::Algorithm::Error)
+                  .KeySize(kessal::crypto::symmetric::Algorithm::ChaCha20Poly1305),
+              0u);
     EXPECT_TRUE(out.empty());
 
     // Hits are the facade's own providers; both secp256k1 views are one object.
@@ -53,15 +57,12 @@ TEST(CryptoFacade, ProviderLookups)
     EXPECT_EQ(&crypto.SymmetricProvider(Source::Argon2i), sodium);
     EXPECT_EQ(&crypto.SymmetricProvider(Source::Argon2id), sodium);
     EXPECT_EQ(&crypto.SymmetricProvider(kessal::crypto::symmetric::Algorithm::ChaCha20Poly1305), sodium);
-    EXPECT_EQ(
-        &crypto.AsymmetricProvider(Algorithm::Secp256k1),
-        static_cast<const kessal::crypto::AsymmetricProvider*>(&crypto.Libsecp256k1()));
-    EXPECT_EQ(
-        &crypto.EllipticProvider(Algorithm::Secp256k1),
-        static_cast<const kessal::crypto::EcdsaProvider*>(&crypto.Libsecp256k1()));
-    EXPECT_EQ(
-        &crypto.AsymmetricProvider(Algorithm::Legacy),
-        static_cast<const kessal::crypto::AsymmetricProvider*>(&crypto.OpenSSL()));
+    EXPECT_EQ(&crypto.AsymmetricProvider(Algorithm::Secp256k1),
+              static_cast<const kessal::crypto::AsymmetricProvider*>(&crypto.Libsecp256k1()));
+    EXPECT_EQ(&crypto.EllipticProvider(Algorithm::Secp256k1),
+              static_cast<const kessal::crypto::EcdsaProvider*>(&crypto.Libsecp256k1()));
+    EXPECT_EQ(&crypto.AsymmetricProvider(Algorithm::Legacy),
+              static_cast<const kessal::crypto::AsymmetricProvider*>(&crypto.OpenSSL()));
 
     // A second facade in the same process finds libsecp256k1 already seeded and carries on.
     const auto second = test::Facade{};
@@ -99,7 +100,8 @@ TEST(CryptoConfig, DefaultsWrittenAndStoredValuesRead)
     }
     {
         // Stored values win; only their low 32 bits count.
-        const auto facade = test::Facade{"[crypto]\niteration_count = 1000\nsymmetric_key_size = 4294967297\n"};
+        const auto facade =
+            test::Facade{"[crypto]\niteration_count = 1000\nsymmetric_key_size = 4294967297\n"};
         const auto& config = facade.Crypto().Config();
         EXPECT_EQ(config.IterationCount(), 1000);
         EXPECT_EQ(config.SymmetricKeySize(), 1);
@@ -107,5 +109,5 @@ TEST(CryptoConfig, DefaultsWrittenAndStoredValuesRead)
         EXPECT_NE(read(facade.File()).find("symmetric_buffer_size"), std::string::npos);
     }
 }
-}  // namespace
-}  // namespace kessal::api
+} // namespace
+} // namespace kessal::api

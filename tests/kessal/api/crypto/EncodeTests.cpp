@@ -35,10 +35,11 @@ TEST_F(Encoder, Base58Check)
 {
     EXPECT_EQ(b58(std::string(1, '\0')), "1Wh4bh");
     // BIP-32 test vector 1's master public key, as a whole record.
-    const auto xpub = std::string{
-        "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqsefD265TMg7usUDFdp6W1EGMcet8"};
-    const auto record = bytes(
-        "0488b21e000000000000000000873dff81c02f525623fd1fe5167eac3a55a049de3d314bb42ee227ffed37d5080339a36013301597daef41fbe593a02cc513d0b55527ec2df1050e2e8ff49c85c2");
+    const auto xpub = std::string{"xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1R"
+                                  "upje8YtGqsefD265TMg7usUDFdp6W1EGMcet8"};
+    const auto record =
+        bytes("0488b21e000000000000000000873dff81c02f525623fd1fe5167eac3a55a049de3d314bb42ee227ffed37d5080339"
+              "a36013301597daef41fbe593a02cc513d0b55527ec2df1050e2e8ff49c85c2");
     EXPECT_EQ(b58(record), xpub);
 
     auto decoded = std::string{};
@@ -47,7 +48,8 @@ TEST_F(Encoder, Base58Check)
     EXPECT_TRUE(encode_.Base58CheckDecode(spaced, util::writer(decoded)));
     EXPECT_EQ(decoded, record);
 
-    constexpr struct {
+    constexpr struct
+    {
         std::string_view text;
         const char* why;
     } refused[] = {
@@ -93,7 +95,9 @@ TEST_F(Encoder, Base64)
     for (const auto size : {1u, 2u, 3u, 100u, 1000u}) {
         SCOPED_TRACE(size);
         auto data = std::string(size, '\0');
-        for (auto i = 0u; i < size; ++i) { data[i] = static_cast<char>(i * 7u + 1u); }
+        for (auto i = 0u; i < size; ++i) {
+            data[i] = static_cast<char>(i * 7u + 1u);
+        }
         auto encoded = std::string{};
         auto decoded = std::string{};
         EXPECT_TRUE(encode_.Base64Encode(data, util::writer(encoded)));
@@ -165,10 +169,11 @@ TEST(EncoderArmour, WrapsBytesInABlockAndReadsThemBack)
     EXPECT_EQ(std::string("ABC\0", 4), back);
 
     // Text without a block, or a block whose content is not base64, gives nothing.
-    for (const auto* bad : {"QUJD\n", "-----BEGIN VQ ARMORED TEST-----\n\n!!!!\n-----END VQ ARMORED TEST-----\n"}) {
+    for (const auto* bad :
+         {"QUJD\n", "-----BEGIN VQ ARMORED TEST-----\n\n!!!!\n-----END VQ ARMORED TEST-----\n"}) {
         auto nothing = std::string{};
         EXPECT_FALSE(encode.Dearmor(bad, util::writer(nothing))) << bad;
     }
 }
-}  // namespace
-}  // namespace kessal::api::crypto
+} // namespace
+} // namespace kessal::api::crypto

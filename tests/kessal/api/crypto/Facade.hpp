@@ -29,19 +29,18 @@ public:
         , paths_(kessal::factory::Paths(temp_.Path()))
         , settings_(write(file_, contents), paths_)
         , crypto_(kessal::factory::CryptoAPI(*settings_))
-    {
-    }
+    {}
 
 private:
-    struct Holder {
+    struct Holder
+    {
         std::unique_ptr<kessal::api::Settings> settings_;
 
         auto operator*() noexcept -> kessal::api::Settings& { return *settings_; }
 
         Holder(const std::filesystem::path& file, const kessal::api::internal::Paths& paths)
             : settings_(std::make_unique<kessal::api::Settings>(kessal::factory::Settings(paths, file)))
-        {
-        }
+        {}
     };
 
     TempDir temp_;
@@ -50,11 +49,12 @@ private:
     Holder settings_;
     std::unique_ptr<kessal::api::internal::Crypto> crypto_;
 
-    static auto write(const std::filesystem::path& file, const std::string& contents) -> const std::filesystem::path&
+    static auto write(const std::filesystem::path& file, const std::string& contents)
+        -> const std::filesystem::path&
     {
         if (false == contents.empty()) { std::ofstream{file} << contents; }
 
         return file;
     }
 };
-}  // namespace test
+} // namespace test

@@ -42,7 +42,8 @@ protected:
 
 TEST_F(HashService, DigestsInBothModes)
 {
-    constexpr struct {
+    constexpr struct
+    {
         HashType type;
         std::string_view input;
         std::string_view expected;
@@ -53,9 +54,9 @@ TEST_F(HashService, DigestsInBothModes)
         {HashType::Bitcoin, "abc", "bb1be98c142444d7a56aa3981c3942a978e4dc33"},
         {HashType::Ripemd160, "abc", "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc"},
         {HashType::Sha1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        {HashType::Blake2b512,
-         "abc",
-         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923"},
+        {HashType::Blake2b512, "abc",
+         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d"
+         "38aa8dbf1925ab92386edd4009923"},
         {HashType::Keccak256, "", "c5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470"},
         {HashType::Ethereum, "", "dcc703c0e500b653ca82273b7bfad8045d85a470"},
     };
@@ -93,11 +94,10 @@ TEST_F(HashService, KeyedHashesAndHMAC)
 
     // BIP-32 test vector 1: the master key is HMAC-SHA512 of the seed under "Bitcoin seed".
     auto master = std::string{};
-    EXPECT_TRUE(hash_.HMAC(HashType::Sha512, "Bitcoin seed", bytes("000102030405060708090a0b0c0d0e0f"), util::writer(master)));
-    EXPECT_EQ(
-        hex(master),
-        "e8f32e723decf4051aefac8e2c93c9c5b214313817cdb01a1494b917c8436b35"
-        "873dff81c02f525623fd1fe5167eac3a55a049de3d314bb42ee227ffed37d508");
+    EXPECT_TRUE(hash_.HMAC(HashType::Sha512, "Bitcoin seed", bytes("000102030405060708090a0b0c0d0e0f"),
+                           util::writer(master)));
+    EXPECT_EQ(hex(master), "e8f32e723decf4051aefac8e2c93c9c5b214313817cdb01a1494b917c8436b35"
+                           "873dff81c02f525623fd1fe5167eac3a55a049de3d314bb42ee227ffed37d508");
     auto nothing = std::string{};
     EXPECT_FALSE(hash_.HMAC(HashType::Blake2b256, "key", "data", util::writer(nothing)));
     EXPECT_FALSE(hash_.Hasher(HashType::Error).IsValid());
@@ -109,20 +109,14 @@ TEST_F(HashService, KeyDerivation)
     auto seed = std::string{};
     EXPECT_TRUE(hash_.PKCS5_PBKDF2_HMAC(
         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
-        "mnemonicTREZOR",
-        2048,
-        HashType::Sha512,
-        64,
-        util::writer(seed)));
+        "mnemonicTREZOR", 2048, HashType::Sha512, 64, util::writer(seed)));
     EXPECT_EQ(hex(seed).substr(0, 32), "c55257c360c07c72029aebc1b53c05ed");
 
     // RFC 7914 section 12, first vector.
     auto scrypt = std::string{};
     EXPECT_TRUE(hash_.Scrypt("", "", 16, 1, 1, 64, util::writer(scrypt)));
-    EXPECT_EQ(
-        hex(scrypt),
-        "77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442"
-        "fcd0069ded0948f8326a753a0fc81f17e8d3e0fb2e0d3628cf35e20c38d18906");
+    EXPECT_EQ(hex(scrypt), "77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442"
+                           "fcd0069ded0948f8326a753a0fc81f17e8d3e0fb2e0d3628cf35e20c38d18906");
 }
 
 TEST_F(HashService, ProviderChoice)
@@ -144,5 +138,5 @@ TEST_F(HashService, ProviderChoice)
     EXPECT_EQ(sha256[1]->ProviderName(), "openssl");
     EXPECT_TRUE(internal.NonKeyedStreamingProviders(HashType::Sha256D).empty());
 }
-}  // namespace
-}  // namespace kessal::api::crypto
+} // namespace
+} // namespace kessal::api::crypto

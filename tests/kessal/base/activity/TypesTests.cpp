@@ -34,7 +34,8 @@ TEST(ActivityEnums, EveryValueRoundTrips)
     round_trips(activity::paymentworkflowstate_map(), 11u);
     round_trips(activity::paymentworkflowtype_map(), 10u);
 
-    EXPECT_EQ(proto::PAYMENTWORKFLOWSTATE_INITIATED, activity::translate(activity::PaymentWorkflowState::Initiated));
+    EXPECT_EQ(proto::PAYMENTWORKFLOWSTATE_INITIATED,
+              activity::translate(activity::PaymentWorkflowState::Initiated));
     EXPECT_EQ(7, static_cast<int>(activity::PaymentWorkflowState::Initiated));
     EXPECT_EQ(1, static_cast<int>(activity::PaymentWorkflowType::OutgoingCheque));
     EXPECT_EQ(1, static_cast<int>(activity::AccountEventType::IncomingCheque));
@@ -44,15 +45,19 @@ TEST(ActivityEnums, UnknownValuesGiveError)
 {
     for (const auto value : {11, -1, INT_MAX}) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(activity::AccountEventType::Error, proto::translate(static_cast<proto::AccountEventType>(value)));
+        EXPECT_EQ(activity::AccountEventType::Error,
+                  proto::translate(static_cast<proto::AccountEventType>(value)));
     }
 
     // The 8-bit enumerations are not reduced modulo 256.
-    EXPECT_EQ(activity::PaymentWorkflowType::Error, proto::translate(static_cast<proto::PaymentWorkflowType>(10)));
-    EXPECT_EQ(activity::PaymentWorkflowType::Error, proto::translate(static_cast<proto::PaymentWorkflowType>(265)));
-    EXPECT_EQ(activity::PaymentWorkflowState::Error, proto::translate(static_cast<proto::PaymentWorkflowState>(259)));
+    EXPECT_EQ(activity::PaymentWorkflowType::Error,
+              proto::translate(static_cast<proto::PaymentWorkflowType>(10)));
+    EXPECT_EQ(activity::PaymentWorkflowType::Error,
+              proto::translate(static_cast<proto::PaymentWorkflowType>(265)));
+    EXPECT_EQ(activity::PaymentWorkflowState::Error,
+              proto::translate(static_cast<proto::PaymentWorkflowState>(259)));
 
     EXPECT_EQ(proto::PAYMENTTYPE_ERROR, activity::translate(static_cast<activity::PaymentType>(99)));
     EXPECT_EQ(proto::CONTACTEVENTTYPE_ERROR, activity::translate(activity::ContactEventType::Error));
 }
-}  // namespace
+} // namespace

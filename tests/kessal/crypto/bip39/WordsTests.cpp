@@ -12,7 +12,10 @@ namespace
 {
 constexpr auto epoch = std::int64_t{1231006505};
 
-auto at(std::int64_t seconds) -> Time { return Time{std::chrono::seconds{seconds}}; }
+auto at(std::int64_t seconds) -> Time
+{
+    return Time{std::chrono::seconds{seconds}};
+}
 
 TEST(Bip39Words, Lists)
 {
@@ -24,19 +27,15 @@ TEST(Bip39Words, Lists)
     EXPECT_TRUE(words(static_cast<Language>(11)).empty());
 
     // The longest word in bytes, and the words carrying combining marks (the lists are NFD).
-    constexpr struct {
+    constexpr struct
+    {
         Language lang;
         std::size_t longest;
         std::size_t combining;
     } rows[] = {
-        {Language::en, 8, 0},
-        {Language::ja, 27, 644},
-        {Language::ko, 33, 2048},
-        {Language::es, 10, 334},
-        {Language::zh_hans, 3, 0},
-        {Language::zh_hant, 3, 0},
-        {Language::fr, 12, 366},
-        {Language::it, 9, 0},
+        {Language::en, 8, 0},    {Language::ja, 27, 644},   {Language::ko, 33, 2048},
+        {Language::es, 10, 334}, {Language::zh_hans, 3, 0}, {Language::zh_hant, 3, 0},
+        {Language::fr, 12, 366}, {Language::it, 9, 0},
     };
     const auto bip39 = Bip39{};
 
@@ -57,7 +56,9 @@ TEST(Bip39Words, Lists)
                     if ((0x99 == c) || (0x9a == c)) { return true; }
                 }
                 // Korean words are decomposed into conjoining jamo (U+1100 to U+11FF).
-                if ((0xe1 == a) && ((0x84 == b) || (0x85 == b) || (0x86 == b) || (0x87 == b))) { return true; }
+                if ((0xe1 == a) && ((0x84 == b) || (0x85 == b) || (0x86 == b) || (0x87 == b))) {
+                    return true;
+                }
             }
             return false;
         });
@@ -86,7 +87,8 @@ TEST(Bip39Words, BirthDate)
     EXPECT_EQ(decode_birth_date(std::string_view{"\x02\x01\x00", 3}), at(epoch + 16908288));
     // A round trip moves a time back to the start of its period.
     encode_birth_date(at(epoch + 65536 * 7 + 100), out);
-    EXPECT_EQ(decode_birth_date({reinterpret_cast<const char*>(out.data()), out.size()}), at(epoch + 65536 * 7));
+    EXPECT_EQ(decode_birth_date({reinterpret_cast<const char*>(out.data()), out.size()}),
+              at(epoch + 65536 * 7));
 }
-}  // namespace
-}  // namespace kessal::crypto::bip39
+} // namespace
+} // namespace kessal::crypto::bip39

@@ -14,13 +14,12 @@ namespace
 {
 auto string_writer(std::string& out) -> Writer
 {
-    return Writer{
-        [&out](std::size_t size) -> WriteBuffer {
-            out.resize(size);
-            return std::span<std::byte>{reinterpret_cast<std::byte*>(out.data()), out.size()};
-        },
-        {},
-        {}};
+    return Writer{[&out](std::size_t size) -> WriteBuffer {
+                      out.resize(size);
+                      return std::span<std::byte>{reinterpret_cast<std::byte*>(out.data()), out.size()};
+                  },
+                  {},
+                  {}};
 }
 
 // A streaming hasher that counts its input, so copies and moves can be told apart.
@@ -44,13 +43,11 @@ public:
 
     Counter(allocator_type alloc) noexcept
         : internal::Streaming(alloc)
-    {
-    }
+    {}
     Counter(const Counter& rhs, allocator_type alloc) noexcept
         : internal::Streaming(alloc)
         , count_(rhs.count_)
-    {
-    }
+    {}
 };
 
 auto make_counter(std::pmr::memory_resource* resource) -> Streaming
@@ -112,5 +109,5 @@ TEST(Hasher, BufferWriter)
     EXPECT_TRUE(writer.Truncate(10));
     EXPECT_EQ(internal::Streaming::reader(buffer).size(), 10u);
 }
-}  // namespace
-}  // namespace kessal::crypto::hasher
+} // namespace
+} // namespace kessal::crypto::hasher

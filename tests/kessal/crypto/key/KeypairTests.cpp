@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <memory_resource>
 #include <optional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "kessal/crypto/asymmetric/Key.hpp"
-#include "kessal/crypto/key/Keypair.factory.hpp"
-#include "kessal/crypto/key/Keypair.hpp"
 #include "kessal/api/crypto/Symmetric.hpp"
 #include "kessal/core/crypto/Signature.hpp"
 #include "kessal/core/crypto/VQSignatureMetadata.hpp"
+#include "kessal/crypto/asymmetric/Key.hpp"
 #include "kessal/crypto/asymmetric/Key.internal.hpp"
+#include "kessal/crypto/key/Keypair.factory.hpp"
+#include "kessal/crypto/key/Keypair.hpp"
 #include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Enums.pb.h"
@@ -222,7 +222,8 @@ TEST_F(CryptoKeypairOfKeys, FindsItsPublicKeyBySignatureMetadata)
     const auto pair = make_pair();
     auto& metadata = const_cast<VQSignatureMetadata&>(*pair->GetPublicKey().Internal().GetMetadata());
 
-    struct Case {
+    struct Case
+    {
         bool keyHasMetadata;
         bool signatureHasMetadata;
         bool inclusive;
@@ -243,7 +244,8 @@ TEST_F(CryptoKeypairOfKeys, FindsItsPublicKeyBySignatureMetadata)
         if (c.keyHasMetadata) { ASSERT_TRUE(metadata.SetMetadata(c.keyType, 'a', 'B', '9')); }
 
         auto keys = Keypair::Keys{};
-        EXPECT_EQ(c.found, pair->GetPublicKeyBySignature(keys, *signature(c.signatureHasMetadata), c.inclusive))
+        EXPECT_EQ(c.found,
+                  pair->GetPublicKeyBySignature(keys, *signature(c.signatureHasMetadata), c.inclusive))
             << c.keyHasMetadata << c.signatureHasMetadata << c.inclusive << c.keyType;
         ASSERT_EQ(static_cast<std::size_t>(c.found), keys.size());
 

@@ -17,9 +17,12 @@ using test::bytes;
 using test::hex;
 using test::logged;
 
-constexpr auto sha256_abc_ = std::string_view{"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"};
-constexpr auto sha256_a_ = std::string_view{"ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb"};
-constexpr auto sha256_b_ = std::string_view{"3e23e8160039594a33894f6564e1b1348bbd7a0088d42c4acb73eeaed59c009d"};
+constexpr auto sha256_abc_ =
+    std::string_view{"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"};
+constexpr auto sha256_a_ =
+    std::string_view{"ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb"};
+constexpr auto sha256_b_ =
+    std::string_view{"3e23e8160039594a33894f6564e1b1348bbd7a0088d42c4acb73eeaed59c009d"};
 
 class BotanProvider : public ::testing::Test
 {
@@ -37,7 +40,8 @@ protected:
 
 TEST_F(BotanProvider, StreamingHashes)
 {
-    struct Case {
+    struct Case
+    {
         HashType type;
         std::string_view input;
         std::string_view expected;
@@ -47,9 +51,9 @@ TEST_F(BotanProvider, StreamingHashes)
         {HashType::Sha256, "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {HashType::Sha256, "abc", sha256_abc_},
         {HashType::Sha1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        {HashType::Blake2b512,
-         "abc",
-         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d38aa8dbf192"
+        {HashType::Blake2b512, "abc",
+         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d"
+         "38aa8dbf192"
          "5ab92386edd4009923"},
         {HashType::Keccak256, "", "c5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470"},
     };
@@ -142,7 +146,8 @@ TEST_F(BotanProvider, KeyedHashes)
     ASSERT_TRUE(blake("abc"));
     EXPECT_EQ(digest(blake), withK);
 
-    struct Case {
+    struct Case
+    {
         HashType type;
         std::string key;
         const char* text;
@@ -171,17 +176,17 @@ TEST_F(BotanProvider, Hmac)
     EXPECT_EQ(hex(out), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     out.clear();
     ASSERT_TRUE(botan_.HMAC(HashType::Sha512, "Jefe", "what do ya want for nothing?", util::writer(out)));
-    EXPECT_EQ(
-        hex(out),
-        "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b"
-        "636e070a38bce737");
+    EXPECT_EQ(hex(out), "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d03"
+                        "4f65f8f0e6fdcaeab1a34d4a6b4b"
+                        "636e070a38bce737");
 
     out.clear();
     auto ok = true;
     auto log = logged([&] { ok = botan_.HMAC(HashType::Blake2b256, "key", "data", util::writer(out)); });
     EXPECT_FALSE(ok);
     EXPECT_TRUE(out.empty());
-    log = logged([&] { ok = botan_.HMAC(HashType::Sha256, std::string(4097u, 'k'), "data", util::writer(out)); });
+    log = logged(
+        [&] { ok = botan_.HMAC(HashType::Sha256, std::string(4097u, 'k'), "data", util::writer(out)); });
     EXPECT_FALSE(ok);
     EXPECT_NE(log.find("key too long"), std::string::npos);
 }
@@ -190,15 +195,17 @@ TEST_F(BotanProvider, Hmac)
 TEST_F(BotanProvider, Pbkdf2)
 {
     auto out = std::array<std::uint8_t, 64>{};
-    ASSERT_TRUE(botan_.PKCS5_PBKDF2_HMAC("passwd", 6u, "salt", 4u, 1u, HashType::Sha256, out.size(), out.data()));
-    EXPECT_EQ(
-        hex({reinterpret_cast<const char*>(out.data()), out.size()}),
-        "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30b"
-        "d509112041d3a19783");
+    ASSERT_TRUE(
+        botan_.PKCS5_PBKDF2_HMAC("passwd", 6u, "salt", 4u, 1u, HashType::Sha256, out.size(), out.data()));
+    EXPECT_EQ(hex({reinterpret_cast<const char*>(out.data()), out.size()}),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef"
+              "317c71b845b1e30b"
+              "d509112041d3a19783");
 
     auto ok = true;
-    const auto log = logged(
-        [&] { ok = botan_.PKCS5_PBKDF2_HMAC("p", 1u, "s", 1u, 1u, HashType::Blake2b256, out.size(), out.data()); });
+    const auto log = logged([&] {
+        ok = botan_.PKCS5_PBKDF2_HMAC("p", 1u, "s", 1u, 1u, HashType::Blake2b256, out.size(), out.data());
+    });
     EXPECT_FALSE(ok);
     EXPECT_NE(log.find("unsupported hash function: Blake2b256"), std::string::npos);
 }
@@ -212,9 +219,13 @@ TEST_F(BotanProvider, Surface)
     EXPECT_EQ(botan_.SupportedStreamingKeyed().size(), 4u);
     EXPECT_EQ(botan_.CanHMAC().size(), 2u);
 
-    for (const auto type : botan_.SupportedStreaming()) { EXPECT_FALSE(botan::translate_hash(type).empty()); }
-    for (const auto type : botan_.SupportedStreamingKeyed()) { EXPECT_FALSE(botan::translate_mac(type).empty()); }
+    for (const auto type : botan_.SupportedStreaming()) {
+        EXPECT_FALSE(botan::translate_hash(type).empty());
+    }
+    for (const auto type : botan_.SupportedStreamingKeyed()) {
+        EXPECT_FALSE(botan::translate_mac(type).empty());
+    }
     EXPECT_TRUE(botan::translate_hash(HashType::Ripemd160).empty());
 }
-}  // namespace
-}  // namespace kessal::crypto::library
+} // namespace
+} // namespace kessal::crypto::library

@@ -16,7 +16,8 @@ TEST(FallbackProvider, MurmurHash3Vectors)
 {
     const auto provider = Fallback{};
     // Published MurmurHash3_x86_32 values; keys are the seed little-endian, outputs little-endian.
-    constexpr struct {
+    constexpr struct
+    {
         std::string_view seed;
         std::string_view input;
         std::string_view expected;
@@ -61,5 +62,5 @@ TEST(FallbackProvider, Refusals)
     auto small = std::array<std::byte, 3>{};
     EXPECT_FALSE(hasher("", util::preallocated(small.size(), small.data())));
 }
-}  // namespace
-}  // namespace kessal::crypto::library
+} // namespace
+} // namespace kessal::crypto::library

@@ -17,4 +17,4 @@ auto logged(F&& call) -> std::string
 
     return out.append(::testing::internal::GetCapturedStderr());
 }
-}  // namespace kessal::test
+} // namespace kessal::test

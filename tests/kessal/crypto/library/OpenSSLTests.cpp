@@ -26,19 +26,20 @@ auto digest(const OpenSSL& ssl, HashType type, std::string_view input) -> std::s
 TEST(OpenSSLProvider, DigestVectors)
 {
     const auto ssl = OpenSSL{};
-    constexpr struct {
+    constexpr struct
+    {
         HashType type;
         std::string_view input;
         std::string_view expected;
     } vectors[] = {
         // FIPS 180-4, RFC 7693, the RIPEMD-160 page and the Keccak team's empty-input value.
         {HashType::Sha256, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {HashType::Sha512,
-         "abc",
-         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
-        {HashType::Blake2b512,
-         "abc",
-         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923"},
+        {HashType::Sha512, "abc",
+         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454"
+         "d4423643ce80e2a9ac94fa54ca49f"},
+        {HashType::Blake2b512, "abc",
+         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d"
+         "38aa8dbf1925ab92386edd4009923"},
         {HashType::Ripemd160, "abc", "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc"},
         {HashType::Sha1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
         {HashType::Keccak256, "", "c5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470"},
@@ -66,15 +67,9 @@ TEST(OpenSSLProvider, Lists)
     const auto streaming = ssl.SupportedStreaming();
 
     EXPECT_EQ(ssl.ProviderName(), "openssl");
-    EXPECT_EQ(
-        std::vector<HashType>(streaming.begin(), streaming.end()),
-        (std::vector<HashType>{
-            HashType::Sha256,
-            HashType::Sha512,
-            HashType::Blake2b512,
-            HashType::Ripemd160,
-            HashType::Sha1,
-            HashType::Keccak256}));
+    EXPECT_EQ(std::vector<HashType>(streaming.begin(), streaming.end()),
+              (std::vector<HashType>{HashType::Sha256, HashType::Sha512, HashType::Blake2b512,
+                                     HashType::Ripemd160, HashType::Sha1, HashType::Keccak256}));
     ASSERT_EQ(ssl.SupportedStreamingKeyed().size(), 1u);
     EXPECT_EQ(ssl.SupportedStreamingKeyed()[0], HashType::SipHash24);
     EXPECT_EQ(ssl.CanHMAC().size(), 2u);
@@ -116,14 +111,14 @@ TEST(OpenSSLProvider, HMAC)
     EXPECT_EQ(hex(out), "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
     out.clear();
     EXPECT_TRUE(ssl.HMAC(HashType::Sha512, "Jefe", "what do ya want for nothing?", util::writer(out)));
-    EXPECT_EQ(
-        hex(out),
-        "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737");
+    EXPECT_EQ(hex(out), "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d03"
+                        "4f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737");
     out.clear();
     EXPECT_TRUE(ssl.HMAC(HashType::Keccak256, "key", "data", util::writer(out)));
     EXPECT_EQ(out.size(), 32u);
 
-    constexpr struct {
+    constexpr struct
+    {
         HashType type;
         std::string_view key;
         std::string_view data;
@@ -154,12 +149,14 @@ TEST(OpenSSLProvider, PBKDF2)
         "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about"};
     const auto salt = std::string{"mnemonicTREZOR"};
     auto seed = std::string(64, '\0');
-    EXPECT_TRUE(ssl.PKCS5_PBKDF2_HMAC(
-        words.data(), words.size(), salt.data(), salt.size(), 2048, HashType::Sha512, seed.size(), seed.data()));
+    EXPECT_TRUE(ssl.PKCS5_PBKDF2_HMAC(words.data(), words.size(), salt.data(), salt.size(), 2048,
+                                      HashType::Sha512, seed.size(), seed.data()));
     EXPECT_EQ(hex(seed).substr(0, 32), "c55257c360c07c72029aebc1b53c05ed");
 
-    EXPECT_FALSE(ssl.PKCS5_PBKDF2_HMAC("password", 8, "salt", 4, 2, HashType::Blake2b160, out.size(), out.data()));
-    EXPECT_FALSE(ssl.PKCS5_PBKDF2_HMAC("password", 8, "salt", 4, 2147483648u, HashType::Sha1, out.size(), out.data()));
+    EXPECT_FALSE(
+        ssl.PKCS5_PBKDF2_HMAC("password", 8, "salt", 4, 2, HashType::Blake2b160, out.size(), out.data()));
+    EXPECT_FALSE(
+        ssl.PKCS5_PBKDF2_HMAC("password", 8, "salt", 4, 2147483648u, HashType::Sha1, out.size(), out.data()));
 }
 
 TEST(Argon2, ReferenceValuesAndRefusals)
@@ -178,5 +175,5 @@ TEST(Argon2, ReferenceValuesAndRefusals)
     // Below the minimum memory for four lanes.
     EXPECT_FALSE(argon_openssl(symmetric::Source::Argon2i, password, salt, 3, 1024, 4, span));
 }
-}  // namespace
-}  // namespace kessal::crypto::library
+} // namespace
+} // namespace kessal::crypto::library

@@ -8,10 +8,9 @@
 
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
-#include "kessal/crypto/sodium/Sodium.hpp"
-#include "kessal/util/Bytes.hpp"
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/crypto/library/sodium/HasherPrivate.hpp"
+#include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/library/Logged.hpp"
@@ -52,15 +51,14 @@ protected:
 // FIPS 180-2 "abc", RFC 7693 appendix A, and the SipHash paper's reference key 00..0f.
 TEST_F(Sodium, PublishedDigests)
 {
-    EXPECT_EQ(basic(HashType::Sha256, "abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(
-        basic(HashType::Sha512, "abc"),
-        "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce"
-        "80e2a9ac94fa54ca49f");
-    EXPECT_EQ(
-        basic(HashType::Blake2b512, "abc"),
-        "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925"
-        "ab92386edd4009923");
+    EXPECT_EQ(basic(HashType::Sha256, "abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(basic(HashType::Sha512, "abc"), "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d3"
+                                              "9a2192992a274fc1a836ba3c23a3feebbd454d4423643ce"
+                                              "80e2a9ac94fa54ca49f");
+    EXPECT_EQ(basic(HashType::Blake2b512, "abc"), "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdb"
+                                                  "ffa2d17d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925"
+                                                  "ab92386edd4009923");
     EXPECT_EQ(basic(HashType::Blake2b160, "abc").size(), 40u);
     EXPECT_EQ(basic(HashType::Blake2b256, "abc").size(), 64u);
 
@@ -78,7 +76,8 @@ TEST_F(Sodium, SiphashKeyIsPaddedOrCut)
     EXPECT_EQ(keyed(HashType::SipHash24, five, "data"), keyed(HashType::SipHash24, padded, "data"));
 
     const auto twenty = std::string{"0123456789abcdefXYZW"};
-    EXPECT_EQ(keyed(HashType::SipHash24, twenty, "data"), keyed(HashType::SipHash24, twenty.substr(0, 16), "data"));
+    EXPECT_EQ(keyed(HashType::SipHash24, twenty, "data"),
+              keyed(HashType::SipHash24, twenty.substr(0, 16), "data"));
 
     // Reset refuses a key longer than 16 bytes and leaves the hasher without a key.
     auto hasher = sodium::Siphash{twenty, {}};
@@ -94,7 +93,8 @@ TEST_F(Sodium, SiphashKeyIsPaddedOrCut)
 
 TEST_F(Sodium, RefusedHasherTypes)
 {
-    struct Case {
+    struct Case
+    {
         bool keyed;
         HashType type;
         const char* text;
@@ -109,7 +109,8 @@ TEST_F(Sodium, RefusedHasherTypes)
         SCOPED_TRACE(c.text);
         auto valid = true;
         const auto log = logged([&] {
-            valid = c.keyed ? sodium_.HasherBasic(c.type, "key").IsValid() : sodium_.HasherBasic(c.type).IsValid();
+            valid = c.keyed ? sodium_.HasherBasic(c.type, "key").IsValid()
+                            : sodium_.HasherBasic(c.type).IsValid();
         });
         EXPECT_FALSE(valid);
         EXPECT_NE(log.find(c.text), std::string::npos);
@@ -129,25 +130,21 @@ TEST_F(Sodium, HasherNeedsExactOutputSize)
 // RFC 4231 test cases 1 and 2.
 TEST_F(Sodium, Hmac)
 {
-    struct Case {
+    struct Case
+    {
         HashType type;
         std::string key;
         std::string data;
         std::string_view expected;
     };
     const Case cases[] = {
-        {HashType::Sha256,
-         std::string(20u, '\x0b'),
-         "Hi There",
+        {HashType::Sha256, std::string(20u, '\x0b'), "Hi There",
          "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
-        {HashType::Sha512,
-         std::string(20u, '\x0b'),
-         "Hi There",
-         "87aa7cdea5ef619d4ff0b4241a1d6cb02379f4e2ce4ec2787ad0b30545e17cdedaa833b7d6b8a702038b274eaea3f4e4be9d914eeb61f17"
+        {HashType::Sha512, std::string(20u, '\x0b'), "Hi There",
+         "87aa7cdea5ef619d4ff0b4241a1d6cb02379f4e2ce4ec2787ad0b30545e17cdedaa833b7d6b8a702038b274eaea3f4e4be9"
+         "d914eeb61f17"
          "02e696c203a126854"},
-        {HashType::Sha256,
-         "Jefe",
-         "what do ya want for nothing?",
+        {HashType::Sha256, "Jefe", "what do ya want for nothing?",
          "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
     };
 
@@ -157,7 +154,8 @@ TEST_F(Sodium, Hmac)
         EXPECT_EQ(hex(out), c.expected);
     }
 
-    struct Bad {
+    struct Bad
+    {
         HashType type;
         std::string_view key;
         std::string_view data;
@@ -187,29 +185,25 @@ protected:
     // RFC 8439 section 2.8.2: key 80..9f, nonce 07000000 40..47.
     const std::string key_{bytes("808182838485868788898a8b8c8d8e8f909192939495969798999a9b9c9d9e9f")};
     const std::string iv_{bytes("070000004041424344454647")};
-    const std::string plaintext_{
-        "Ladies and Gentlemen of the class of '99: If I could offer you only one tip for the future, sunscreen would "
-        "be it."};
+    const std::string plaintext_{"Ladies and Gentlemen of the class of '99: If I could offer you only one "
+                                 "tip for the future, sunscreen would "
+                                 "be it."};
 
-    auto encrypt(std::string_view plaintext, std::string_view key, std::string_view iv, protobuf::Ciphertext& out)
-        const -> bool
+    auto encrypt(std::string_view plaintext, std::string_view key, std::string_view iv,
+                 protobuf::Ciphertext& out) const -> bool
     {
         out.set_mode(protobuf::SMODE_CHACHA20POLY1305);
         out.set_iv(std::string{iv});
 
-        return sodium_.Encrypt(
-            reinterpret_cast<const std::uint8_t*>(plaintext.data()),
-            plaintext.size(),
-            reinterpret_cast<const std::uint8_t*>(key.data()),
-            key.size(),
-            out);
+        return sodium_.Encrypt(reinterpret_cast<const std::uint8_t*>(plaintext.data()), plaintext.size(),
+                               reinterpret_cast<const std::uint8_t*>(key.data()), key.size(), out);
     }
     auto decrypt(const protobuf::Ciphertext& in, std::string_view key, std::string& out) const -> bool
     {
         out.assign(in.data().size(), '\0');
 
-        return sodium_.Decrypt(
-            in, reinterpret_cast<const std::uint8_t*>(key.data()), key.size(), reinterpret_cast<std::uint8_t*>(out.data()));
+        return sodium_.Decrypt(in, reinterpret_cast<const std::uint8_t*>(key.data()), key.size(),
+                               reinterpret_cast<std::uint8_t*>(out.data()));
     }
 };
 
@@ -220,11 +214,11 @@ TEST_F(SodiumSymmetric, ChaCha20Poly1305)
     EXPECT_EQ(record.version(), 1u);
     EXPECT_EQ(record.tag().size(), 16u);
     // No associated data enters the tag here, but the cipher stream is the RFC's.
-    EXPECT_EQ(
-        hex(record.data()),
-        "d31a8d34648e60db7b86afbc53ef7ec2a4aded51296e08fea9e2b5a736ee62d63dbea45e8ca9671282fafb69da92728b1a71de0a9e060b2"
-        "905d6a5b67ecd3b3692ddbd7f2d778b8c9803aee328091b58fab324e4fad675945585808b4831d7bc3ff4def08e4b7a9de576d26586cec6"
-        "4b6116");
+    EXPECT_EQ(hex(record.data()), "d31a8d34648e60db7b86afbc53ef7ec2a4aded51296e08fea9e2b5a736ee62d63dbea45e8c"
+                                  "a9671282fafb69da92728b1a71de0a9e060b2"
+                                  "905d6a5b67ecd3b3692ddbd7f2d778b8c9803aee328091b58fab324e4fad675945585808b4"
+                                  "831d7bc3ff4def08e4b7a9de576d26586cec6"
+                                  "4b6116");
 
     auto out = std::string{};
     EXPECT_TRUE(decrypt(record, key_, out));
@@ -254,7 +248,8 @@ TEST_F(SodiumSymmetric, ChaCha20Poly1305)
 
 TEST_F(SodiumSymmetric, RefusedRecordsAndSizes)
 {
-    struct Case {
+    struct Case
+    {
         std::string key;
         std::string iv;
         const char* text;
@@ -277,9 +272,8 @@ TEST_F(SodiumSymmetric, RefusedRecordsAndSizes)
     record.set_iv(iv_);
     auto ok = true;
     auto log = logged([&] {
-        ok = sodium_.Encrypt(
-            reinterpret_cast<const std::uint8_t*>("abc"), 3u, reinterpret_cast<const std::uint8_t*>(key_.data()), 32u,
-            record);
+        ok = sodium_.Encrypt(reinterpret_cast<const std::uint8_t*>("abc"), 3u,
+                             reinterpret_cast<const std::uint8_t*>(key_.data()), 32u, record);
     });
     EXPECT_FALSE(ok);
     EXPECT_NE(log.find("Incorrect mode."), std::string::npos);
@@ -307,30 +301,16 @@ class SodiumDerive : public Sodium
 protected:
     std::string salt_ = std::string(16u, '\x02');
 
-    auto derive(
-        std::string_view password,
-        symmetric::Source type,
-        std::uint64_t operations,
-        std::uint64_t memory,
-        std::uint64_t threads,
-        std::string& out,
-        std::size_t size = 32u,
-        const char* input = nullptr) const -> bool
+    auto derive(std::string_view password, symmetric::Source type, std::uint64_t operations,
+                std::uint64_t memory, std::uint64_t threads, std::string& out, std::size_t size = 32u,
+                const char* input = nullptr) const -> bool
     {
         out.assign(size, '\0');
         const auto* in = (nullptr == input) ? password.data() : input;
 
-        return sodium_.Derive(
-            reinterpret_cast<const std::uint8_t*>(in),
-            password.size(),
-            reinterpret_cast<const std::uint8_t*>(salt_.data()),
-            salt_.size(),
-            operations,
-            memory,
-            threads,
-            type,
-            reinterpret_cast<std::uint8_t*>(out.data()),
-            out.size());
+        return sodium_.Derive(reinterpret_cast<const std::uint8_t*>(in), password.size(),
+                              reinterpret_cast<const std::uint8_t*>(salt_.data()), salt_.size(), operations,
+                              memory, threads, type, reinterpret_cast<std::uint8_t*>(out.data()), out.size());
     }
 };
 
@@ -352,8 +332,9 @@ TEST_F(SodiumDerive, Argon2)
         ASSERT_TRUE(derive(password, type, 3u, 65536u, 0u, zero));
         EXPECT_EQ(one, zero);
         auto reference = std::string(32u, '\0');
-        ASSERT_TRUE(HashingProvider::Argon(
-            type, password, salt_, 3u, 65536u, 1u, {reinterpret_cast<std::byte*>(reference.data()), reference.size()}));
+        ASSERT_TRUE(
+            HashingProvider::Argon(type, password, salt_, 3u, 65536u, 1u,
+                                   {reinterpret_cast<std::byte*>(reference.data()), reference.size()}));
         EXPECT_EQ(hex(one), hex(reference));
     }
 
@@ -361,17 +342,19 @@ TEST_F(SodiumDerive, Argon2)
     auto empty = std::string{};
     auto null = std::string{};
     ASSERT_TRUE(derive("", symmetric::Source::Argon2id, 1u, 8192u, 1u, empty));
-    ASSERT_TRUE(derive(std::string(10u, 'x'), symmetric::Source::Argon2id, 1u, 8192u, 1u, null, 32u, nullptr));
-    auto ok = sodium_.Derive(
-        nullptr, 10u, reinterpret_cast<const std::uint8_t*>(salt_.data()), salt_.size(), 1u, 8192u, 1u,
-        symmetric::Source::Argon2id, reinterpret_cast<std::uint8_t*>(null.data()), null.size());
+    ASSERT_TRUE(
+        derive(std::string(10u, 'x'), symmetric::Source::Argon2id, 1u, 8192u, 1u, null, 32u, nullptr));
+    auto ok = sodium_.Derive(nullptr, 10u, reinterpret_cast<const std::uint8_t*>(salt_.data()), salt_.size(),
+                             1u, 8192u, 1u, symmetric::Source::Argon2id,
+                             reinterpret_cast<std::uint8_t*>(null.data()), null.size());
     EXPECT_TRUE(ok);
     EXPECT_EQ(empty, null);
 }
 
 TEST_F(SodiumDerive, RefusedParameters)
 {
-    struct Case {
+    struct Case
+    {
         symmetric::Source type;
         std::uint64_t operations;
         std::uint64_t memory;
@@ -394,7 +377,8 @@ TEST_F(SodiumDerive, RefusedParameters)
         salt_.assign(c.salt, '\x02');
         auto out = std::string{};
         auto ok = true;
-        const auto log = logged([&] { ok = derive("password", c.type, c.operations, c.memory, 1u, out, c.size); });
+        const auto log =
+            logged([&] { ok = derive("password", c.type, c.operations, c.memory, 1u, out, c.size); });
         EXPECT_FALSE(ok);
         EXPECT_NE(log.find(c.text), std::string::npos);
     }
@@ -405,16 +389,14 @@ TEST_F(Sodium, Scrypt)
 {
     auto out = std::string{};
     ASSERT_TRUE(sodium_.Generate("", "", 16u, 1u, 1u, 64u, util::writer(out)));
-    EXPECT_EQ(
-        hex(out),
-        "77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442fcd0069ded0948f8326a753a0fc81f17e8d3e0fb2e0d3628"
-        "cf35e20c38d18906");
+    EXPECT_EQ(hex(out), "77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442fcd0069ded0948f8326a"
+                        "753a0fc81f17e8d3e0fb2e0d3628"
+                        "cf35e20c38d18906");
     out.clear();
     ASSERT_TRUE(sodium_.Generate("password", "NaCl", 1024u, 8u, 16u, 64u, util::writer(out)));
-    EXPECT_EQ(
-        hex(out),
-        "fdbabe1c9d3472007856e7190d01e9fe7c6ad7cbc8237830e77376634b3731622eaf30d92e22a3886ff109279d9830dac727afb94a83ee6d"
-        "8360cbdfa2cc0640");
+    EXPECT_EQ(hex(out), "fdbabe1c9d3472007856e7190d01e9fe7c6ad7cbc8237830e77376634b3731622eaf30d92e22a3886ff1"
+                        "09279d9830dac727afb94a83ee6d"
+                        "8360cbdfa2cc0640");
 
     auto ok = true;
     const auto log = logged([&] { ok = sodium_.Generate("p", "s", 16u, 1u, 1u, 15u, util::writer(out)); });
@@ -428,7 +410,8 @@ class SodiumEd25519 : public Sodium
 {
 protected:
     // RFC 8032 section 7.1, TEST 1 to 3: the 64-byte secret key is the seed followed by the public key.
-    struct Vector {
+    struct Vector
+    {
         std::string_view seed;
         std::string_view pub;
         std::string_view message;
@@ -436,19 +419,19 @@ protected:
     };
     static constexpr Vector vectors_[] = {
         {"9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60",
-         "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a",
-         "",
-         "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bb"
+         "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", "",
+         "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25"
+         "bf5f0595bb"
          "e24655141438e7a100b"},
         {"4ccd089b28ff96da9db6c346ec114e0f5b8a319f35aba624da8cf6ed4fb8a6fb",
-         "3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c",
-         "72",
-         "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302"
+         "3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c", "72",
+         "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387"
+         "b2eaeb4302"
          "aeeb00d291612bb0c00"},
         {"c5aa8df43f9f837bedb7442f31dcb7b166d38535076f094b85ce3a2e0b4458f7",
-         "fc51cd8e6218a1a38da47ed00230f0580816ed13ba3303ac5deb911548908025",
-         "af82",
-         "6291d657deec24024827e69c3abe01a30ce548a284743a445e3680d7db5ac3ac18ff9b538d16f290ae67f760984dc6594a7c15e9716ed"
+         "fc51cd8e6218a1a38da47ed00230f0580816ed13ba3303ac5deb911548908025", "af82",
+         "6291d657deec24024827e69c3abe01a30ce548a284743a445e3680d7db5ac3ac18ff9b538d16f290ae67f760984dc6594a7"
+         "c15e9716ed"
          "28dc027beceea1ec40a"},
     };
 };
@@ -476,9 +459,9 @@ TEST_F(SodiumEd25519, Rfc8032)
         badKey[0] ^= 0x01;
         const auto badMessage = message + "x";
 
-        for (const auto& [m, k, sig] : {std::tuple{message, bytes(v.pub), badSignature},
-                                        std::tuple{badMessage, bytes(v.pub), signature},
-                                        std::tuple{message, badKey, signature}}) {
+        for (const auto& [m, k, sig] :
+             {std::tuple{message, bytes(v.pub), badSignature},
+              std::tuple{badMessage, bytes(v.pub), signature}, std::tuple{message, badKey, signature}}) {
             auto ok = true;
             const auto log = logged([&] { ok = sodium_.Verify(m, k, sig, HashType::Blake2b256); });
             EXPECT_FALSE(ok);
@@ -490,7 +473,8 @@ TEST_F(SodiumEd25519, Rfc8032)
 TEST_F(SodiumEd25519, RefusedKeysAndHashes)
 {
     const auto key = bytes(vectors_[0].seed) + bytes(vectors_[0].pub);
-    struct Case {
+    struct Case
+    {
         std::string key;
         HashType hash;
         const char* text;
@@ -512,13 +496,14 @@ TEST_F(SodiumEd25519, RefusedKeysAndHashes)
     }
 
     auto ok = true;
-    const auto log = logged(
-        [&] { ok = sodium_.Verify("m", bytes(vectors_[0].pub), std::string(63u, 'x'), HashType::Blake2b256); });
+    const auto log = logged([&] {
+        ok = sodium_.Verify("m", bytes(vectors_[0].pub), std::string(63u, 'x'), HashType::Blake2b256);
+    });
     EXPECT_FALSE(ok);
     EXPECT_NE(log.find("incorrect signature: expected: 64 bytes, got 63 bytes"), std::string::npos);
     auto sum = std::string{};
     EXPECT_NE(logged([&] { ok = sodium_.PubkeyAdd("a", "b", util::writer(sum)); }).find("Not implemented"),
-        std::string::npos);
+              std::string::npos);
     EXPECT_FALSE(ok);
 }
 
@@ -535,7 +520,8 @@ TEST_F(SodiumEd25519, SharedSecret)
     EXPECT_EQ(ab.Bytes(), ba.Bytes());
 
     auto ok = true;
-    auto log = logged([&] { ok = sodium_.SharedSecret(std::string(33u, '\x01'), a, SecretStyle::Default, ab); });
+    auto log =
+        logged([&] { ok = sodium_.SharedSecret(std::string(33u, '\x01'), a, SecretStyle::Default, ab); });
     EXPECT_FALSE(ok);
     EXPECT_NE(log.find("Invalid public key "), std::string::npos);
     EXPECT_NE(log.find("Expected: 32"), std::string::npos);
@@ -550,10 +536,9 @@ TEST_F(SodiumEd25519, SeedExpansion)
     // A 32-byte seed expands to the RFC's secret key; any other length is hashed to 32 bytes first.
     auto priv = factory::Secret(0);
     auto pub = std::array<std::byte, 32>{};
-    ASSERT_TRUE(crypto::sodium::ExpandSeed(
-        bytes(vectors_[0].seed),
-        priv.WriteInto(base::Secret::Mode::Binary),
-        util::preallocated(pub.size(), pub.data())));
+    ASSERT_TRUE(crypto::sodium::ExpandSeed(bytes(vectors_[0].seed),
+                                           priv.WriteInto(base::Secret::Mode::Binary),
+                                           util::preallocated(pub.size(), pub.data())));
     EXPECT_EQ(hex(priv.Bytes()), std::string{vectors_[0].seed} + std::string{vectors_[0].pub});
     EXPECT_EQ(hex({reinterpret_cast<const char*>(pub.data()), pub.size()}), vectors_[0].pub);
 
@@ -564,11 +549,13 @@ TEST_F(SodiumEd25519, SeedExpansion)
     // Curve25519 pairs from a seed of any length.
     auto curvePrivate = std::string{};
     auto curvePublic = std::string{};
-    ASSERT_TRUE(sodium_.SeedToCurveKey("any seed at all", util::writer(curvePrivate), util::writer(curvePublic)));
+    ASSERT_TRUE(
+        sodium_.SeedToCurveKey("any seed at all", util::writer(curvePrivate), util::writer(curvePublic)));
     EXPECT_EQ(curvePrivate.size(), 32u);
     EXPECT_EQ(curvePublic.size(), 32u);
     auto ok = true;
-    const auto log = logged([&] { ok = sodium_.SeedToCurveKey("", util::writer(curvePrivate), util::writer(curvePublic)); });
+    const auto log = logged(
+        [&] { ok = sodium_.SeedToCurveKey("", util::writer(curvePrivate), util::writer(curvePublic)); });
     EXPECT_FALSE(ok);
     EXPECT_NE(log.find("Failed to expand seed."), std::string::npos);
 }
@@ -589,5 +576,5 @@ TEST_F(Sodium, ProviderSurface)
     EXPECT_TRUE(sodium_.RandomizeMemory(b.data(), b.size()));
     EXPECT_NE(a, b);
 }
-}  // namespace
-}  // namespace kessal::crypto::library
+} // namespace
+} // namespace kessal::crypto::library

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sodium.h>
 
 #include <cstddef>
@@ -75,14 +74,13 @@ TEST(Sodium, ToCurveKeypairMatchesLibsodium)
 {
     auto sk = std::string{};
     auto pk = std::string{};
-    ASSERT_TRUE(sodium::ExpandSeed(
-        bytes("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60"),
-        kessal::util::writer(sk),
-        kessal::util::writer(pk)));
+    ASSERT_TRUE(sodium::ExpandSeed(bytes("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60"),
+                                   kessal::util::writer(sk), kessal::util::writer(pk)));
 
     auto curve_sk = std::string{};
     auto curve_pk = std::string{};
-    ASSERT_TRUE(sodium::ToCurveKeypair(sk, pk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
+    ASSERT_TRUE(
+        sodium::ToCurveKeypair(sk, pk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
     ASSERT_EQ(32u, curve_sk.size());
     ASSERT_EQ(32u, curve_pk.size());
 
@@ -91,8 +89,10 @@ TEST(Sodium, ToCurveKeypairMatchesLibsodium)
     ASSERT_EQ(0, crypto_scalarmult_base(derived, reinterpret_cast<const unsigned char*>(curve_sk.data())));
     EXPECT_EQ(hex(curve_pk), hex({reinterpret_cast<const char*>(derived), sizeof(derived)}));
 
-    EXPECT_FALSE(sodium::ToCurveKeypair(pk, pk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
-    EXPECT_FALSE(sodium::ToCurveKeypair(sk, sk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
+    EXPECT_FALSE(
+        sodium::ToCurveKeypair(pk, pk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
+    EXPECT_FALSE(
+        sodium::ToCurveKeypair(sk, sk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
     EXPECT_FALSE(sodium::ToCurveKeypair(sk, pk, kessal::Writer::Null(), kessal::util::writer(curve_pk)));
 }
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ namespace test::syntax
 {
 using Lines = std::vector<std::string>;
 
-struct Case {
+struct Case
+{
     std::string name;
     std::function<bool()> run;
     // Empty when the record passes.
@@ -50,7 +51,8 @@ auto with(Msg record, Change&& change) -> Msg
 
 inline auto fails(const std::string& record, unsigned int version, const std::string& reason) -> std::string
 {
-    return "verify version " + std::to_string(version) + " kessal::protobuf::" + record + " failed: " + reason;
+    return "verify version " + std::to_string(version) + " kessal::protobuf::" + record +
+           " failed: " + reason;
 }
 
 inline auto refused(const std::string& record, unsigned int version) -> std::string

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "LogCapture.hpp"
-#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "kessal/protobuf/HDAccount.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "LogCapture.hpp"
-#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "kessal/protobuf/RPCSessionData.pb.h"
 #include "kessal/protobuf/RPCStatus.pb.h"
 #include "kessal/protobuf/RPCTask.pb.h"
@@ -15,6 +14,7 @@
 #include "kessal/protobuf/ScaleRatio.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "LogCapture.hpp"
-#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Verification.pb.h"
@@ -16,6 +15,7 @@
 #include "kessal/protobuf/VerificationSet.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 
 namespace
 {

@@ -104,4 +104,4 @@ TEST_F(AllocationLog, NamesLinkToTheFile)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("not replacing the folder"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(dir_.Path() / "busy.csv" / "inside"));
 }
-}  // namespace
+} // namespace

@@ -95,8 +95,7 @@ public:
     SamePage()
         : page_(::sysconf(_SC_PAGESIZE))
         , region_(static_cast<std::byte*>(std::aligned_alloc(page_, page_)))
-    {
-    }
+    {}
     SamePage(const SamePage&) = delete;
     auto operator=(const SamePage&) -> SamePage& = delete;
     ~SamePage() final { std::free(region_); }
@@ -114,7 +113,10 @@ private:
         return out;
     }
     auto do_deallocate(void*, std::size_t, std::size_t) -> void final {}
-    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final { return this == &other; }
+    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final
+    {
+        return this == &other;
+    }
 };
 
 TEST(SecureAllocator, APageStaysLockedWhileAnyOfItsSecretsLives)
@@ -131,7 +133,7 @@ TEST(SecureAllocator, APageStaysLockedWhileAnyOfItsSecretsLives)
     }
 
     auto* second = secure.allocate(32u, 16u);
-    EXPECT_EQ(locked_kb(), with_one);  // the same page: nothing more to lock
+    EXPECT_EQ(locked_kb(), with_one); // the same page: nothing more to lock
 
     secure.deallocate(first, 32u, 16u);
     EXPECT_EQ(locked_kb(), with_one) << "releasing one secret unlocked the page of another";
@@ -217,4 +219,4 @@ TEST(SecureAllocator, WarnsOncePerRunOfLockFailures)
 
     EXPECT_EXIT(count_lock_warnings(), testing::ExitedWithCode(2), "");
 }
-}  // namespace
+} // namespace

@@ -107,4 +107,4 @@ TEST(ThreadPool, RunsOnAThreadWithASmallStack)
     pthread_attr_destroy(&attr);
     EXPECT_TRUE(used);
 }
-}  // namespace
+} // namespace

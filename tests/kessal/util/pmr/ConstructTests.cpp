@@ -132,4 +132,4 @@ TEST(PmrTemplates, SwapAcrossResourcesCopiesCrosswise)
     EXPECT_EQ(left.live_, 0);
     EXPECT_EQ(right.live_, 0);
 }
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +23,9 @@
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/util/Bytes.hpp"
+#include "tests/kessal/crypto/Bip32Vectors.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/kessal/crypto/library/Logged.hpp"
-#include "tests/kessal/crypto/Bip32Vectors.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto::asymmetric

@@ -155,4 +155,4 @@ TEST(CompactSize, TotalIsTheLengthOfAPrefixedField)
     value = 253u;
     EXPECT_EQ(value.Size(), 3u);
 }
-}  // namespace
+} // namespace
