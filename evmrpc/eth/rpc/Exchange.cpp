@@ -1,0 +1,84 @@
+#include <spdlog/spdlog.h>
+
+#include "evmrpc/common/algorithm/Join.hpp"
+#include "evmrpc/common/rpc/Network.hpp"
+#include "evmrpc/eth/rpc/Rpc.imp.hpp"
+
+namespace redezevado::eth::rpc::details
+{
+using common::algorithm::join;
+
+namespace
+{
+// Replies are echoed in error texts only this far: a hostile node must not fill the logs.
+constexpr auto echoed_reply = std::size_t{512};
+
+auto echo(const std::string& body) -> std::string
+{
+    return body.size() <= echoed_reply ? body : join(std::string_view{body}.substr(0, echoed_reply), "...");
+}
+} // namespace
+
+auto exchange(const data::Configuration& configuration, std::string&& request)
+    -> common::utils::Result<Reply, std::string>
+{
+    auto result = common::utils::Result<Reply, std::string>{};
+    const auto& node = configuration.node;
+    auto posted = common::rpc::http_post_request_ssl(configuration.logger.logger, node.host, node.port,
+                                                     node.path, node.ca_certificate, std::move(request),
+                                                     configuration.request_timeout);
+    if (!posted.has_value()) return result.set_error(posted.get_error());
+    auto reply = Reply{std::move(posted.get_value()), {}};
+    if (reply.body.empty()) {
+        SPDLOG_LOGGER_WARN(configuration.logger.logger, "Error occured, json shouldn't be empty.");
+        return result.set_error("Json body shouldn't be empty");
+    }
+    try {
+        reply.document = nlohmann::json::parse(reply.body, nullptr, true, false);
+    } catch (const std::exception& e) {
+        return result.set_error(
+            join("Error getting value from json, ", e.what(), ", json: ", echo(reply.body)));
+    }
+    if (!reply.document.is_object()) {
+        return result.set_error(join("Reply is not a JSON-RPC object, json: ", echo(reply.body)));
+    }
+    const auto id = reply.document.find("id");
+    const auto matches =
+        id != reply.document.end() && id->is_string() && id->get<std::string>() == node.chain_id;
+    const auto anonymous_error =
+        id != reply.document.end() && id->is_null() && reply.document.contains("error");
+    if (!matches && !anonymous_error) {
+        const auto shown = id == reply.document.end() ? std::string{"none"} : echo(id->dump());
+        return result.set_error(
+            join("Reply id ", shown, " does not match request id \"", node.chain_id, "\""));
+    }
+    return result.set_value(std::move(reply));
+}
+
+auto is_hex(Hex kind, std::string_view text) noexcept -> bool
+{
+    if (text.size() < 2 || text[0] != '0' || text[1] != 'x') return false;
+    const auto digits = text.substr(2);
+    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) return false;
+    switch (kind) {
+    case Hex::address:
+        return digits.size() == 40;
+    case Hex::hash:
+        return digits.size() == 64;
+    case Hex::bytes:
+        return digits.size() % 2 == 0;
+    case Hex::quantity:
+        return !digits.empty() && digits.size() <= 16;
+    }
+    return false;
+}
+
+auto valid_argument(const data::Configuration& configuration, Hex kind, std::string_view text) -> bool
+{
+    if (is_hex(kind, text)) return true;
+    static constexpr const char* names[] = {"an address", "a hash", "hex bytes", "a quantity"};
+    SPDLOG_LOGGER_ERROR(configuration.logger.logger, "Refused to send {}, it is not {}",
+                        std::string{text.substr(0, 128)}, names[static_cast<int>(kind)]);
+    return false;
+}
+} // namespace redezevado::eth::rpc::details

@@ -1,0 +1,134 @@
+#include <spdlog/spdlog.h>
+
+#include "evmrpc/common/algorithm/Join.hpp"
+#include "evmrpc/common/parsers/Json.hpp"
+#include "evmrpc/eth/datatypes/Converters.hpp"
+#include "evmrpc/eth/helpers/Amount.hpp"
+#include "evmrpc/eth/rpc/Rpc.hpp"
+#include "evmrpc/eth/rpc/Rpc.imp.hpp"
+
+namespace redezevado::eth::rpc
+{
+using common::algorithm::join;
+using details::Hex;
+
+namespace
+{
+auto result_text(const details::Reply& reply) -> common::utils::Result<std::string, std::string>
+{
+    return common::parsers::get_value<std::string>(reply.body, "result");
+}
+} // namespace
+
+auto eth_call(const data::Configuration& configuration, const std::string& contract_address,
+              const std::string& data) -> std::string
+{
+    const auto logger = configuration.logger.logger;
+    SPDLOG_LOGGER_INFO(logger, "eth_call contract_address: {}, data: {}", contract_address, data);
+    if (!details::valid_argument(configuration, Hex::address, contract_address) ||
+        !details::valid_argument(configuration, Hex::bytes, data))
+        return {};
+    auto reply = details::exchange(configuration,
+                                   join(R"({"jsonrpc":"2.0","method":"eth_call","params":[{"to":")",
+                                        contract_address, R"(", "data":")", data, R"("}, "latest"],"id":")",
+                                        configuration.node.chain_id, R"("})"));
+    if (!reply.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
+        return {};
+    }
+    auto result = result_text(reply.get_value());
+    if (!result.has_value()) {
+        SPDLOG_LOGGER_ERROR(logger, "Can't decode input error:{} json: {}", result.get_error(),
+                            reply.get_value().body);
+        return {};
+    }
+    return result.get_value();
+}
+
+auto get_balance(const data::Configuration& configuration, const std::string& address)
+    -> common::utils::Result<std::string, std::string>
+{
+    using Text = common::utils::Result<std::string, std::string>;
+    const auto logger = configuration.logger.logger;
+    if (!details::valid_argument(configuration, Hex::address, address)) {
+        return Text{common::utils::Status::Error, join("Not an address: ", address.substr(0, 128))};
+    }
+    auto reply = details::exchange(configuration,
+                                   join(R"({"jsonrpc":"2.0","method":"eth_getBalance","params":[")", address,
+                                        R"(", "latest"],"id":")", configuration.node.chain_id, R"("})"));
+    if (!reply.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "Error occured during post http req for account: {}", address);
+        return Text{common::utils::Status::Error, reply.get_error()};
+    }
+    try {
+        return datatypes::process_eth_balance_response(reply.get_value().body);
+    } catch (const std::exception& e) {
+        SPDLOG_LOGGER_ERROR(logger, "Cannot read balance of {}: {}", address, e.what());
+        return Text{common::utils::Status::Error, join("Cannot read balance: ", e.what())};
+    }
+}
+
+auto get_block(const data::Configuration& configuration, const std::string& hash)
+    -> std::optional<datatypes::Block>
+{
+    const auto logger = configuration.logger.logger;
+    if (!details::valid_argument(configuration, Hex::hash, hash)) return std::nullopt;
+    auto reply = details::exchange(configuration,
+                                   join(R"({"jsonrpc":"2.0","method":"eth_getBlockByHash","params":[")", hash,
+                                        R"(", true],"id":")", configuration.node.chain_id, R"("})"));
+    if (!reply.has_value()) {
+        SPDLOG_LOGGER_ERROR(logger, "Error occured during post http req: {}", reply.get_error());
+        return std::nullopt;
+    }
+    auto result = common::parsers::get_json_value(reply.get_value().document, "result");
+    if (!result.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "Error occured: {}", result.get_error());
+        return std::nullopt;
+    }
+    try {
+        return datatypes::json_to_block(logger, result.get_value());
+    } catch (const std::exception& e) {
+        SPDLOG_LOGGER_ERROR(logger, "Json parsing exception: {}", e.what());
+        return std::nullopt;
+    }
+}
+
+auto get_code(const data::Configuration& configuration, const std::string& address) -> std::string
+{
+    if (!details::valid_argument(configuration, Hex::address, address)) return {};
+    auto reply = details::exchange(configuration,
+                                   join(R"({"jsonrpc":"2.0","method":"eth_getCode","params":[")", address,
+                                        R"(", "latest"],"id":")", configuration.node.chain_id, R"("})"));
+    if (!reply.has_value()) {
+        SPDLOG_LOGGER_WARN(configuration.logger.logger, "Error occured during post http req: {}",
+                           reply.get_error());
+        return {};
+    }
+    auto result = result_text(reply.get_value());
+    return result.has_value() ? result.get_value() : std::string{};
+}
+
+auto get_gas_price(const data::Configuration& configuration) -> boost::multiprecision::int128_t
+{
+    const auto logger = configuration.logger.logger;
+    try {
+        auto reply = details::exchange(configuration,
+                                       join(R"({"jsonrpc":"2.0","method":"eth_gasPrice","params":[],"id":")",
+                                            configuration.node.chain_id, R"("})"));
+        if (!reply.has_value()) {
+            SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
+            return 0;
+        }
+        auto result = result_text(reply.get_value());
+        if (!result.has_value()) {
+            SPDLOG_LOGGER_ERROR(logger, "Can't decode get_gas_price result: {}", result.get_error());
+            return 0;
+        }
+        SPDLOG_LOGGER_INFO(logger, "{} {}", reply.get_value().body, result.get_value());
+        return helpers::parse_quantity(result.get_value());
+    } catch (const std::exception& e) {
+        SPDLOG_LOGGER_ERROR(logger, "Error occured during retriving gas price, err:{}", e.what());
+        return 0;
+    }
+}
+} // namespace redezevado::eth::rpc

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "evmrpc/common/utils/Result.hpp"
+#include "evmrpc/eth/Configuration.hpp"
+#include "evmrpc/eth/datatypes/Records.hpp"
+
+namespace redezevado::eth::rpc
+{
+/// JSON-RPC 2.0 calls to the configuration's node, one HTTPS POST each, on the calling thread. Arguments that
+/// are not hex texts of the expected shape are refused before anything is sent. A reply that is not JSON,
+/// carries another id than the request, or comes too late counts as a failed call.
+
+/// The "result" of eth_call at the latest block, or an empty text.
+[[nodiscard]] auto eth_call(const data::Configuration& configuration, const std::string& contract_address,
+                            const std::string& data) -> std::string;
+/// The balance as exact ether text, or an error text.
+[[nodiscard]] auto get_balance(const data::Configuration& configuration, const std::string& address)
+    -> common::utils::Result<std::string, std::string>;
+/// The block with its full transactions; none when the call failed.
+[[nodiscard]] auto get_block(const data::Configuration& configuration, const std::string& hash)
+    -> std::optional<datatypes::Block>;
+/// The account's code ("0x" for none), or an empty text.
+[[nodiscard]] auto get_code(const data::Configuration& configuration, const std::string& address)
+    -> std::string;
+/// The gas price in wei, or 0.
+[[nodiscard]] auto get_gas_price(const data::Configuration& configuration) -> boost::multiprecision::int128_t;
+/// The transaction; none when the node does not know it or could not be asked.
+[[nodiscard]] auto get_transaction(const data::Configuration& configuration, const std::string& hash)
+    -> std::optional<datatypes::Transaction>;
+/// The receipt; none while the transaction is not in a block, or when the node could not be asked.
+[[nodiscard]] auto get_transaction_receipt(const data::Configuration& configuration, const std::string& hash)
+    -> std::optional<datatypes::TransactionReceipt>;
+/// failed only for a receipt whose status is 0; succeed for status 1; pending otherwise.
+[[nodiscard]] auto get_transaction_status(const data::Configuration& configuration, const std::string& hash)
+    -> datatypes::TransactionStatus;
+/// The account's transaction count including its pending transactions (its next nonce), or 0.
+[[nodiscard]] auto get_transaction_count(const data::Configuration& configuration, const std::string& address)
+    -> unsigned int;
+/// Broadcasts a signed transaction ("0x" and hex digits): its hash, or an error text for the user.
+[[nodiscard]] auto send_raw_transaction(const data::Configuration& configuration, const std::string& raw)
+    -> common::utils::Result<std::string, std::string>;
+
+namespace details
+{
+/// A receipt object, member by member.
+[[nodiscard]] auto parse(const std::shared_ptr<spdlog::logger>& logger, const nlohmann::json& receipt)
+    -> datatypes::TransactionReceipt;
+/// The account's pending transaction count, or why it could not be read.
+[[nodiscard]] auto get_transaction_count(const data::Configuration& configuration, const std::string& address)
+    -> common::utils::Result<std::uint64_t, std::string>;
+} // namespace details
+} // namespace redezevado::eth::rpc

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "evmrpc/common/utils/Result.hpp"
+#include "evmrpc/eth/Configuration.hpp"
+
+namespace redezevado::eth::rpc::details
+{
+/// A reply of the node: the body as received and its JSON document.
+struct Reply
+{
+    std::string body;
+    nlohmann::json document;
+};
+
+/// Posts one request to the node and checks the reply's envelope: JSON, an object, and the request's id (an
+/// error reply may carry a null id). The error text says what went wrong.
+[[nodiscard]] auto exchange(const data::Configuration& configuration, std::string&& request)
+    -> common::utils::Result<Reply, std::string>;
+
+enum class Hex
+{
+    address,  // "0x" and 40 digits
+    hash,     // "0x" and 64 digits
+    bytes,    // "0x" and an even number of digits
+    quantity, // "0x" and one to sixteen digits
+};
+/// Whether an argument has the shape its kind needs; logs the refusal when not.
+[[nodiscard]] auto valid_argument(const data::Configuration& configuration, Hex kind, std::string_view text)
+    -> bool;
+/// The same check without a log line.
+[[nodiscard]] auto is_hex(Hex kind, std::string_view text) noexcept -> bool;
+} // namespace redezevado::eth::rpc::details

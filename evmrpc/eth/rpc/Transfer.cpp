@@ -1,0 +1,97 @@
+#include <spdlog/spdlog.h>
+
+#include "evmrpc/common/algorithm/Join.hpp"
+#include "evmrpc/common/parsers/Json.hpp"
+#include "evmrpc/common/utils/Converters.hpp"
+#include "evmrpc/eth/conf/ErrorMessages.hpp"
+#include "evmrpc/eth/rpc/Rpc.hpp"
+#include "evmrpc/eth/rpc/Rpc.imp.hpp"
+
+namespace redezevado::eth::rpc
+{
+using common::algorithm::join;
+using Text = common::utils::Result<std::string, std::string>;
+
+namespace details
+{
+auto get_transaction_count(const data::Configuration& configuration, const std::string& address)
+    -> common::utils::Result<std::uint64_t, std::string>
+{
+    using Count = common::utils::Result<std::uint64_t, std::string>;
+    const auto logger = configuration.logger.logger;
+    if (!valid_argument(configuration, Hex::address, address)) {
+        return Count{common::utils::Status::Error, join("Not an address: ", address.substr(0, 128))};
+    }
+    // "pending" counts the account's transactions still in the pool, so a second send takes the next nonce.
+    auto reply = exchange(configuration,
+                          join(R"({"jsonrpc":"2.0","method":"eth_getTransactionCount","params":[")", address,
+                               R"(", "pending"],"id":")", configuration.node.chain_id, R"("})"));
+    if (!reply.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
+        return Count{common::utils::Status::Error, reply.get_error()};
+    }
+    auto result = common::parsers::get_value<std::string>(reply.get_value().body, "result");
+    if (!result.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "Can't get address nonce: {}", result.get_error());
+        return Count{common::utils::Status::Error, result.get_error()};
+    }
+    const auto& text = result.get_value();
+    const auto number = is_hex(Hex::quantity, text) ? common::utils::to_number(text) : std::nullopt;
+    if (!number) return Count{common::utils::Status::Error, join("Not a nonce: ", text.substr(0, 128))};
+    SPDLOG_LOGGER_INFO(logger, "eth_getTransactionCount: {}", *number);
+    return Count{common::utils::Status::Ok, *number};
+}
+} // namespace details
+
+auto get_transaction_count(const data::Configuration& configuration, const std::string& address)
+    -> unsigned int
+{
+    const auto count = details::get_transaction_count(configuration, address);
+    return count.has_value() ? static_cast<unsigned int>(count.get_value() & 0xffffffffu) : 0u;
+}
+
+auto send_raw_transaction(const data::Configuration& configuration, const std::string& raw) -> Text
+{
+    const auto logger = configuration.logger.logger;
+    if (!details::valid_argument(configuration, details::Hex::bytes, raw)) {
+        return Text{common::utils::Status::Error, "Not a signed transaction"};
+    }
+    auto reply = details::exchange(configuration,
+                                   join(R"({"jsonrpc":"2.0","method":"eth_sendRawTransaction","params":[")",
+                                        raw, R"("],"id":")", configuration.node.chain_id, R"("})"));
+    if (!reply.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
+        return Text{common::utils::Status::Error, reply.get_error()};
+    }
+    const auto& body = reply.get_value().body;
+    if (auto hash = common::parsers::get_value<std::string>(body, "result"); hash.has_value()) {
+        if (!details::is_hex(details::Hex::hash, hash.get_value())) {
+            return Text{common::utils::Status::Error,
+                        join("Node answered with no transaction hash: ", hash.get_value().substr(0, 128))};
+        }
+        SPDLOG_LOGGER_INFO(logger, "send_raw_transaction: {} json_body: {}", hash.get_value(), body);
+        return hash;
+    }
+    auto error = common::parsers::get_value<nlohmann::json>(body, "error");
+    if (!error.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing \"error\" field in response: {}", body);
+        return Text{common::utils::Status::Error, error.get_error()};
+    }
+    const auto error_text = error.get_value().dump();
+    auto message = common::parsers::get_value<std::string>(error_text, "message");
+    if (!message.has_value()) {
+        SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing \"message\" field in error response: {}",
+                           error_text);
+        return Text{common::utils::Status::Error, message.get_error()};
+    }
+    const auto& node_message = message.get_value();
+    if (const auto found = conf::error_message_mapping.find(node_message);
+        found != conf::error_message_mapping.end()) {
+        SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Error occured: \"{}\" and it was mapped to: \"{}\"",
+                           node_message, found->second);
+        return Text{common::utils::Status::Error, found->second};
+    }
+    SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing error message mapping: {}", node_message);
+    return Text{common::utils::Status::Error, node_message};
+}
+} // namespace redezevado::eth::rpc

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace redezevado::eth::transaction
+{
+/// The bytes of a hex text ("0x" optional, either case). Throws a std::exception for an odd number of digits
+/// or a character that is not a hex digit.
+[[nodiscard]] auto hex_to_bytes(const std::string& text) -> std::vector<unsigned char>;
+
+/// The minimal big-endian bytes of a number; zero gives the single byte 0x00.
+[[nodiscard]] auto number_to_bytes(std::uint32_t number) -> std::vector<unsigned char>;
+[[nodiscard]] auto number_to_bytes(std::uint64_t number) -> std::vector<unsigned char>;
+[[nodiscard]] auto number_to_bytes(std::int64_t number) -> std::vector<unsigned char>;
+[[nodiscard]] auto number_to_bytes(const boost::multiprecision::int128_t& number)
+    -> std::vector<unsigned char>;
+} // namespace redezevado::eth::transaction
