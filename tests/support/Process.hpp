@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test
+{
+/// A free TCP port on 127.0.0.1 at the time of the call.
+[[nodiscard]] auto FreePort() -> unsigned short;
+/// Waits until something accepts connections on 127.0.0.1:port. False when the time runs out.
+[[nodiscard]] auto WaitForPort(unsigned short port, std::chrono::milliseconds timeout) -> bool;
+
+/// A child process started for a test: its output goes to `log`, it dies with the test process, and it is
+/// ended (SIGTERM, then SIGKILL after five seconds) by its own id when the object goes.
+class Process
+{
+public:
+    Process(const std::vector<std::string>& command, const std::filesystem::path& log);
+    Process(const Process&) = delete;
+    auto operator=(const Process&) -> Process& = delete;
+    ~Process();
+
+    [[nodiscard]] auto Pid() const noexcept -> pid_t { return pid_; }
+    /// Whether the process is still running.
+    [[nodiscard]] auto Running() -> bool;
+    /// Sends a signal to the process (SIGSTOP, SIGCONT, ...).
+    auto Signal(int signal) const -> void;
+    /// Ends the process and waits for it.
+    auto Stop() -> void;
+
+private:
+    pid_t pid_{-1};
+};
+} // namespace test
