@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "evmrpc/eth/rpc/Rpc.hpp"
+#include "tests/evmrpc/NodeStack.hpp"
+
+namespace
+{
+using namespace redezevado::eth;
+using test::evm::anvil_accounts;
+
+constexpr auto unknown_hash = "0x1111111111111111111111111111111111111111111111111111111111111111";
+constexpr auto contract = "0x3535353535353535353535353535353535353535";
+
+TEST(EvmRpcPeer, RequestTextsAndReplies)
+{
+    const auto stack = test::evm::NodeStack{};
+    const auto configuration = stack.Configuration();
+    const auto* account = anvil_accounts[1].address;
+
+    const auto balance = rpc::get_balance(configuration, account);
+    ASSERT_TRUE(balance.has_value()) << balance.get_error();
+    EXPECT_EQ(balance.get_value(), "10000");
+    EXPECT_EQ(rpc::eth_call(configuration, contract, "0x06fdde03"), "0x");
+    EXPECT_EQ(rpc::get_code(configuration, account), "0x");
+    EXPECT_GT(rpc::get_gas_price(configuration), 0);
+    EXPECT_EQ(rpc::get_transaction_count(configuration, account), 0u);
+    EXPECT_FALSE(rpc::get_transaction(configuration, unknown_hash));
+    EXPECT_FALSE(rpc::get_transaction_receipt(configuration, unknown_hash));
+    // A hash the node does not know is not a failed transaction: it may still be on its way.
+    EXPECT_EQ(rpc::get_transaction_status(configuration, unknown_hash),
+              datatypes::TransactionStatus::pending);
+    EXPECT_TRUE(rpc::get_block(configuration, unknown_hash).has_value());
+    const auto refused = rpc::send_raw_transaction(configuration, "0x00");
+    ASSERT_FALSE(refused.has_value());
+
+    const auto id = R"(,"id":"31337"})";
+    const std::string expected[] = {
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getBalance","params":[")"} + account +
+            R"(", "latest"])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_call","params":[{"to":")"} + contract +
+            R"(", "data":"0x06fdde03"}, "latest"])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getCode","params":[")"} + account + R"(", "latest"])" +
+            id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_gasPrice","params":[])"} + id,
+        // the nonce counts the transactions still in the pool
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getTransactionCount","params":[")"} + account +
+            R"(", "pending"])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getTransactionByHash","params":[")"} + unknown_hash +
+            R"("])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getTransactionReceipt","params":[")"} + unknown_hash +
+            R"("])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getTransactionReceipt","params":[")"} + unknown_hash +
+            R"("])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_getBlockByHash","params":[")"} + unknown_hash +
+            R"(", true])" + id,
+        std::string{R"({"jsonrpc":"2.0","method":"eth_sendRawTransaction","params":["0x00"])"} + id,
+    };
+    const auto requests = stack.Requests();
+    ASSERT_EQ(requests.size(), std::size(expected));
+    for (auto i = std::size_t{}; i < requests.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(requests[i]["body"], expected[i]);
+        EXPECT_EQ(requests[i]["request_line"], "POST / HTTP/1.1");
+    }
+}
+
+TEST(EvmRpcPeer, MalformedArgumentsAreNeverSent)
+{
+    const auto stack = test::evm::NodeStack{};
+    const auto configuration = stack.Configuration();
+    const auto injected = std::string{R"(0x70997970C51812dc3A010C7d01b50e0d17dc79C8", "earliest)"};
+    EXPECT_FALSE(rpc::get_balance(configuration, injected).has_value());
+    EXPECT_EQ(rpc::get_code(configuration, "0x1234"), "");
+    EXPECT_EQ(rpc::eth_call(configuration, contract, "0x0"), "");
+    EXPECT_FALSE(rpc::get_transaction(configuration, "0x11"));
+    EXPECT_FALSE(rpc::send_raw_transaction(configuration, "f86c").has_value());
+    EXPECT_EQ(rpc::get_transaction_count(configuration, ""), 0u);
+    EXPECT_TRUE(stack.Requests().empty());
+}
+
+TEST(EvmRpcPeer, BrokenNodesGiveClearErrorsInTime)
+{
+    const struct
+    {
+        const char* fault;
+        std::string error_start;
+    } cases[] = {
+        {"malformed", "Error getting value from json, "},
+        {"wrong-id", R"(Reply id "999" does not match request id "31337")"},
+        {"error", "node says no"},
+        {"truncated", "[POST] Failed to read, err: "},
+        {"silent", "[POST] Failed to read, err: The socket was closed due to a timeout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const auto stack = test::evm::NodeStack{
+            {.node = test::evm::Node::none, .fault = c.fault, .certificate = "localhost"}};
+        const auto configuration = stack.Configuration(std::chrono::milliseconds{1500});
+        const auto start = std::chrono::steady_clock::now();
+        const auto balance = rpc::get_balance(configuration, anvil_accounts[0].address);
+        const auto sent = rpc::send_raw_transaction(configuration, "0x00");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{5});
+        ASSERT_FALSE(balance.has_value());
+        EXPECT_EQ(balance.get_error().rfind(c.error_start, 0), 0u) << balance.get_error();
+        ASSERT_FALSE(sent.has_value());
+        EXPECT_EQ(sent.get_error().rfind(c.error_start, 0), 0u) << sent.get_error();
+        EXPECT_EQ(rpc::get_transaction_status(configuration, unknown_hash),
+                  datatypes::TransactionStatus::pending);
+    }
+}
+} // namespace
