@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "evmrpc/common/utils/Converters.hpp"
 #include "evmrpc/eth/ETHCommonClient.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
+#include "tests/evmrpc/LogCapture.hpp"
 #include "tests/evmrpc/NodeStack.hpp"
 
 namespace
@@ -14,6 +16,8 @@ namespace
 using namespace redezevado::eth;
 using redezevado::common::utils::lowercase;
 using test::evm::Account;
+
+using Text = redezevado::common::utils::Result<std::string, std::string>;
 
 constexpr auto gas_limit = 21000;
 
@@ -54,15 +58,22 @@ TEST(EvmTransferPeer, AnvilMinesSignedTransfers)
     EXPECT_EQ(transaction->nonce, 0u);
     EXPECT_EQ(rpc::get_balance(stack.Configuration(), recipient.address).get_value(), "10000.5");
 
-    // Two sends before either is mined take consecutive nonces, and both are mined.
-    const auto first = send(client, sender, recipient, "0.25");
-    const auto second = send(client, sender, recipient, "0.25");
+    // Two clients of one address and network, sending at the same moment before either send is mined, take
+    // consecutive nonces from the address's one nonce manager; both are mined.
+    const auto other = ETHCommonClient{stack.Configuration()};
+    auto first = Text{};
+    auto second = Text{};
+    {
+        auto a = std::jthread{[&] { first = send(client, sender, recipient, "0.25"); }};
+        auto b = std::jthread{[&] { second = send(other, sender, recipient, "0.25"); }};
+    }
     ASSERT_TRUE(first.has_value()) << first.get_error();
     ASSERT_TRUE(second.has_value()) << second.get_error();
     EXPECT_EQ(wait_until_mined(client, first.get_value()), datatypes::TransactionStatus::succeed);
     EXPECT_EQ(wait_until_mined(client, second.get_value()), datatypes::TransactionStatus::succeed);
-    EXPECT_EQ(client.get_transaction(first.get_value())->nonce, 1u);
-    EXPECT_EQ(client.get_transaction(second.get_value())->nonce, 2u);
+    auto nonces = std::set{client.get_transaction(first.get_value())->nonce,
+                           client.get_transaction(second.get_value())->nonce};
+    EXPECT_EQ(nonces, (std::set{1u, 2u}));
     EXPECT_EQ(stack.Call("eth_getTransactionCount", {sender.address, "latest"})["result"], "0x3");
     EXPECT_EQ(rpc::get_balance(stack.Configuration(), recipient.address).get_value(), "10001");
 }
@@ -117,5 +128,24 @@ TEST(EvmTransferPeer, NothingIsSignedForABadRecipientOrAmount)
         EXPECT_EQ(sent.get_error().rfind(c.error_start, 0), 0u) << sent.get_error();
     }
     EXPECT_TRUE(stack.Requests().empty());
+}
+
+TEST(EvmCommonClient, ContractQueriesWithoutANode)
+{
+    // Nothing listens on the port: an unreachable node counts as holding code, and an empty contract address
+    // is refused before any request.
+    auto configuration = redezevado::eth::data::Configuration{};
+    configuration.node = {"127.0.0.1", std::to_string(test::FreePort()), "/", "", "", "1", ""};
+    configuration.logger = redezevado::common::datatypes::Logger{{"evm_client_tests", 2, 0}};
+    const auto client = ETHCommonClient{configuration};
+    const auto log = test::evm::LogCapture{configuration.logger.logger};
+    EXPECT_TRUE(client.is_smartcontract(test::evm::anvil_accounts[0].address));
+    EXPECT_EQ(client.call_const_method("", "0x06fdde03"), "");
+    EXPECT_TRUE(log.Contains("warning Cannot call remote method cuz contract address is empty."));
+    EXPECT_EQ(client.get_gas_price(), 0);
+    const auto sent = send(client, test::evm::anvil_accounts[0], test::evm::anvil_accounts[1], "1");
+    ASSERT_FALSE(sent.has_value());
+    EXPECT_EQ(sent.get_error().rfind("Cannot read the nonce: Failed to connect endpoint 127.0.0.1:", 0), 0u)
+        << sent.get_error();
 }
 } // namespace
