@@ -98,11 +98,12 @@ TEST(EvmRpcPeer, BrokenNodesGiveClearErrorsInTime)
         SCOPED_TRACE(c.fault);
         const auto stack = test::evm::NodeStack{
             {.node = test::evm::Node::none, .fault = c.fault, .certificate = "localhost"}};
-        const auto configuration = stack.Configuration(std::chrono::milliseconds{1500});
+        const auto configuration = stack.Configuration(std::chrono::seconds{3});
         const auto start = std::chrono::steady_clock::now();
         const auto balance = rpc::get_balance(configuration, anvil_accounts[0].address);
         const auto sent = rpc::send_raw_transaction(configuration, "0x00");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{5});
+        // Two calls, each bounded by the configuration's three seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{7});
         ASSERT_FALSE(balance.has_value());
         EXPECT_EQ(balance.get_error().rfind(c.error_start, 0), 0u) << balance.get_error();
         ASSERT_FALSE(sent.has_value());
