@@ -1,5 +1,7 @@
 #include "kessal/core/Hex.hpp"
 
+#include <algorithm>
+
 namespace kessal
 {
 namespace
@@ -69,19 +71,38 @@ auto strip_hex_prefix(std::string_view hex) noexcept -> std::string_view
     return hex;
 }
 
-auto decode_hex(std::string_view digits, std::span<std::byte> out) noexcept -> bool
+auto decode_hex(std::string_view text, std::span<std::byte> out) noexcept -> bool
 {
-    if ((0u != (digits.size() % 2u)) || ((digits.size() / 2u) != out.size())) { return false; }
+    const auto digits = strip_hex_prefix(text);
 
-    for (auto i = 0u; i < out.size(); ++i) {
-        const auto high = nibble(digits[2u * i]);
-        const auto low = nibble(digits[(2u * i) + 1u]);
+    if (digits.empty()) { return true; }
 
-        if ((0 > high) || (0 > low)) { return false; }
+    if (digits.size() > (2u * out.size())) { return false; }
 
-        out[i] = static_cast<std::byte>((high << 4) | low);
+    // Checked whole before anything is written: a character that is not a hex digit refuses the text.
+    if (std::any_of(digits.begin(), digits.end(), [](char c) { return 0 > nibble(c); })) { return false; }
+
+    const auto odd = (0u != (digits.size() % 2u));
+    const auto bytes = (digits.size() + 1u) / 2u;
+    auto* it = std::next(out.data(), static_cast<std::ptrdiff_t>(out.size() - bytes));
+    auto pos = std::size_t{0};
+
+    if (odd) {
+        *it++ = static_cast<std::byte>(nibble(digits[0]));
+        pos = 1u;
+    }
+
+    for (; pos < digits.size(); pos += 2u) {
+        *it++ = decode_hex(static_cast<std::byte>(digits[pos]), static_cast<std::byte>(digits[pos + 1u]));
     }
 
     return true;
+}
+
+auto decode_hex(std::byte high, std::byte low) noexcept -> std::byte
+{
+    const auto value = [](std::byte c) { return std::max(0, nibble(static_cast<char>(c))); };
+
+    return static_cast<std::byte>((value(high) << 4) | value(low));
 }
 } // namespace kessal

@@ -19,8 +19,11 @@ auto append_escaped(std::string& out, unsigned char byte) -> void;
 
 /// The text without a leading "0x" or "0X".
 [[nodiscard]] auto strip_hex_prefix(std::string_view hex) noexcept -> std::string_view;
-/// Decodes `digits` (no prefix, upper or lower case) into `out`, which must hold exactly half as many bytes.
-/// False for an odd count, a size mismatch or any character that is not a hex digit; `out` may then hold a
-/// part of the result, so decode into a scratch buffer when the old bytes must survive.
-[[nodiscard]] auto decode_hex(std::string_view digits, std::span<std::byte> out) noexcept -> bool;
+/// Decodes hex text (an optional "0x" or "0X", then digits of either case) right-aligned into `out`: the last
+/// ceil(digits / 2) bytes receive the value, an odd count reading as if a "0" led it, and the bytes before
+/// them keep their values. An empty text succeeds and writes nothing. False, with `out` untouched, for more
+/// digits than `out` holds or for any character that is not a hex digit.
+[[nodiscard]] auto decode_hex(std::string_view text, std::span<std::byte> out) noexcept -> bool;
+/// One byte from two hex digit characters (upper or lower case); a character that is no digit counts as 0.
+[[nodiscard]] auto decode_hex(std::byte high, std::byte low) noexcept -> std::byte;
 } // namespace kessal
