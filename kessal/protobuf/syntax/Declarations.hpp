@@ -28,6 +28,7 @@ class BailmentReply;
 class BasketItem;
 class BasketParams;
 class BlindedSeriesList;
+class BlockchainBlockPosition;
 class ChildCredentialParameters;
 class Ciphertext;
 class Claim;
@@ -139,6 +140,7 @@ KESSAL_SYNTAX_DECLARE(BailmentReply)
 KESSAL_SYNTAX_DECLARE(BasketItem, UnitTally&)
 KESSAL_SYNTAX_DECLARE(BasketParams)
 KESSAL_SYNTAX_DECLARE(BlindedSeriesList, const std::string&)
+KESSAL_SYNTAX_DECLARE(BlockchainBlockPosition)
 KESSAL_SYNTAX_DECLARE(ChildCredentialParameters)
 KESSAL_SYNTAX_DECLARE(Ciphertext, bool)
 KESSAL_SYNTAX_DECLARE(Claim)

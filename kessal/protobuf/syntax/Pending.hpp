@@ -28,7 +28,6 @@
     X(BlockchainAuxpow, 1, 1)                                                                                \
     X(BlockchainBlockHeader, 1, 1)                                                                           \
     X(BlockchainBlockLocalData, 1, 1)                                                                        \
-    X(BlockchainBlockPosition, 1, 1)                                                                         \
     X(BlockchainDeterministicAccountData, 1, 1)                                                              \
     X(BlockchainEthereumAccountData, 1, 1)                                                                   \
     X(BlockchainEvent, 1, 1)                                                                                 \
