@@ -1,0 +1,229 @@
+#include "kessal/blockchain/Work.hpp"
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <source_location>
+#include <utility>
+
+#include "kessal/base/AmountPrivate.hpp"
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/blockchain/WorkPrivate.hpp"
+#include "kessal/blockchain/block/Types.hpp"
+#include "kessal/blockchain/params/Chains.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/pmr/Construct.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
+
+namespace kessal::blockchain::internal
+{
+auto Work::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+
+auto Work::clone(allocator_type alloc) const noexcept(false) -> Work*
+{
+    return util::pmr::construct<Work>(alloc);
+}
+
+auto Work::data() const noexcept -> const work::Number&
+{
+    static const auto zero = work::Number{0};
+
+    return zero;
+}
+
+auto Work::operator+(const Work&) const noexcept(false) -> Work*
+{
+    return clone(get_allocator());
+}
+
+auto Work::operator<=>(const Work& rhs) const noexcept -> std::weak_ordering
+{
+    const auto& lhs = data();
+    const auto& other = rhs.data();
+
+    if (lhs < other) { return std::weak_ordering::less; }
+    if (lhs > other) { return std::weak_ordering::greater; }
+
+    return std::weak_ordering::equivalent;
+}
+
+auto Work::operator==(const Work& rhs) const noexcept -> bool
+{
+    return data() == rhs.data();
+}
+} // namespace kessal::blockchain::internal
+
+namespace kessal::blockchain
+{
+namespace
+{
+auto to_number(const base::Amount& amount) noexcept(false) -> work::Number
+{
+    const auto whole = base::amount::integer_part(base::AmountPrivate::Raw(amount));
+
+    return work::Number{boost::multiprecision::cpp_int{whole}};
+}
+
+auto from_target(const base::Amount& target, type::Type chain, util::alloc::Default alloc) noexcept
+    -> internal::Work*
+{
+    try {
+        const auto maximum = block::decode_difficulty(params::Chains().at(chain).difficulty);
+
+        if (target > maximum) { return util::pmr::construct<WorkPrivate>(alloc, work::Number{1}); }
+
+        // A zero target divides to infinity.
+        const auto value = work::Number{to_number(maximum) / to_number(target)};
+
+        return util::pmr::construct<WorkPrivate>(alloc, value);
+    } catch (...) {
+        util::LogError()(std::source_location::current())("failed to calculate difficulty for")(
+            std::to_string(static_cast<std::uint32_t>(chain)))
+            .Flush();
+
+        return util::pmr::construct<internal::Work>(alloc);
+    }
+}
+
+auto from_hex(std::string_view hex, util::alloc::Default alloc) noexcept -> internal::Work*
+{
+    try {
+        if (hex.empty()) { return util::pmr::construct<internal::Work>(alloc); }
+
+        auto bytes = base::ByteArray{};
+
+        if (false == bytes.DecodeHex(hex)) { throw std::invalid_argument{"not hex"}; }
+
+        auto whole = boost::multiprecision::cpp_int{};
+        const auto view = bytes.Bytes();
+        boost::multiprecision::import_bits(whole, view.begin(), view.end(), 8u, true);
+
+        return util::pmr::construct<WorkPrivate>(alloc, work::Number{whole});
+    } catch (...) {
+        util::LogError()(std::source_location::current())("failed to decode work").Flush();
+
+        return util::pmr::construct<internal::Work>(alloc);
+    }
+}
+} // namespace
+
+Work::Work(allocator_type alloc) noexcept(false)
+    : Allocated(alloc)
+    , imp_(util::pmr::construct<internal::Work>(alloc))
+{}
+
+Work::Work(internal::Work* imp) noexcept
+    : Allocated((nullptr == imp) ? allocator_type{} : imp->get_allocator())
+    , imp_(util::pmr::accept(imp, get_allocator()))
+{}
+
+Work::Work(const base::Amount& target, type::Type chain, allocator_type alloc) noexcept(false)
+    : Allocated(alloc)
+    , imp_(from_target(target, chain, alloc))
+{}
+
+Work::Work(const util::HexType&, std::string_view hex, allocator_type alloc) noexcept(false)
+    : Allocated(alloc)
+    , imp_(from_hex(hex, alloc))
+{}
+
+Work::Work(const Work& rhs, allocator_type alloc) noexcept(false)
+    : Allocated(alloc)
+    , imp_(rhs.imp_->clone(alloc))
+{}
+
+Work::Work(Work&& rhs) noexcept(false)
+    : Allocated(rhs.get_allocator())
+    , imp_(std::exchange(rhs.imp_, util::pmr::construct<internal::Work>(rhs.get_allocator())))
+{}
+
+Work::Work(Work&& rhs, allocator_type alloc) noexcept(false)
+    : Work(alloc)
+{
+    util::pmr::do_swap(this, &rhs, imp_, rhs.imp_);
+}
+
+auto Work::operator=(const Work& rhs) noexcept(false) -> Work&
+{
+    if (this != &rhs) { util::pmr::copy_assign_base(this, imp_, rhs.imp_); }
+
+    return *this;
+}
+
+auto Work::operator=(Work&& rhs) noexcept(false) -> Work&
+{
+    if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
+        std::swap(imp_, rhs.imp_);
+    } else {
+        util::pmr::copy_assign_base(this, imp_, rhs.imp_);
+    }
+
+    return *this;
+}
+
+Work::~Work()
+{
+    util::pmr::internal::destroy(std::exchange(imp_, nullptr));
+}
+
+auto Work::Null() noexcept -> const Work&
+{
+    static const auto null = Work{};
+
+    return null;
+}
+
+auto Work::asHex() const noexcept(false) -> std::string
+{
+    return std::string{imp_->asHex({})};
+}
+
+auto Work::Decimal() const noexcept(false) -> std::string
+{
+    return std::string{imp_->Decimal({})};
+}
+
+auto Work::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+
+auto Work::IsNull() const noexcept -> bool
+{
+    return imp_->IsNull();
+}
+
+auto Work::operator+(const Work& rhs) const noexcept(false) -> Work
+{
+    return Work{(*imp_) + (*rhs.imp_)};
+}
+
+auto Work::operator<=>(const Work& rhs) const noexcept -> std::weak_ordering
+{
+    const auto lnull = IsNull();
+    const auto rnull = rhs.IsNull();
+
+    if (lnull && rnull) { return std::weak_ordering::equivalent; }
+    if (lnull) { return std::weak_ordering::less; }
+    if (rnull) { return std::weak_ordering::greater; }
+
+    return (*imp_) <=> (*rhs.imp_);
+}
+
+auto Work::operator==(const Work& rhs) const noexcept -> bool
+{
+    const auto lnull = IsNull();
+    const auto rnull = rhs.IsNull();
+
+    if (lnull || rnull) { return lnull && rnull; }
+
+    return (*imp_) == (*rhs.imp_);
+}
+
+auto Work::swap(Work& rhs) noexcept(false) -> void
+{
+    util::pmr::do_swap(this, &rhs, imp_, rhs.imp_);
+}
+} // namespace kessal::blockchain

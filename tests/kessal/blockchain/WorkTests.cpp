@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "kessal/base/Amount.hpp"
+#include "kessal/blockchain/Work.hpp"
+#include "kessal/blockchain/block/Types.hpp"
+
+namespace
+{
+using kessal::base::Amount;
+using kessal::blockchain::Work;
+using kessal::blockchain::block::decode_difficulty;
+using Chain = kessal::blockchain::type::Type;
+constexpr auto hex = kessal::util::hex_type;
+
+auto stderr_of(const std::function<void()>& run) -> std::string
+{
+    testing::internal::CaptureStderr();
+    run();
+
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(CompactDifficulty, DecodesTargets)
+{
+    struct Case
+    {
+        std::uint32_t bits;
+        const char* target;
+    };
+    const Case cases[] = {
+        {0x1D00FFFF, "00000000ffff0000000000000000000000000000000000000000000000000000"},
+        {0x1D80FFFF, "00000000ffff0000000000000000000000000000000000000000000000000000"},
+        {0x1E0FFFF0, "00000ffff0000000000000000000000000000000000000000000000000000000"},
+        {0x207FFFFF, "7fffff0000000000000000000000000000000000000000000000000000000000"},
+        {0x03123456, "0000000000000000000000000000000000000000000000000000000000123456"},
+        {0x02123456, "0000000000000000000000000000000000000000000000000000000000001234"},
+        {0x04923456, "0000000000000000000000000000000000000000000000000000000012345600"},
+        {0x00000000, "0000000000000000000000000000000000000000000000000000000000000000"},
+        {0x04000000, "0000000000000000000000000000000000000000000000000000000000000000"},
+    };
+
+    for (const auto& c : cases) {
+        EXPECT_TRUE(
+            stderr_of([&] { EXPECT_EQ(c.target, decode_difficulty(c.bits).asHex(32u)) << c.bits; }).empty());
+    }
+
+    const auto log = stderr_of([] { EXPECT_EQ(Amount{0}, decode_difficulty(0xFF7FFFFF)); });
+    EXPECT_NE(std::string::npos, log.find("failed to calculate target"));
+}
+
+TEST(CompactDifficulty, SignBitZeroAndAboveTheLimitAreInvalid)
+{
+    using kessal::blockchain::block::valid_difficulty;
+    EXPECT_TRUE(valid_difficulty(Chain::Bitcoin, 0x1D00FFFF));
+    EXPECT_TRUE(valid_difficulty(Chain::Bitcoin, 0x1B0404CB));
+    EXPECT_FALSE(valid_difficulty(Chain::Bitcoin, 0x1D80FFFF));
+    EXPECT_FALSE(valid_difficulty(Chain::Bitcoin, 0x1D01FFFF));
+    EXPECT_FALSE(valid_difficulty(Chain::Bitcoin, 0x207FFFFF));
+    EXPECT_TRUE(valid_difficulty(Chain::UnitTest, 0x207FFFFF));
+    EXPECT_FALSE(valid_difficulty(Chain::Bitcoin, 0x1D000000));
+    EXPECT_FALSE(valid_difficulty(Chain::Bitcoin, 0x00000000));
+    EXPECT_FALSE(valid_difficulty(static_cast<Chain>(6000), 0x1D00FFFF));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(valid_difficulty(Chain::Bitcoin, 0xFF7FFFFF));
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(ChainWork, FromTargets)
+{
+    const auto limit = decode_difficulty(0x1D00FFFF);
+    EXPECT_EQ("1", Work(limit, Chain::Bitcoin).Decimal());
+    EXPECT_EQ("2", Work(limit / Amount{2}, Chain::Bitcoin).Decimal());
+    EXPECT_EQ("1", Work(limit * Amount{2}, Chain::Bitcoin).Decimal());
+    EXPECT_EQ("01", Work(limit, Chain::Bitcoin).asHex());
+
+    const auto infinite = Work(Amount{0}, Chain::Bitcoin);
+    EXPECT_FALSE(infinite.IsNull());
+    EXPECT_EQ("inf", infinite.Decimal());
+
+    // The unit-test chain's limit is its own: its genesis target gives 1 there, not on Bitcoin.
+    EXPECT_EQ("1", Work(decode_difficulty(0x207FFFFF), Chain::UnitTest).Decimal());
+
+    const auto log = stderr_of([] { EXPECT_TRUE(Work(Amount{1}, static_cast<Chain>(6000)).IsNull()); });
+    EXPECT_NE(std::string::npos, log.find("failed to calculate difficulty for"));
+}
+
+TEST(ChainWork, HexAndDecimalText)
+{
+    struct Case
+    {
+        const char* in;
+        const char* hex;
+        const char* decimal;
+    };
+    const Case cases[] = {
+        {"0100", "0100", "256"},
+        {"03e8", "03e8", "1000"},
+        {"010000000000000000", "010000000000000000", "1.8446744073709552e+19"},
+        {"0100010001", "0100010001", "4295032833"},
+        {"00", "00", "0"},
+    };
+
+    for (const auto& c : cases) {
+        const auto work = Work(hex, c.in);
+        EXPECT_EQ(c.hex, work.asHex()) << c.in;
+        EXPECT_EQ(c.decimal, work.Decimal()) << c.in;
+    }
+
+    EXPECT_TRUE(Work(hex, "").IsNull());
+    EXPECT_EQ("", Work(hex, "").asHex());
+    const auto log = stderr_of([] { EXPECT_TRUE(Work(hex, "zz").IsNull()); });
+    EXPECT_NE(std::string::npos, log.find("failed to decode work"));
+    // 1.5 keeps its fraction in decimal and drops it in hex.
+    const auto limit = decode_difficulty(0x1D00FFFF);
+    const auto three_halves = Work(limit / Amount{3} * Amount{2}, Chain::Bitcoin);
+    EXPECT_EQ("1.5", three_halves.Decimal());
+    EXPECT_EQ("01", three_halves.asHex());
+}
+
+TEST(ChainWork, NullOrderingAndSums)
+{
+    const auto one = Work(hex, "01");
+    const auto two = Work(hex, "02");
+    const auto null = Work{};
+
+    EXPECT_TRUE(null.IsNull());
+    EXPECT_EQ(null, Work::Null());
+    EXPECT_LT(null, one);
+    EXPECT_GT(one, null);
+    EXPECT_LT(one, two);
+    EXPECT_TRUE(std::is_eq(null <=> Work::Null()));
+    EXPECT_NE(one, null);
+
+    EXPECT_TRUE((null + one).IsNull());
+    EXPECT_EQ("1", (one + null).Decimal());
+    EXPECT_EQ("3", (one + two).Decimal());
+
+    auto moved = Work{one};
+    auto target = std::move(moved);
+    EXPECT_EQ("1", target.Decimal());
+    EXPECT_TRUE(moved.IsNull());
+}
+
+TEST(ChainWork, SumsRoundToFiftyThreeBits)
+{
+    // 2^53 + 1 does not fit 53 bits and rounds to even, as a double does.
+    auto total = Work(hex, "20000000000000");
+    total = total + Work(hex, "01");
+    EXPECT_EQ("9007199254740992", total.Decimal());
+}
+} // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "kessal/blockchain/Types.hpp"
+#include "kessal/blockchain/params/Chains.hpp"
+#include "kessal/display/Definition.hpp"
+#include "kessal/display/Registry.hpp"
+
+namespace
+{
+using kessal::blockchain::Style;
+using kessal::blockchain::crypto::AddressStyle;
+using kessal::blockchain::filter::gcs::Type;
+using kessal::blockchain::params::Chains;
+using Chain = kessal::blockchain::type::Type;
+using WireService = kessal::network::blockchain::txo::message::Service;
+
+auto record(Chain chain) -> const kessal::blockchain::params::Data&
+{
+    return Chains().at(chain);
+}
+
+TEST(ChainTable, DefinesEveryChainAndSupportsSixteen)
+{
+    const auto& chains = kessal::blockchain::params::chains();
+    EXPECT_EQ(105u, chains.size());
+    EXPECT_EQ(Chain::Bitcoin, *chains.begin());
+    EXPECT_EQ(Chain::UnitTest, *chains.rbegin());
+    EXPECT_FALSE(chains.contains(Chain::UnknownBlockchain));
+
+    const auto expected = std::set<std::uint32_t>{1, 2, 3, 4, 7, 8, 9, 11, 12, 13, 14, 17, 18, 19, 100, 102};
+    auto supported = std::set<std::uint32_t>{};
+
+    for (const auto chain : kessal::blockchain::params::supported()) {
+        supported.emplace(static_cast<std::uint32_t>(chain));
+    }
+
+    EXPECT_EQ(expected, supported);
+}
+
+TEST(ChainTable, TickerIsTheShortNameOfTheUnitAndTagsAreUnique)
+{
+    auto tags = std::set<std::pair<std::uint32_t, std::uint8_t>>{};
+
+    for (const auto& [chain, data] : Chains()) {
+        const auto& definition = kessal::display::GetDefinition(data.currency_type);
+        EXPECT_EQ(kessal::blockchain::ticker_symbol(chain), definition.ShortName())
+            << "chain " << static_cast<std::uint32_t>(chain);
+        const auto tag = std::pair{data.zmq.first, static_cast<std::uint8_t>(data.zmq.second)};
+        EXPECT_TRUE(tags.emplace(tag).second) << "tag of chain " << static_cast<std::uint32_t>(chain);
+    }
+}
+
+TEST(ChainTable, PeerToPeerParameters)
+{
+    struct Row
+    {
+        Chain chain;
+        std::uint32_t difficulty;
+        std::int32_t version;
+        std::uint32_t magic;
+        std::uint16_t port;
+        std::size_t seeds;
+    };
+    const Row rows[] = {
+        {Chain::Bitcoin, 0x1D00FFFF, 70015, 0xD9B4BEF9, 8333, 8},
+        {Chain::Litecoin, 0x1E0FFFF0, 70015, 0xDBB6C0FB, 9333, 5},
+        {Chain::Litecoin_testnet4, 0x1E0FFFF0, 70015, 0xF1C8D2FD, 19335, 3},
+        {Chain::PKT_testnet, 0x1F0FFFFF, 70015, 0x070911FC, 64764, 3},
+        {Chain::Dash, 0x1D00FFFF, 70227, 0xBD6B0CBF, 9999, 1},
+        {Chain::Namecoin, 0x1C007FFF, 70015, 0xFEB4BEF9, 8334, 6},
+        {Chain::Namecoin_testnet3, 0x1D07FFF8, 70015, 0xFEB5BFFA, 18334, 2},
+        {Chain::UnitTest, 0x207FFFFF, 70015, 0xDAB5BFFA, 18444, 0},
+    };
+
+    for (const auto& row : rows) {
+        const auto& data = record(row.chain);
+        EXPECT_EQ(row.difficulty, data.difficulty);
+        EXPECT_EQ(row.version, data.p2p_version);
+        EXPECT_EQ(row.magic, data.p2p_magic_bits);
+        EXPECT_EQ(row.port, data.p2p_default_port);
+        EXPECT_EQ(row.seeds, data.p2p_seeds.size());
+        EXPECT_EQ(Style::txo, data.style);
+        EXPECT_EQ(Type::ES, data.default_cfilter_type);
+    }
+
+    // The magic goes out little-endian.
+    const auto wire = [](std::uint32_t magic) {
+        auto out = std::string{};
+
+        for (auto i = 0u; i < 4u; ++i) {
+            out.push_back(static_cast<char>(magic >> (8u * i)));
+        }
+
+        return out;
+    };
+    EXPECT_EQ(std::string("\xF9\xBE\xB4\xD9", 4), wire(record(Chain::Bitcoin).p2p_magic_bits));
+    EXPECT_EQ(std::string("\xFA\xBF\xB5\xDA", 4), wire(record(Chain::UnitTest).p2p_magic_bits));
+}
+
+TEST(ChainTable, TheExceptionsOfTheTable)
+{
+    for (const auto& [chain, data] : Chains()) {
+        const auto strict = (Chain::Bitcoin == chain) || (Chain::Namecoin == chain);
+        EXPECT_EQ(strict, false == data.spend_unconfirmed) << static_cast<std::uint32_t>(chain);
+    }
+
+    EXPECT_EQ(2u, record(Chain::Bitcoin).max_notifications);
+    EXPECT_EQ(8u, record(Chain::Litecoin).max_notifications);
+    EXPECT_EQ(250u, record(Chain::BitcoinSV).cfilter_batch_estimate);
+    EXPECT_EQ(25u, record(Chain::eCash).cfilter_batch_estimate);
+    EXPECT_EQ(10, record(Chain::UnitTest).maturation_interval);
+    EXPECT_FALSE(record(Chain::BitcoinCash_testnet4).forked_from.has_value());
+    EXPECT_EQ(Chain::Bitcoin_testnet3, record(Chain::BitcoinCash_testnet3).forked_from);
+    EXPECT_EQ(Chain::Ethereum, record(Chain::EthereumClassic).forked_from);
+    EXPECT_EQ(Chain::Namecoin_testnet3, record(Chain::Namecoin_testnet3).associated_mainnet);
+    EXPECT_EQ(7u, record(Chain::Namecoin_testnet3).zmq.first);
+    EXPECT_EQ(Chain::UnitTest, record(Chain::UnitTest).associated_mainnet);
+    EXPECT_TRUE(record(Chain::UnitTest).address_styles.at(AddressStyle::P2TR));
+    EXPECT_FALSE(record(Chain::UnitTest).address_styles.contains(AddressStyle::Ethereum));
+    EXPECT_FALSE(record(Chain::Bitcoin).address_styles.at(AddressStyle::P2TR));
+    EXPECT_TRUE(record(Chain::Cardano).address_styles.empty());
+    EXPECT_EQ(AddressStyle::Unknown, record(Chain::Cardano).default_address_style);
+    EXPECT_EQ(30303u, record(Chain::Ethereum_sepolia).p2p_default_port);
+    EXPECT_EQ(0u, record(Chain::ZeroG).p2p_default_port);
+    EXPECT_TRUE(record(Chain::ZeroG).address_styles.at(AddressStyle::Ethereum));
+}
+
+TEST(ChainTable, ServiceAndFilterSets)
+{
+    const auto& a = record(Chain::Bitcoin);
+    const auto& b = record(Chain::BitcoinCash);
+    EXPECT_FALSE(a.service_bits.contains(static_cast<WireService>(9)));
+    EXPECT_EQ(4, static_cast<int>(b.service_bits.at(static_cast<WireService>(9))));
+    EXPECT_EQ(1, static_cast<int>(b.service_bits.at(static_cast<WireService>(25))));
+    EXPECT_EQ(4, static_cast<int>(a.service_bits.at(static_cast<WireService>(7))));
+    EXPECT_FALSE(a.bip158_types.contains(Type::Basic_BCHVariant));
+    EXPECT_FALSE(b.bip158_types.contains(Type::Basic_BIP158));
+    EXPECT_EQ(0u, b.bip158_types.at(Type::Basic_BCHVariant));
+    EXPECT_EQ(88u, a.bip158_types.at(Type::ES));
+    // Dash: address set B, service and filter set A.
+    EXPECT_FALSE(record(Chain::Dash).address_styles.at(AddressStyle::P2WPKH));
+    EXPECT_TRUE(record(Chain::Dash).bip158_types.contains(Type::Basic_BIP158));
+}
+} // namespace
