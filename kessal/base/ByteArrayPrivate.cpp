@@ -108,7 +108,7 @@ auto ByteArrayPrivate::DecodeHex(std::string_view hex) -> bool
     const auto digits = strip_hex_prefix(hex);
     auto decoded = Vector{digits.size() / 2u, std::byte{0}, get_allocator()};
 
-    if (false == decode_hex(digits, decoded)) { return false; }
+    if (false == decode_hex(hex, decoded)) { return false; }
 
     data_.swap(decoded);
 
