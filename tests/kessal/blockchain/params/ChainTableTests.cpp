@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,113 @@ using kessal::blockchain::filter::gcs::Type;
 using kessal::blockchain::params::Chains;
 using Chain = kessal::blockchain::type::Type;
 using WireService = kessal::network::blockchain::txo::message::Service;
+
+// Every chain number with its ticker symbol, as the chain table lists them.
+const std::map<std::uint32_t, std::string> tickers = {{1, "BTC"},
+                                                      {2, "tnBTC"},
+                                                      {3, "BCH"},
+                                                      {4, "tnBCH"},
+                                                      {5, "ETH"},
+                                                      {6, "ETHropsten"},
+                                                      {7, "LTC"},
+                                                      {8, "tnLTC"},
+                                                      {9, "PKT"},
+                                                      {10, "tnPKT"},
+                                                      {11, "BSV"},
+                                                      {12, "tnBSV"},
+                                                      {13, "XEC"},
+                                                      {14, "tnXEC"},
+                                                      {15, "CSPR"},
+                                                      {16, "tCSPR"},
+                                                      {17, "tn4BCH"},
+                                                      {18, "DASH"},
+                                                      {19, "tnDASH"},
+                                                      {20, "ETHgoerli"},
+                                                      {21, "ETHsepolia"},
+                                                      {22, "ETHholesovice"},
+                                                      {23, "ALGO"},
+                                                      {24, "AR"},
+                                                      {25, "AVAX"},
+                                                      {26, "BNB"},
+                                                      {27, "BSC"},
+                                                      {28, "BTS"},
+                                                      {29, "BTG"},
+                                                      {30, "ADA"},
+                                                      {31, "CELO"},
+                                                      {32, "CHZ"},
+                                                      {33, "ATOM"},
+                                                      {34, "DCR"},
+                                                      {35, "DOGE"},
+                                                      {36, "tnDOGE"},
+                                                      {37, "EOS"},
+                                                      {38, "EGLD"},
+                                                      {39, "ETC"},
+                                                      {40, "ETHkovan"},
+                                                      {41, "ETHmorden"},
+                                                      {42, "ETHolympic"},
+                                                      {43, "ETHrinkeby"},
+                                                      {44, "EXP"},
+                                                      {45, "FCT"},
+                                                      {46, "FTM"},
+                                                      {47, "FIL"},
+                                                      {48, "FLOW"},
+                                                      {49, "ONE"},
+                                                      {50, "HBAR"},
+                                                      {51, "HNT"},
+                                                      {52, "HT"},
+                                                      {53, "ICX"},
+                                                      {54, "MIOTA"},
+                                                      {55, "ICP"},
+                                                      {56, "KDA"},
+                                                      {57, "KLAY"},
+                                                      {58, "KSM"},
+                                                      {59, "MAID"},
+                                                      {60, "tnMAID"},
+                                                      {61, "MINA"},
+                                                      {62, "XMR"},
+                                                      {63, "tnXMR"},
+                                                      {64, "NEAR"},
+                                                      {65, "XEM"},
+                                                      {66, "tnNEM"},
+                                                      {67, "NEO"},
+                                                      {68, "NXT"},
+                                                      {69, "tnNXT"},
+                                                      {70, "OKB"},
+                                                      {71, "POA"},
+                                                      {72, "tnPOA"},
+                                                      {73, "DOT"},
+                                                      {74, "MATIC"},
+                                                      {75, "QTUM"},
+                                                      {76, "QNT"},
+                                                      {77, "RVN"},
+                                                      {78, "XRP"},
+                                                      {79, "tnXRP"},
+                                                      {80, "SCRT"},
+                                                      {81, "SC"},
+                                                      {82, "tnSC"},
+                                                      {83, "SOL"},
+                                                      {84, "STX"},
+                                                      {85, "STEEM"},
+                                                      {86, "tnSTEEM"},
+                                                      {87, "XLM"},
+                                                      {88, "THETA"},
+                                                      {89, "RUNE"},
+                                                      {90, "LUNA"},
+                                                      {91, "XTZ"},
+                                                      {92, "TFUEL"},
+                                                      {93, "TRX"},
+                                                      {94, "VET"},
+                                                      {95, "WAVES"},
+                                                      {96, "tnWAVES"},
+                                                      {97, "XDC"},
+                                                      {98, "ZEC"},
+                                                      {99, "ZIL"},
+                                                      {100, "NMC"},
+                                                      {101, "tnNMC"},
+                                                      {102, "tn4BTC"},
+                                                      {103, "0G"},
+                                                      {104, "0Ggalileo"},
+                                                      {2147483647u, "UNITTEST"}};
 
 auto record(Chain chain) -> const kessal::blockchain::params::Data&
 {
@@ -48,8 +156,9 @@ TEST(ChainTable, TickerIsTheShortNameOfTheUnitAndTagsAreUnique)
 
     for (const auto& [chain, data] : Chains()) {
         const auto& definition = kessal::display::GetDefinition(data.currency_type);
-        EXPECT_EQ(kessal::blockchain::ticker_symbol(chain), definition.ShortName())
+        EXPECT_EQ(tickers.at(static_cast<std::uint32_t>(chain)), definition.ShortName())
             << "chain " << static_cast<std::uint32_t>(chain);
+        EXPECT_EQ(definition.ShortName(), kessal::blockchain::ticker_symbol(chain));
         const auto tag = std::pair{data.zmq.first, static_cast<std::uint8_t>(data.zmq.second)};
         EXPECT_TRUE(tags.emplace(tag).second) << "tag of chain " << static_cast<std::uint32_t>(chain);
     }
