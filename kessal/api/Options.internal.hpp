@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "kessal/blockchain/log/Settings.hpp"
 #include "kessal/network/vqdht/ListenParam.hpp"
 
 namespace kessal::api::internal
@@ -18,6 +19,20 @@ public:
     /// The texts given to "blockchain_log_level", each meant for every defined chain. They are kept as
     /// given; the blockchain log settings read them when blockchain components ask for their loggers.
     [[nodiscard]] virtual auto BlockchainLogLevels() const noexcept -> const LogTexts& = 0;
+    /// The loggers a blockchain component of `chain` uses: every "blockchain_log_level" text applied to every
+    /// defined chain, `fallback` where none asks for the console.
+    [[nodiscard]] auto BlockchainLogger(blockchain::type::Type chain, blockchain::log::Component component,
+                                        const util::Logger& fallback) const noexcept(false)
+        -> blockchain::log::Level
+    {
+        auto settings = blockchain::log::Settings{};
+
+        for (const auto& text : BlockchainLogLevels()) {
+            settings.Parse(blockchain::type::Type::UnknownBlockchain, text);
+        }
+
+        return settings.Get(chain, component, fallback);
+    }
     /// The sync-network listeners, in the order they were added.
     [[nodiscard]] virtual auto VQDHTListeners() const noexcept
         -> std::span<const network::vqdht::ListenParam> = 0;
