@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "kessal/api/crypto/Util.hpp"
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/base/Secret.factory.hpp"
+#include "kessal/blockchain/params/Chains.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
 #include "kessal/core/WriteBuffer.hpp"
 #include "kessal/core/Writer.hpp"
@@ -36,6 +38,19 @@ namespace kessal::implementation
 {
 namespace detail
 {
+
+// The coin type a version 3 channel uses when the chain has none: it never derives a key.
+constexpr auto unknown_coin = std::uint32_t{0xffffffff};
+
+// The chain's BIP-44 coin type from the chain table; none for a chain it does not define.
+auto coin_type(blockchain::Type chain) noexcept -> std::optional<std::uint32_t>
+{
+    try {
+        return blockchain::params::Chains().at(chain).bip44_code;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 auto blank_key() noexcept -> crypto::asymmetric::key::EllipticCurve
 {
@@ -256,21 +271,21 @@ auto PaymentCode::channel_secret(std::uint8_t version, std::uint32_t coinType, s
     return out;
 }
 
-auto PaymentCode::Incoming(const kessal::PaymentCode& sender, crypto::Bip32Index index, blockchain::Type,
-                           const PasswordPrompt& reason, std::uint8_t version) const noexcept
-    -> crypto::asymmetric::key::EllipticCurve
+auto PaymentCode::Incoming(const kessal::PaymentCode& sender, crypto::Bip32Index index,
+                           blockchain::Type chain, const PasswordPrompt& reason,
+                           std::uint8_t version) const noexcept -> crypto::asymmetric::key::EllipticCurve
 {
-    // The chain's coin type only enters a version 3 channel, and no chain table answers it yet.
-    constexpr auto unknownCoin = std::uint32_t{0xffffffff};
+    // The chain's coin type only enters a version 3 channel.
     const auto effective = (0u == version) ? version_ : version;
+    const auto coin = coin_type(chain);
 
-    if (3u <= effective) {
+    if ((3u <= effective) && (false == coin.has_value())) {
         log_error("BIP-44 coin type of the chain is unknown", std::source_location::current());
 
         return blank_key();
     }
 
-    return IncomingForCoin(sender, index, unknownCoin, reason, version);
+    return IncomingForCoin(sender, index, coin.value_or(unknown_coin), reason, version);
 }
 
 auto PaymentCode::IncomingForCoin(const kessal::PaymentCode& sender, crypto::Bip32Index index,
@@ -301,20 +316,20 @@ auto PaymentCode::IncomingForCoin(const kessal::PaymentCode& sender, crypto::Bip
     }
 }
 
-auto PaymentCode::Outgoing(const kessal::PaymentCode& recipient, crypto::Bip32Index index, blockchain::Type,
-                           const PasswordPrompt& reason, std::uint8_t version) const noexcept
-    -> crypto::asymmetric::key::EllipticCurve
+auto PaymentCode::Outgoing(const kessal::PaymentCode& recipient, crypto::Bip32Index index,
+                           blockchain::Type chain, const PasswordPrompt& reason,
+                           std::uint8_t version) const noexcept -> crypto::asymmetric::key::EllipticCurve
 {
-    constexpr auto unknownCoin = std::uint32_t{0xffffffff};
     const auto effective = (0u == version) ? recipient.Version() : version;
+    const auto coin = coin_type(chain);
 
-    if (3u <= effective) {
+    if ((3u <= effective) && (false == coin.has_value())) {
         log_error("BIP-44 coin type of the chain is unknown", std::source_location::current());
 
         return blank_key();
     }
 
-    return OutgoingForCoin(recipient, index, unknownCoin, reason, version);
+    return OutgoingForCoin(recipient, index, coin.value_or(unknown_coin), reason, version);
 }
 
 auto PaymentCode::OutgoingForCoin(const kessal::PaymentCode& recipient, crypto::Bip32Index index,

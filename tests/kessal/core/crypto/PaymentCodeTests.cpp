@@ -229,7 +229,9 @@ TEST_F(PaymentCodes, ChannelKeysRefuseWhatCannotWork)
 
     refused([&] { return alice_->Incoming(*alice_, 0u, chain, reason()); },
             "remote payment code must be different than local payment code");
-    refused([&] { return alice_->Incoming(*bob_, 0u, chain, reason(), 3u); },
+    refused([&] { return alice_->Incoming(*bob_, 0u, static_cast<blockchain::Type>(6000), reason(), 3u); },
+            "BIP-44 coin type of the chain is unknown");
+    refused([&] { return alice_->Outgoing(*bob3_, 0u, static_cast<blockchain::Type>(6000), reason()); },
             "BIP-44 coin type of the chain is unknown");
     refused([&] { return alice_->Internal().IncomingForCoin(*bob_, 0u, 0u, reason(), 3u); },
             "Requested version (3) is higher than allowed (1)");
@@ -254,6 +256,34 @@ TEST_F(PaymentCodes, VersionThreeChannelsAgreeAndDependOnTheChain)
     const auto v1 = alice_->Internal().OutgoingForCoin(*bob3_, 4u, 0u, reason(), 1u);
     EXPECT_NE(bitcoin.PublicKey(), litecoin.PublicKey());
     EXPECT_NE(bitcoin.PublicKey(), v1.PublicKey());
+}
+
+TEST_F(PaymentCodes, VersionThreeChannelsTakeTheCoinTypeOfTheChain)
+{
+    struct Case
+    {
+        blockchain::Type chain;
+        std::uint32_t coin;
+    };
+    const Case cases[] = {{blockchain::Type::Bitcoin, 0u},
+                          {blockchain::Type::Litecoin, 2u},
+                          {blockchain::Type::BitcoinCash, 145u},
+                          {blockchain::Type::Bitcoin_testnet3, 1u},
+                          {blockchain::Type::UnitTest, 1u}};
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<std::uint32_t>(c.chain));
+        const auto pay = alice_->Outgoing(*bob3_, 4u, c.chain, reason());
+        const auto receive = bob3_->Incoming(*alice_, 4u, c.chain, reason());
+        ASSERT_TRUE(pay.IsValid());
+        ASSERT_TRUE(receive.IsValid());
+        EXPECT_EQ(pay.PublicKey(), receive.PublicKey());
+        EXPECT_EQ(pay.PublicKey(),
+                  alice_->Internal().OutgoingForCoin(*bob3_, 4u, c.coin, reason(), 0u).PublicKey());
+    }
+
+    EXPECT_NE(alice_->Outgoing(*bob3_, 4u, blockchain::Type::Bitcoin, reason()).PublicKey(),
+              alice_->Outgoing(*bob3_, 4u, blockchain::Type::Litecoin, reason()).PublicKey());
 }
 
 TEST_F(PaymentCodes, TextFormsOfEveryVersion)
