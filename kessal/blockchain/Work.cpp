@@ -2,6 +2,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <map>
 #include <source_location>
 #include <utility>
 
@@ -66,16 +67,34 @@ auto to_number(const base::Amount& amount) noexcept(false) -> work::Number
     return work::Number{boost::multiprecision::cpp_int{whole}};
 }
 
+// Each chain's maximum target, as an amount and as a number, decoded once.
+auto maximum_of(type::Type chain) noexcept(false) -> const std::pair<base::Amount, work::Number>&
+{
+    static const auto table = [] {
+        auto out = std::map<type::Type, std::pair<base::Amount, work::Number>>{};
+
+        for (const auto& [id, data] : params::Chains()) {
+            auto maximum = block::decode_difficulty(data.difficulty);
+            auto number = to_number(maximum);
+            out.try_emplace(id, std::move(maximum), std::move(number));
+        }
+
+        return out;
+    }();
+
+    return table.at(chain);
+}
+
 auto from_target(const base::Amount& target, type::Type chain, util::alloc::Default alloc) noexcept
     -> internal::Work*
 {
     try {
-        const auto maximum = block::decode_difficulty(params::Chains().at(chain).difficulty);
+        const auto& [maximum, number] = maximum_of(chain);
 
         if (target > maximum) { return util::pmr::construct<WorkPrivate>(alloc, work::Number{1}); }
 
         // A zero target divides to infinity.
-        const auto value = work::Number{to_number(maximum) / to_number(target)};
+        const auto value = work::Number{number / to_number(target)};
 
         return util::pmr::construct<WorkPrivate>(alloc, value);
     } catch (...) {
