@@ -8,6 +8,7 @@
 
 #include "kessal/base/AmountPrivate.hpp"
 #include "kessal/base/ByteArray.hpp"
+#include "kessal/blockchain/Types.hpp"
 #include "kessal/blockchain/WorkPrivate.hpp"
 #include "kessal/blockchain/block/Types.hpp"
 #include "kessal/blockchain/params/Chains.hpp"
@@ -98,8 +99,7 @@ auto from_target(const base::Amount& target, type::Type chain, util::alloc::Defa
 
         return util::pmr::construct<WorkPrivate>(alloc, value);
     } catch (...) {
-        util::LogError()(std::source_location::current())("failed to calculate difficulty for")(
-            std::to_string(static_cast<std::uint32_t>(chain)))
+        util::LogError()(std::source_location::current())("failed to calculate difficulty for")(print(chain))
             .Flush();
 
         return util::pmr::construct<internal::Work>(alloc);
