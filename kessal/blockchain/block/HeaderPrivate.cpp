@@ -150,8 +150,7 @@ auto HeaderPrivate::SetDisconnectedState() noexcept -> void
     height_ = -1;
 }
 
-auto HeaderPrivate::SetMetadata(const block::Header& parent,
-                                const block::Position& checkpoint) noexcept(false) -> void
+auto HeaderPrivate::inherit(const block::Header& parent) noexcept(false) -> void
 {
     if (parent.Hash() != parent_hash_) {
         throw std::runtime_error{"parent hash for block " + hash_.asHex() + " is " + parent_hash_.asHex() +
@@ -161,20 +160,19 @@ auto HeaderPrivate::SetMetadata(const block::Header& parent,
     inherit_work_ = parent.Work();
     inherit_status_ = parent.Internal().EffectiveState();
     height_ = is_valid_height(parent.Height()) ? parent.Height() + 1 : -1;
+}
+
+auto HeaderPrivate::SetMetadata(const block::Header& parent,
+                                const block::Position& checkpoint) noexcept(false) -> void
+{
+    inherit(parent);
     CompareToCheckpoint(checkpoint);
 }
 
 auto HeaderPrivate::SetMetadataAssumeValid(const block::Header& parent) noexcept(false) -> void
 {
-    if (parent.Hash() != parent_hash_) {
-        throw std::runtime_error{"parent hash for block " + hash_.asHex() + " is " + parent_hash_.asHex() +
-                                 " vs expected value of " + parent.Hash().asHex()};
-    }
-
+    inherit(parent);
     pow_valid_ = true;
-    inherit_work_ = parent.Work();
-    inherit_status_ = parent.Internal().EffectiveState();
-    height_ = is_valid_height(parent.Height()) ? parent.Height() + 1 : -1;
     status_ = Status::Normal;
 
     if (0 > height_) { throw std::runtime_error{"failed to set height"}; }

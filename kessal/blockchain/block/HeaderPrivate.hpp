@@ -103,5 +103,7 @@ private:
     mutable std::optional<bool> pow_valid_;
 
     auto get_pow(const api::Session& api) const noexcept -> base::Amount;
+    /// Takes the work, status and height that follow from the parent; throws when it is not the parent.
+    auto inherit(const block::Header& parent) noexcept(false) -> void;
 };
 } // namespace kessal::blockchain::block
