@@ -50,7 +50,6 @@ function(embed_files target)
   set(DIRS "${dir_rows}")
   configure_file(${_embed_module_dir}/embed/Index.cpp.in ${out_dir}/${target}_index.cpp @ONLY)
   configure_file(${_embed_module_dir}/embed/Access.hpp.in ${out_dir}/${arg_NAMESPACE}.hpp @ONLY)
-  set_source_files_properties(${asm_file} PROPERTIES OBJECT_DEPENDS "${arg_FILES}")
   list(TRANSFORM arg_FILES PREPEND ${arg_ROOT}/ OUTPUT_VARIABLE sources)
   set_source_files_properties(${asm_file} PROPERTIES OBJECT_DEPENDS "${sources}")
 

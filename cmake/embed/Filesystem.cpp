@@ -54,10 +54,9 @@ auto build_index(const char* const* dirs, std::size_t dir_count, const file_row*
 
     for (auto i = std::size_t{0}; i < dir_count; ++i) {
         const auto [parent, name] = split(dirs[i]);
-        auto& created = parent_of(parent).add_subdir(name);
-        const auto& entry = parent_of(parent).index().find(name)->second;
-        (void)created;
-        out->paths_.emplace(dirs[i], &entry);
+        auto& folder = parent_of(parent);
+        folder.add_subdir(name);
+        out->paths_.emplace(dirs[i], &folder.index().find(name)->second);
     }
 
     for (auto i = std::size_t{0}; i < file_count; ++i) {
