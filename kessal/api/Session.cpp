@@ -28,5 +28,10 @@ auto Session::Internal() const noexcept -> const internal::Session&
     return *imp_;
 }
 
+auto Session::Wallet() const noexcept -> const session::Wallet&
+{
+    return imp_->Wallet();
+}
+
 Session::~Session() = default;
 } // namespace kessal::api

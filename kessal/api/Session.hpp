@@ -9,6 +9,7 @@ namespace kessal::api::session
 {
 class Crypto;
 class Factory;
+class Wallet;
 } // namespace kessal::api::session
 
 namespace kessal::api
@@ -21,6 +22,7 @@ public:
     [[nodiscard]] auto Crypto() const noexcept -> const session::Crypto&;
     [[nodiscard]] auto Factory() const noexcept -> const session::Factory&;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Session&;
+    [[nodiscard]] auto Wallet() const noexcept -> const session::Wallet&;
 
     /// A null implementation is a broken invariant.
     explicit Session(const internal::Session* imp) noexcept;

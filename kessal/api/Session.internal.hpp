@@ -14,6 +14,7 @@ namespace kessal::api::session
 class Crypto;
 class Factory;
 class Storage;
+class Wallet;
 } // namespace kessal::api::session
 
 namespace kessal
@@ -27,7 +28,7 @@ using PasswordCallback = int (*)(char* buffer, int size, int rwflag, void* userd
 namespace kessal::api::internal
 {
 /// What a session offers the library's own code. An interface object without implementation ends the process
-/// when asked for its crypto services, its factory or its storage, and has no password callback.
+/// when asked for its crypto services, its factory, its storage or its wallet, and has no password callback.
 class Session
 {
 public:
@@ -41,6 +42,11 @@ public:
     }
     /// The session's storage facade.
     [[nodiscard]] virtual auto Storage() const noexcept -> const api::session::Storage&
+    {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+    /// The session's wallet of nyms, contracts and credentials.
+    [[nodiscard]] virtual auto Wallet() const noexcept -> const api::session::Wallet&
     {
         util::LogAbort()(std::source_location::current())("assertion failure").Abort();
     }

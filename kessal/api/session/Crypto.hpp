@@ -5,6 +5,7 @@
 namespace kessal::api::crypto
 {
 class Asymmetric;
+class Seed;
 class Symmetric;
 } // namespace kessal::api::crypto
 
@@ -17,6 +18,8 @@ class Crypto : virtual public api::Crypto
 public:
     /// The session's asymmetric-key service.
     [[nodiscard]] virtual auto Asymmetric() const noexcept -> const crypto::Asymmetric& = 0;
+    /// The session's seed manager.
+    [[nodiscard]] virtual auto Seed() const noexcept -> const crypto::Seed& = 0;
     /// The session's symmetric-key service.
     [[nodiscard]] virtual auto Symmetric() const noexcept -> const crypto::Symmetric& = 0;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <source_location>
 #include <utility>
 
 #include "kessal/api/crypto/Asymmetric.factory.hpp"
@@ -17,6 +18,7 @@
 #include "kessal/crypto/symmetric/Key.factory.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/Seed.pb.h"
+#include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
 namespace test
@@ -108,7 +110,13 @@ SessionCrypto::SessionCrypto(kessal::api::internal::Crypto& library,
     : library_(library)
     , symmetric_(kessal::factory::Symmetric(session))
     , asymmetric_(kessal::factory::AsymmetricAPI(session))
+    , seeds_(session)
 {}
+
+auto SessionCrypto::Seed() const noexcept -> const kessal::api::crypto::Seed&
+{
+    return seeds_;
+}
 
 auto SessionCrypto::BIP32() const noexcept -> const kessal::crypto::Bip32&
 {
@@ -171,8 +179,23 @@ Session::Session()
     , password_()
     , count_(0)
     , storage_()
+    , wallet_(nullptr)
 {
     crypto_.Internal().Init(factory_);
+}
+
+auto Session::Seeds() const noexcept -> const test::Seeds&
+{
+    return dynamic_cast<const test::Seeds&>(crypto_.Seed());
+}
+
+auto Session::Wallet() const noexcept -> const kessal::api::session::Wallet&
+{
+    if (nullptr == wallet_) {
+        kessal::util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+
+    return *wallet_;
 }
 
 auto Session::GetInternalPasswordCallback() const noexcept -> kessal::PasswordCallback

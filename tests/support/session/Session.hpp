@@ -16,6 +16,7 @@
 #include "kessal/api/session/Storage.internal.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
 #include "tests/kessal/api/crypto/Facade.hpp"
+#include "tests/support/session/Seeds.hpp"
 
 namespace test
 {
@@ -72,6 +73,7 @@ public:
     [[nodiscard]] auto Hash() const noexcept -> const kessal::api::crypto::Hash& final;
     [[nodiscard]] auto Internal() const noexcept -> const kessal::api::internal::Crypto& final;
     [[nodiscard]] auto Asymmetric() const noexcept -> const kessal::api::crypto::Asymmetric& final;
+    [[nodiscard]] auto Seed() const noexcept -> const kessal::api::crypto::Seed& final;
     [[nodiscard]] auto Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& final;
     [[nodiscard]] auto Util() const noexcept -> const kessal::api::crypto::Util& final;
     [[nodiscard]] auto Internal() noexcept -> kessal::api::internal::Crypto& final;
@@ -84,6 +86,7 @@ private:
     kessal::api::internal::Crypto& library_;
     std::unique_ptr<kessal::api::crypto::Symmetric> symmetric_;
     std::unique_ptr<kessal::api::crypto::Asymmetric> asymmetric_;
+    Seeds seeds_;
 };
 
 /// The session's storage: records kept in memory, by identifier bytes, as their binary encoding.
@@ -127,6 +130,12 @@ public:
     }
     /// The in-memory storage, for tests that inspect or break it.
     [[nodiscard]] auto Records() noexcept -> SessionStorage& { return storage_; }
+    /// The seed manager, for tests that import seeds.
+    [[nodiscard]] auto Seeds() const noexcept -> const test::Seeds&;
+    /// The wallet the session hands out; a test that needs one installs it. Asking for it before is a broken
+    /// invariant.
+    [[nodiscard]] auto Wallet() const noexcept -> const kessal::api::session::Wallet& final;
+    auto SetWallet(const kessal::api::session::Wallet* wallet) noexcept -> void { wallet_ = wallet; }
 
     /// A prompt of this session with `reason` and, when not empty, `password`.
     [[nodiscard]] auto Prompt(std::string_view reason, std::string_view password = {}) const
@@ -152,6 +161,7 @@ private:
     std::string password_;
     mutable int count_;
     SessionStorage storage_;
+    const kessal::api::session::Wallet* wallet_;
 
     static auto callback(char* buffer, int size, int rwflag, void* userdata) -> int;
 };
