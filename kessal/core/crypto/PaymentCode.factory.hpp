@@ -15,6 +15,11 @@ namespace kessal::crypto::asymmetric::key
 class Secp256k1;
 } // namespace kessal::crypto::asymmetric::key
 
+namespace kessal::identifier
+{
+class HDSeed;
+} // namespace kessal::identifier
+
 namespace kessal::protobuf
 {
 class PaymentCode;
@@ -35,4 +40,9 @@ namespace kessal::factory
                                std::uint8_t bitmessageVersion, std::uint8_t bitmessageStream,
                                const crypto::asymmetric::key::Secp256k1& key,
                                const PasswordPrompt& reason) noexcept -> kessal::PaymentCode;
+/// The code of `version` of nym `index` of a seed (the seed manager derives its key); blank, after an error
+/// line, when the key cannot be derived.
+[[nodiscard]] auto PaymentCode(const api::Session& api, const identifier::HDSeed& seed, std::uint32_t index,
+                               std::uint8_t version, const PasswordPrompt& reason) noexcept
+    -> kessal::PaymentCode;
 } // namespace kessal::factory

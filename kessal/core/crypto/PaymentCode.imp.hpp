@@ -25,6 +25,12 @@ class PaymentCode::Imp : public internal::PaymentCode
 {
 public:
     [[nodiscard]] auto operator==(const protobuf::PaymentCode& rhs) const noexcept -> bool override;
+    [[nodiscard]] auto AddPrivateKeys(const identifier::HDSeed& seed, crypto::Bip32Index index,
+                                      const PasswordPrompt& reason) noexcept -> bool override;
+    [[nodiscard]] auto Sign(const protobuf::Credential& credential, protobuf::Signature& signature,
+                            const PasswordPrompt& reason) const noexcept -> bool override;
+    [[nodiscard]] auto Verify(const protobuf::Credential& credential,
+                              const protobuf::Signature& signature) const noexcept -> bool override;
     [[nodiscard]] auto Serialize(protobuf::PaymentCode& output) const noexcept -> bool override;
     [[nodiscard]] auto IncomingForCoin(const kessal::PaymentCode& sender, crypto::Bip32Index index,
                                        std::uint32_t coinType, const PasswordPrompt& reason,
@@ -125,6 +131,12 @@ public:
     using Elements = kessal::PaymentCode::Elements;
 
     [[nodiscard]] auto operator==(const protobuf::PaymentCode& rhs) const noexcept -> bool final;
+    [[nodiscard]] auto AddPrivateKeys(const identifier::HDSeed& seed, crypto::Bip32Index index,
+                                      const PasswordPrompt& reason) noexcept -> bool final;
+    [[nodiscard]] auto Sign(const protobuf::Credential& credential, protobuf::Signature& signature,
+                            const PasswordPrompt& reason) const noexcept -> bool final;
+    [[nodiscard]] auto Verify(const protobuf::Credential& credential,
+                              const protobuf::Signature& signature) const noexcept -> bool final;
     [[nodiscard]] auto Serialize(protobuf::PaymentCode& output) const noexcept -> bool final;
     [[nodiscard]] auto IncomingForCoin(const kessal::PaymentCode& sender, crypto::Bip32Index index,
                                        std::uint32_t coinType, const PasswordPrompt& reason,

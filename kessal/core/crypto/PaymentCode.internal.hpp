@@ -4,9 +4,16 @@
 
 #include "kessal/core/crypto/PaymentCode.hpp"
 
+namespace kessal::identifier
+{
+class HDSeed;
+} // namespace kessal::identifier
+
 namespace kessal::protobuf
 {
+class Credential;
 class PaymentCode;
+class Signature;
 } // namespace kessal::protobuf
 
 namespace kessal::internal
@@ -29,6 +36,19 @@ public:
                                                std::uint32_t coinType, const kessal::PasswordPrompt& reason,
                                                std::uint8_t version) const noexcept
         -> crypto::asymmetric::key::EllipticCurve = 0;
+
+    /// Attaches the private key derived from `seed` for nym `index`. False, after an error line and with the
+    /// code unchanged, when no key can be derived or the derived key or chain code is not this code's.
+    [[nodiscard]] virtual auto AddPrivateKeys(const identifier::HDSeed& seed, crypto::Bip32Index index,
+                                              const kessal::PasswordPrompt& reason) noexcept -> bool = 0;
+    /// Signs a master credential as its nym's source: `credential` is the credential's public form without
+    /// signatures; the signature covers it with `signature` appended and is copied into `signature`.
+    [[nodiscard]] virtual auto Sign(const protobuf::Credential& credential, protobuf::Signature& signature,
+                                    const kessal::PasswordPrompt& reason) const noexcept -> bool = 0;
+    /// Whether this code made `signature` over the public master credential `credential`, whose source must
+    /// be this code.
+    [[nodiscard]] virtual auto Verify(const protobuf::Credential& credential,
+                                      const protobuf::Signature& signature) const noexcept -> bool = 0;
 
     virtual ~PaymentCode() = default;
 
