@@ -1,0 +1,120 @@
+#include "tests/kessal/identity/Wallet.hpp"
+
+#include "kessal/identifier/Generic.hpp"
+#include "kessal/identifier/Notary.hpp"
+#include "kessal/identifier/Nym.hpp"
+#include "kessal/identifier/Readers.hpp"
+#include "kessal/identity/Nym.factory.hpp"
+#include "kessal/protobuf/Credential.pb.h"
+#include "kessal/protobuf/Enums.pb.h"
+#include "kessal/protobuf/Nym.pb.h"
+
+namespace test
+{
+Wallet::Wallet(const kessal::api::Session& api) noexcept
+    : api_(api)
+    , lock_()
+    , credentials_()
+    , nyms_()
+    , aliases_()
+{}
+
+auto Wallet::Add(const kessal::identity::Nym& nym) const -> void
+{
+    auto lock = std::lock_guard{lock_};
+    nyms_.insert_or_assign(std::string{nym.ID().Bytes()}, nym);
+}
+
+auto Wallet::CredentialCount() const -> std::size_t
+{
+    auto lock = std::lock_guard{lock_};
+
+    return credentials_.size();
+}
+
+auto Wallet::Forget() const -> void
+{
+    auto lock = std::lock_guard{lock_};
+    nyms_.clear();
+}
+
+auto Wallet::LoadCredential(const kessal::identifier::Generic& id,
+                            kessal::protobuf::Credential& output) const noexcept -> bool
+{
+    auto lock = std::lock_guard{lock_};
+    const auto i = credentials_.find(id.Bytes());
+
+    return (credentials_.end() != i) && output.ParseFromString(i->second);
+}
+
+auto Wallet::Nym(const kessal::identifier::Nym& id) const noexcept -> kessal::identity::Nym
+{
+    auto lock = std::lock_guard{lock_};
+    const auto i = nyms_.find(id.Bytes());
+
+    return (nyms_.end() == i) ? kessal::identity::Nym{} : i->second;
+}
+
+auto Wallet::Nym(const kessal::protobuf::Nym& record, std::string_view alias) const noexcept
+    -> kessal::identity::Nym
+{
+    try {
+        auto nym = kessal::factory::nym(api_, record, alias);
+
+        if (nullptr == nym) { return {}; }
+
+        auto out = kessal::identity::Nym{0, std::move(nym)};
+        Add(out);
+
+        return out;
+    } catch (...) {
+        return {};
+    }
+}
+
+auto Wallet::SaveCredential(const kessal::protobuf::Credential& record) const noexcept -> bool
+{
+    try {
+        auto lock = std::lock_guard{lock_};
+        const auto key = std::string{kessal::identifier::IdentifierFromProtobuf(record.id()).Bytes()};
+
+        if (auto i = credentials_.find(key); credentials_.end() != i) {
+            auto stored = kessal::protobuf::Credential{};
+
+            if (stored.ParseFromString(i->second) && (kessal::protobuf::KEYMODE_PRIVATE == stored.mode()) &&
+                (kessal::protobuf::KEYMODE_PRIVATE != record.mode())) {
+                return true;
+            }
+        }
+
+        credentials_.insert_or_assign(key, record.SerializeAsString());
+
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+auto Wallet::ServerAlias(const kessal::identifier::Notary& id) const -> std::string
+{
+    auto lock = std::lock_guard{lock_};
+    const auto i = aliases_.find(id.Bytes());
+
+    return (aliases_.end() == i) ? std::string{} : i->second;
+}
+
+auto Wallet::SetServerAlias(const kessal::identifier::Notary& id, std::string_view alias) const noexcept
+    -> bool
+{
+    try {
+        auto lock = std::lock_guard{lock_};
+        aliases_.insert_or_assign(std::string{id.Bytes()}, std::string{alias});
+
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Wallet::~Wallet() = default;
+} // namespace test
