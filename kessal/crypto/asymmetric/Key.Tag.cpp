@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <source_location>
 #include <string_view>
 
@@ -18,6 +19,8 @@
 #include "kessal/crypto/AsymmetricProvider.hpp"
 #include "kessal/crypto/asymmetric/Key.imp.hpp"
 #include "kessal/identifier/Generic.hpp"
+#include "kessal/identity/Authority.hpp"
+#include "kessal/identity/credential/Primary.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::asymmetric::implementation
@@ -59,8 +62,9 @@ auto Key::CalculateTag(const asymmetric::Key& rhs, const identifier::Generic& cr
     return get_tag(lock, rhs, credential, reason, tag);
 }
 
-auto Key::CalculateTag(const identity::Authority&, asymmetric::Algorithm, const PasswordPrompt&,
-                       std::uint32_t&, base::Secret&) const noexcept -> bool
+auto Key::CalculateTag(const identity::Authority& recipient, asymmetric::Algorithm type,
+                       const PasswordPrompt& reason, std::uint32_t& tag,
+                       base::Secret& password) const noexcept -> bool
 {
     auto lock = Lock{lock_};
 
@@ -70,11 +74,18 @@ auto Key::CalculateTag(const identity::Authority&, asymmetric::Algorithm, const 
         return false;
     }
 
-    // The recipient's key comes from its authority's tag credential, and no credential can be read from an
-    // authority yet: there is no recipient key to address. get_tag_and_password() does the rest once found.
-    log_error("Invalid credential");
+    try {
+        // The recipient's key is the encryption key of its authority's tag credential for this algorithm; the
+        // tag names the authority by its master credential.
+        const auto& credential = recipient.GetTagCredential(type);
+        const auto& key = credential.GetKeypair(type, asymmetric::Role::Encrypt).GetPublicKey();
 
-    return false;
+        return get_tag_and_password(lock, key, recipient.PrimaryCredential().ID(), reason, tag, password);
+    } catch (const std::exception& e) {
+        log_error(e.what());
+
+        return false;
+    }
 }
 
 auto Key::get_tag(const Lock& lock, const asymmetric::Key& rhs, const identifier::Generic& credential,
