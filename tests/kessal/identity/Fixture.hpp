@@ -63,6 +63,8 @@ protected:
     static auto SetUpTestSuite() -> void
     {
         session_.emplace();
+        // Operations that ask for the wallet password without a prompt that carries it get it here.
+        session_->SetCallbackPassword(std::string{password_});
         wallet_.emplace(session_->Self());
         session_->SetWallet(&*wallet_);
         seed_.emplace(session_->Seeds().Import(words_, reason()));

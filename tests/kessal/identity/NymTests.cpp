@@ -1,40 +1,370 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/crypto/asymmetric/Key.internal.hpp"
+#include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identity/Authority.internal.hpp"
 #include "kessal/identity/Nym.internal.hpp"
+#include "kessal/identity/Source.hpp"
+#include "kessal/identity/credential/Contact.internal.hpp"
 #include "kessal/identity/credential/Primary.internal.hpp"
 #include "kessal/identity/credential/Secondary.internal.hpp"
+#include "kessal/identity/wot/claim/Data.hpp"
+#include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Authority.pb.h"
+#include "kessal/protobuf/ContactData.pb.h"
+#include "kessal/protobuf/ContactItem.pb.h"
+#include "kessal/protobuf/ContactSection.pb.h"
 #include "kessal/protobuf/Credential.pb.h"
 #include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
+#include "kessal/protobuf/KeyCredential.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
+#include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
+#include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
 
 namespace
 {
 namespace pb = kessal::protobuf;
+namespace identity = kessal::identity;
+using Role = kessal::crypto::asymmetric::Role;
+
+constexpr auto H = std::uint32_t{0x80000000};
+constexpr auto purpose = std::uint32_t{0xD6514E4D};
+
+auto children(const pb::HDPath& path) -> std::vector<std::uint32_t>
+{
+    return {path.child().begin(), path.child().end()};
+}
+
+auto key_path(const kessal::crypto::key::Keypair& pair) -> std::vector<std::uint32_t>
+{
+    auto path = pb::HDPath{};
+    EXPECT_TRUE(pair.GetPrivateKey().Internal().Path(path));
+
+    return children(path);
+}
 
 class Nyms : public test::Identity
-{};
+{
+protected:
+    static std::optional<identity::Nym> alice_;
+
+    static auto authority(const identity::Nym& nym) -> const identity::internal::Authority&
+    {
+        return nym.Internal().Authority(*nym.Authorities().begin()).Internal();
+    }
+    static auto record(const identity::Nym& nym, bool indexForm = false) -> pb::Nym
+    {
+        auto out = pb::Nym{};
+        EXPECT_TRUE(nym.Internal().SerializeCredentialIndex(out, indexForm));
+
+        return out;
+    }
+    /// Restores `serialized`; what the library logged goes to `log`.
+    static auto restore(const pb::Nym& serialized, std::string* log = nullptr) -> bool
+    {
+        const auto out =
+            test::capture([&] { return nullptr != kessal::factory::nym(api(), serialized, "restored"); });
+
+        if (nullptr != log) { *log = out.all(); }
+
+        return out.result;
+    }
+
+    static auto SetUpTestSuite() -> void
+    {
+        Identity::SetUpTestSuite();
+        alice_.emplace(make_nym(parameters()));
+    }
+    static auto TearDownTestSuite() -> void
+    {
+        alice_.reset();
+        Identity::TearDownTestSuite();
+    }
+};
+
+std::optional<identity::Nym> Nyms::alice_{};
 
 TEST_F(Nyms, NewNymFromSeed)
 {
-    const auto nym = make_nym(parameters());
+    const auto& nym = *alice_;
     ASSERT_TRUE(nym.IsValid());
     EXPECT_EQ(nym.Revision(), 1u);
     EXPECT_EQ(nym.Alias(), "Alice");
     EXPECT_EQ(nym.Name(), "Alice");
+    EXPECT_EQ(nym.Claims().Type(), kessal::identity::wot::claim::ClaimType{1});
     EXPECT_TRUE(nym.VerifyPseudonym());
+    EXPECT_EQ(nym.Source().Type(), identity::SourceType::PubKey);
+    EXPECT_EQ(nym.ID(), nym.Source().NymID());
 
-    auto full = pb::Nym{};
-    ASSERT_TRUE(nym.Internal().Serialize(full));
+    const auto& authority = Nyms::authority(nym);
+    ASSERT_EQ(authority.KeyCredentials().size(), 1u);
+    EXPECT_EQ(authority.ContactCredentials().size(), 1u);
+
+    // Keys sit at [VQNM, nym', credential set', credential index', role]: the master at index 0, its child
+    // at 1; the master's signing key is the source key.
+    const auto& master = authority.PrimaryCredential();
+    const auto& child = *authority.KeyCredentials().begin()->second;
+    auto path = pb::HDPath{};
+    ASSERT_TRUE(nym.Internal().Path(path));
+    const auto nymIndex = children(path).at(1);
+    EXPECT_EQ(children(path), (std::vector<std::uint32_t>{purpose, nymIndex}));
+    EXPECT_EQ(key_path(master.GetKeypair(Role::Sign)),
+              (std::vector<std::uint32_t>{purpose, nymIndex, H, H, 0xD349474E}));
+    EXPECT_EQ(key_path(child.GetKeypair(Role::Auth)),
+              (std::vector<std::uint32_t>{purpose, nymIndex, H, 1 | H, 0xC1555448}));
+    EXPECT_EQ(key_path(child.GetKeypair(Role::Encrypt)),
+              (std::vector<std::uint32_t>{purpose, nymIndex, H, 1 | H, 0xC54E4352}));
+
+    const auto full = record(nym);
     EXPECT_EQ(full.version(), 6u);
     EXPECT_EQ(full.mode(), pb::NYM_PUBLIC);
     EXPECT_FALSE(full.has_index());
     EXPECT_TRUE(pb::syntax::check(kessal::util::LogError(), full));
+
+    const auto indexed = record(nym, true);
+    EXPECT_EQ(indexed.mode(), pb::NYM_PRIVATE);
+    EXPECT_EQ(indexed.index(), 1u);
+    EXPECT_EQ(indexed.activecredentials(0).index(), 2u);
+    EXPECT_TRUE(pb::syntax::check(kessal::util::LogError(), indexed));
+}
+
+TEST_F(Nyms, CredentialRecords)
+{
+    const auto& authority = Nyms::authority(*alice_);
+    const auto& master = authority.PrimaryCredential().Internal();
+    const auto& child = authority.KeyCredentials().begin()->second->Internal();
+    const auto& contact = authority.ContactCredentials().begin()->second->Internal();
+    const auto master_id = master.ID();
+    const auto roles = [](const pb::Credential& record) {
+        auto out = std::vector<int>{};
+
+        for (const auto& s : record.signature()) {
+            out.emplace_back(s.role());
+        }
+
+        return out;
+    };
+    const auto form = [](const auto& credential, bool asPrivate) {
+        auto out = pb::Credential{};
+        EXPECT_TRUE(credential.Serialize(out, asPrivate, true));
+
+        return out;
+    };
+
+    // The three keys in the order authentication, encryption, signing.
+    const auto masterPublic = form(master, false);
+    ASSERT_EQ(masterPublic.publiccredential().key_size(), 3);
+    EXPECT_EQ(masterPublic.publiccredential().key(0).role(), pb::KEYROLE_AUTH);
+    EXPECT_EQ(masterPublic.publiccredential().key(1).role(), pb::KEYROLE_ENCRYPT);
+    EXPECT_EQ(masterPublic.publiccredential().key(2).role(), pb::KEYROLE_SIGN);
+    EXPECT_EQ(masterPublic.publiccredential().version(), 2u);
+    EXPECT_EQ(masterPublic.masterdata().version(), 2u);
+    EXPECT_FALSE(masterPublic.has_childdata());
+
+    // Signatures: private self, public self, source, master, each present only where it belongs.
+    struct Case
+    {
+        const identity::credential::internal::Base* credential;
+        bool asPrivate;
+        std::vector<int> roles;
+        pb::CredentialRole role;
+        pb::KeyMode mode;
+    };
+    const auto cases = std::vector<Case>{
+        {&master, false, {pb::SIGROLE_PUBCREDENTIAL}, pb::CREDROLE_MASTERKEY, pb::KEYMODE_PUBLIC},
+        {&master,
+         true,
+         {pb::SIGROLE_PRIVCREDENTIAL, pb::SIGROLE_PUBCREDENTIAL},
+         pb::CREDROLE_MASTERKEY,
+         pb::KEYMODE_PRIVATE},
+        {&child,
+         false,
+         {pb::SIGROLE_PUBCREDENTIAL, pb::SIGROLE_PUBCREDENTIAL},
+         pb::CREDROLE_CHILDKEY,
+         pb::KEYMODE_PUBLIC},
+        {&child,
+         true,
+         {pb::SIGROLE_PRIVCREDENTIAL, pb::SIGROLE_PUBCREDENTIAL, pb::SIGROLE_PUBCREDENTIAL},
+         pb::CREDROLE_CHILDKEY,
+         pb::KEYMODE_PRIVATE},
+        {&contact, false, {pb::SIGROLE_PUBCREDENTIAL}, pb::CREDROLE_CONTACT, pb::KEYMODE_NULL},
+    };
+
+    for (const auto& test : cases) {
+        const auto serialized = form(*test.credential, test.asPrivate);
+        EXPECT_EQ(roles(serialized), test.roles);
+        EXPECT_TRUE(pb::syntax::check(kessal::util::LogError(), serialized, test.mode, test.role));
+        EXPECT_EQ(kessal::identifier::IdentifierFromProtobuf(serialized.id()), test.credential->ID());
+    }
+
+    // The child's and the contact credential's last signature is their master's.
+    EXPECT_EQ(kessal::identifier::IdentifierFromProtobuf(form(child, true).signature(2).credentialid()),
+              master_id);
+    EXPECT_EQ(kessal::identifier::IdentifierFromProtobuf(form(contact, false).signature(0).credentialid()),
+              master_id);
+    // A public credential cannot give a private form.
+    auto ignored = pb::Credential{};
+    EXPECT_FALSE(contact.Serialize(ignored, true, true));
+}
+
+TEST_F(Nyms, RestoreGivesTheSameNym)
+{
+    auto restored = kessal::factory::nym(api(), record(*alice_), "restored");
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->ID(), alice_->ID());
+    EXPECT_TRUE(restored->VerifyPseudonym());
+    EXPECT_EQ(restored->Name(), "Alice");
+    EXPECT_EQ(restored->Alias(), "restored");
+    EXPECT_FALSE(restored->HasCapability(identity::NymCapability::SIGN_CHILDCRED));
+
+    // The private index form reads its credentials back from the wallet and keeps the private keys.
+    auto indexed = kessal::factory::nym(api(), record(*alice_, true), "indexed");
+    ASSERT_NE(indexed, nullptr);
+    EXPECT_EQ(indexed->ID(), alice_->ID());
+    EXPECT_TRUE(indexed->HasCapability(identity::NymCapability::SIGN_CHILDCRED));
+    EXPECT_TRUE(indexed->VerifyPseudonym());
+}
+
+TEST_F(Nyms, RefusesTamperedRecords)
+{
+    const auto good = record(*alice_);
+    const auto other = make_nym(parameters(), identity::Type::individual, "Bob");
+    ASSERT_TRUE(other.IsValid());
+    struct Case
+    {
+        const char* what;
+        std::function<void(pb::Nym&)> change;
+        std::string text;
+    };
+    const auto flip = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x01; };
+    const auto cases = std::vector<Case>{
+        {"another nym's id",
+         [&](pb::Nym& r) { ASSERT_TRUE(other.ID().Internal().Serialize(*r.mutable_id())); },
+         "Calculated id ("},
+        {"one byte of contact data",
+         [&](pb::Nym& r) {
+             for (auto& child : *r.mutable_activecredentials(0)->mutable_activechildren()) {
+                 if (pb::CREDROLE_CONTACT == child.role()) {
+                     flip(*child.mutable_contactdata()->mutable_section(0)->mutable_item(0)->mutable_value());
+                 }
+             }
+         },
+         "Calculated id ("},
+        {"a child's signature",
+         [&](pb::Nym& r) {
+             for (auto& child : *r.mutable_activecredentials(0)->mutable_activechildren()) {
+                 if (pb::CREDROLE_CHILDKEY == child.role()) {
+                     flip(*child.mutable_signature(0)->mutable_signature());
+                 }
+             }
+         },
+         "Failed to instantiate credential"},
+        {"the master's self-signature",
+         [&](pb::Nym& r) {
+             flip(*r.mutable_activecredentials(0)
+                       ->mutable_mastercredential()
+                       ->mutable_signature(0)
+                       ->mutable_signature());
+         },
+         "Failed to instantiate master credential"},
+        {"a missing revision", [&](pb::Nym& r) { r.clear_revision(); }, "Invalid serialized nym"},
+    };
+
+    for (const auto& test : cases) {
+        auto changed = good;
+        test.change(changed);
+        auto log = std::string{};
+        EXPECT_FALSE(restore(changed, &log)) << test.what;
+        EXPECT_NE(log.find("Failed to instantiate nym: "), std::string::npos) << test.what;
+        EXPECT_NE(log.find(test.text), std::string::npos) << test.what << ": " << log;
+    }
+
+    // A private authority never takes index 0: its checker refuses it.
+    auto indexed = record(*alice_, true);
+    indexed.mutable_activecredentials(0)->set_index(0);
+    EXPECT_FALSE(pb::syntax::check(kessal::util::LogError(), indexed));
+    EXPECT_FALSE(restore(indexed));
+}
+
+TEST_F(Nyms, ContactChanges)
+{
+    auto nym = make_nym(parameters(), identity::Type::individual, "Carol");
+    ASSERT_TRUE(nym.IsValid());
+    auto& internal = nym.Internal();
+    const auto before = Nyms::authority(nym).ContactCredentials().begin()->first;
+
+    EXPECT_FALSE(internal.AddEmail("", true, true, reason()));
+    EXPECT_TRUE(internal.AddEmail("carol@example.com", true, true, reason()));
+    EXPECT_EQ(nym.Revision(), 2u);
+    EXPECT_EQ(nym.BestEmail(), "carol@example.com");
+    ASSERT_EQ(Nyms::authority(nym).ContactCredentials().size(), 1u);
+    EXPECT_NE(Nyms::authority(nym).ContactCredentials().begin()->first, before);
+    EXPECT_TRUE(nym.VerifyPseudonym());
+
+    // The same change again writes nothing; a scope that exists only gets a new name.
+    EXPECT_TRUE(internal.AddEmail("carol@example.com", true, true, reason()));
+    EXPECT_EQ(nym.Revision(), 2u);
+    EXPECT_TRUE(internal.SetScope(kessal::identity::wot::claim::ClaimType{2}, "Caroline", true, reason()));
+    EXPECT_EQ(nym.Name(), "Caroline");
+    EXPECT_EQ(nym.Claims().Type(), kessal::identity::wot::claim::ClaimType{1});
+    EXPECT_EQ(nym.Revision(), 3u);
+
+    // A restored public nym answers but cannot change.
+    auto restored = kessal::factory::nym(api(), record(nym), "public");
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->BestEmail(), "carol@example.com");
+    const auto refused =
+        test::capture([&] { return restored->AddEmail("x@example.com", false, false, reason()); });
+    EXPECT_FALSE(refused.result);
+    EXPECT_NE(refused.all().find("This nym can not be modified."), std::string::npos);
+
+    // Alias changes count as revisions, start-up aliases do not.
+    EXPECT_TRUE(internal.SetAlias("Carol"));
+    EXPECT_EQ(nym.Revision(), 3u);
+    EXPECT_TRUE(internal.SetAlias("C"));
+    EXPECT_EQ(nym.Revision(), 4u);
+    EXPECT_TRUE(internal.SetAliasStartup("D"));
+    EXPECT_EQ(nym.Revision(), 4u);
+}
+
+TEST_F(Nyms, SignAndVerify)
+{
+    auto message = pb::ContactData{};
+    message.set_version(6);
+    auto signature = pb::Signature{};
+    ASSERT_TRUE(alice_->Internal().Sign(message, kessal::crypto::SignatureRole::Claim, signature, reason()));
+    EXPECT_EQ(signature.role(), pb::SIGROLE_CLAIM);
+
+    auto copy = signature;
+    EXPECT_TRUE(alice_->Internal().Verify(message, copy));
+    EXPECT_TRUE(copy.signature().empty());
+
+    auto tampered = signature;
+    (*tampered.mutable_signature())[3] ^= 0x01;
+    EXPECT_FALSE(alice_->Internal().Verify(message, tampered));
+    message.set_version(5);
+    copy = signature;
+    EXPECT_FALSE(alice_->Internal().Verify(message, copy));
+}
+
+TEST_F(Nyms, ExhaustedSeedIndexIsRefused)
+{
+    auto params = parameters();
+    params.SetNym(0x7FFFFFFE);
+    const auto refused = test::capture([&] { return make_nym(params).IsValid(); });
+    EXPECT_FALSE(refused.result);
+    EXPECT_NE(refused.all().find("Requested seed has already generated maximum number of nyms"),
+              std::string::npos);
 }
 } // namespace
