@@ -28,6 +28,7 @@
 #include "kessal/identity/Nym.hpp"
 #include "kessal/identity/Nym.internal.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
+#include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/Envelope.pb.h"
 #include "kessal/protobuf/Factory.hpp"
 #include "kessal/protobuf/KeyTranslations.hpp"
@@ -106,7 +107,9 @@ Envelope::Envelope(const api::Session& api, const protobuf::Envelope& serialized
                                    symmetric.Key(tagged.key(), symmetric::Algorithm::ChaCha20Poly1305));
     }
 
-    if (serialized.has_ciphertext()) { ciphertext_.emplace(serialized.ciphertext()); }
+    if (serialized.has_ciphertext()) {
+        ciphertext_ = std::make_unique<protobuf::Ciphertext>(serialized.ciphertext());
+    }
 }
 
 Envelope::Envelope(const Envelope& rhs) noexcept(false)
@@ -115,7 +118,8 @@ Envelope::Envelope(const Envelope& rhs) noexcept(false)
     , version_(rhs.version_)
     , dh_keys_()
     , session_keys_(rhs.session_keys_)
-    , ciphertext_(rhs.ciphertext_)
+    , ciphertext_((nullptr == rhs.ciphertext_) ? nullptr
+                                               : std::make_unique<protobuf::Ciphertext>(*rhs.ciphertext_))
 {
     for (const auto& [type, keys] : rhs.dh_keys_) {
         auto& copies = dh_keys_[type];
@@ -213,7 +217,7 @@ auto Envelope::clone() const noexcept -> std::unique_ptr<crypto::Envelope>
 auto Envelope::Open(const identity::Nym& nym, Writer&& plaintext, const PasswordPrompt& reason) const noexcept
     -> bool
 {
-    if (false == ciphertext_.has_value()) {
+    if (nullptr == ciphertext_) {
         log_error("Nothing to decrypt");
 
         return false;
@@ -280,7 +284,7 @@ auto Envelope::Seal(const identity::Nym& recipient, std::string_view plaintext,
 auto Envelope::seal(const Nyms& recipients, std::string_view plaintext, const PasswordPrompt& reason) noexcept
     -> bool
 {
-    if (ciphertext_.has_value()) {
+    if (nullptr != ciphertext_) {
         log_error("Envelope has already been sealed");
 
         return false;
@@ -322,7 +326,8 @@ auto Envelope::seal(const Nyms& recipients, std::string_view plaintext, const Pa
         const auto password = factory::Secret(DefaultPassword(), false);
         const auto locked = prompt(api_, reason, &password);
         const auto sessionKey = api_.Crypto().Symmetric().Key(locked);
-        auto& ciphertext = ciphertext_.emplace();
+        ciphertext_ = std::make_unique<protobuf::Ciphertext>();
+        auto& ciphertext = *ciphertext_;
 
         if (false == sessionKey.Encrypt(plaintext, ciphertext, locked, false)) {
             throw std::runtime_error{"Failed to encrypt plaintext"};
@@ -369,7 +374,7 @@ auto Envelope::Serialize(protobuf::Envelope& output) const noexcept -> bool
         if (false == key.Serialize(*tagged.mutable_key())) { return false; }
     }
 
-    if (ciphertext_.has_value()) { *output.mutable_ciphertext() = *ciphertext_; }
+    if (nullptr != ciphertext_) { *output.mutable_ciphertext() = *ciphertext_; }
 
     return true;
 }

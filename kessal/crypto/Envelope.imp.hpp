@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -13,12 +12,16 @@
 #include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/identifier/Generic.hpp"
 #include "kessal/identifier/Nym.hpp"
-#include "kessal/protobuf/Ciphertext.pb.h"
 
 namespace kessal::api
 {
 class Session;
 } // namespace kessal::api
+
+namespace kessal::protobuf
+{
+class Ciphertext;
+} // namespace kessal::protobuf
 
 namespace kessal::crypto::implementation
 {
@@ -59,7 +62,7 @@ private:
     const std::uint32_t version_;
     DHMap dh_keys_;
     std::vector<SessionKey> session_keys_;
-    std::optional<protobuf::Ciphertext> ciphertext_;
+    std::unique_ptr<protobuf::Ciphertext> ciphertext_;
 
     [[nodiscard]] auto attach(const identity::Nym& recipient, const Choices& choices,
                               const PasswordPrompt& locked, const symmetric::Key& sessionKey,

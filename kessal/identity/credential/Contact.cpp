@@ -3,30 +3,34 @@
 #include "kessal/crypto/Parameters.hpp"
 #include "kessal/identity/Authority.internal.hpp"
 #include "kessal/identity/credential/Contact.imp.hpp"
+#include "kessal/protobuf/ContactData.pb.h"
 #include "kessal/protobuf/Credential.pb.h"
 #include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/VerificationGroup.pb.h"
 #include "kessal/protobuf/VerificationIdentity.pb.h"
 #include "kessal/protobuf/VerificationItem.pb.h"
+#include "kessal/protobuf/VerificationSet.pb.h"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::credential::implementation
 {
 namespace
 {
-auto contact_data(const crypto::Parameters& parameters) noexcept -> protobuf::ContactData
+auto contact_data(const crypto::Parameters& parameters) noexcept(false)
+    -> std::unique_ptr<const protobuf::ContactData>
 {
-    auto out = protobuf::ContactData{};
-    static_cast<void>(parameters.GetContactData(out));
+    auto out = std::make_unique<protobuf::ContactData>();
+    static_cast<void>(parameters.GetContactData(*out));
 
     return out;
 }
 
-auto verification_set(const crypto::Parameters& parameters) noexcept -> protobuf::VerificationSet
+auto verification_set(const crypto::Parameters& parameters) noexcept(false)
+    -> std::unique_ptr<const protobuf::VerificationSet>
 {
-    auto out = protobuf::VerificationSet{};
-    static_cast<void>(parameters.GetVerificationSet(out));
+    auto out = std::make_unique<protobuf::VerificationSet>();
+    static_cast<void>(parameters.GetVerificationSet(*out));
 
     return out;
 }
@@ -63,7 +67,8 @@ Contact::Contact(const api::Session& api, const identity::internal::Authority& o
                  const identity::Source& source, const internal::Primary& master,
                  const protobuf::Credential& serialized) noexcept(false)
     : Base(api, owner, source, serialized, get_master_id(serialized, master))
-    , data_(serialized.has_contactdata() ? serialized.contactdata() : protobuf::ContactData{})
+    , data_(std::make_unique<const protobuf::ContactData>(
+          serialized.has_contactdata() ? serialized.contactdata() : protobuf::ContactData{}))
 {
     init_serialized();
 }
@@ -71,7 +76,7 @@ Contact::Contact(const api::Session& api, const identity::internal::Authority& o
 Contact::Contact(const identity::internal::Authority& owner, const identity::Source& source,
                  const Contact& rhs) noexcept(false)
     : Base(owner, source, rhs)
-    , data_(rhs.data_)
+    , data_(std::make_unique<const protobuf::ContactData>(*rhs.data_))
 {}
 
 auto Contact::clone(const identity::internal::Authority& owner, const identity::Source& source) const
@@ -88,7 +93,7 @@ auto Contact::clone_base(const identity::internal::Authority& owner, const ident
 
 auto Contact::GetContactData(protobuf::ContactData& output) const noexcept -> bool
 {
-    output = data_;
+    output = *data_;
 
     return true;
 }
@@ -97,7 +102,7 @@ auto Contact::id_form() const noexcept(false) -> SerializedType
 {
     auto out = Base::id_form();
     out->set_mode(protobuf::KEYMODE_NULL);
-    *out->mutable_contactdata() = data_;
+    *out->mutable_contactdata() = *data_;
 
     return out;
 }
@@ -125,7 +130,8 @@ Verification::Verification(const api::Session& api, const identity::internal::Au
                            const identity::Source& source, const internal::Primary& master,
                            const protobuf::Credential& serialized) noexcept(false)
     : Base(api, owner, source, serialized, get_master_id(serialized, master))
-    , data_(serialized.has_verification() ? serialized.verification() : protobuf::VerificationSet{})
+    , data_(std::make_unique<const protobuf::VerificationSet>(
+          serialized.has_verification() ? serialized.verification() : protobuf::VerificationSet{}))
 {
     init_serialized();
 }
@@ -133,7 +139,7 @@ Verification::Verification(const api::Session& api, const identity::internal::Au
 Verification::Verification(const identity::internal::Authority& owner, const identity::Source& source,
                            const Verification& rhs) noexcept(false)
     : Base(owner, source, rhs)
-    , data_(rhs.data_)
+    , data_(std::make_unique<const protobuf::VerificationSet>(*rhs.data_))
 {}
 
 auto Verification::clone(const identity::internal::Authority& owner, const identity::Source& source) const
@@ -151,7 +157,7 @@ auto Verification::clone_base(const identity::internal::Authority& owner,
 
 auto Verification::GetVerificationSet(protobuf::VerificationSet& output) const noexcept -> bool
 {
-    output = data_;
+    output = *data_;
 
     return true;
 }
@@ -160,7 +166,7 @@ auto Verification::id_form() const noexcept(false) -> SerializedType
 {
     auto out = Base::id_form();
     out->set_mode(protobuf::KEYMODE_NULL);
-    *out->mutable_verification() = data_;
+    *out->mutable_verification() = *data_;
 
     return out;
 }
@@ -174,7 +180,7 @@ auto Verification::verify_internally() const noexcept -> bool
 {
     if (false == Base::verify_internally()) { return false; }
 
-    for (const auto& identity : data_.internal().identity()) {
+    for (const auto& identity : data_->internal().identity()) {
         for (const auto& item : identity.verification()) {
             if (false == owner_.Verify(item)) {
                 util::LogError()(std::source_location::current())("Invalid claim verification.").Flush();

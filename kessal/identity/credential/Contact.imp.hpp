@@ -5,8 +5,12 @@
 #include "kessal/identity/credential/Base.imp.hpp"
 #include "kessal/identity/credential/Contact.internal.hpp"
 #include "kessal/identity/credential/Verification.internal.hpp"
-#include "kessal/protobuf/ContactData.pb.h"
-#include "kessal/protobuf/VerificationSet.pb.h"
+
+namespace kessal::protobuf
+{
+class ContactData;
+class VerificationSet;
+} // namespace kessal::protobuf
 
 namespace kessal::identity::credential::implementation
 {
@@ -38,7 +42,7 @@ public:
     ~Contact() final;
 
 private:
-    const protobuf::ContactData data_;
+    const std::unique_ptr<const protobuf::ContactData> data_;
 
     [[nodiscard]] auto id_form() const noexcept(false) -> SerializedType final;
     [[nodiscard]] auto serialize(bool asPrivate, bool asSigned) const noexcept -> SerializedType final;
@@ -72,7 +76,7 @@ public:
     ~Verification() final;
 
 private:
-    const protobuf::VerificationSet data_;
+    const std::unique_ptr<const protobuf::VerificationSet> data_;
 
     [[nodiscard]] auto id_form() const noexcept(false) -> SerializedType final;
     [[nodiscard]] auto serialize(bool asPrivate, bool asSigned) const noexcept -> SerializedType final;

@@ -7,7 +7,6 @@
 #include "kessal/identity/credential/Base.imp.hpp"
 #include "kessal/identity/credential/Primary.internal.hpp"
 #include "kessal/identity/credential/Secondary.internal.hpp"
-#include "kessal/protobuf/SourceProof.pb.h"
 
 namespace kessal::protobuf
 {
@@ -96,7 +95,9 @@ public:
     ~Primary() final;
 
 private:
-    const protobuf::SourceProof proof_;
+    // The source proof: its record version and type, as the record numbers them.
+    const std::uint32_t proof_version_;
+    const int proof_type_;
 
     [[nodiscard]] auto serialize(bool asPrivate, bool asSigned) const noexcept -> SerializedType final;
     auto sign(const internal::Primary& master, const PasswordPrompt& reason,

@@ -15,6 +15,7 @@
 #include "kessal/protobuf/MasterCredentialParameters.pb.h"
 #include "kessal/protobuf/NymIDSource.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
+#include "kessal/protobuf/SourceProof.pb.h"
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
@@ -29,14 +30,6 @@ auto log_error(std::string_view text, const std::source_location& location = std
     util::LogError()(location)(text).Flush();
 }
 
-auto make_proof(const crypto::Parameters& parameters) noexcept -> protobuf::SourceProof
-{
-    auto out = protobuf::SourceProof{};
-    out.set_version(1u);
-    out.set_type(translate(parameters.SourceProofType()));
-
-    return out;
-}
 } // namespace
 
 Primary::Primary(const api::Session& api, const identity::internal::Authority& owner,
@@ -44,7 +37,8 @@ Primary::Primary(const api::Session& api, const identity::internal::Authority& o
                  const PasswordPrompt& reason) noexcept(false)
     : Key(api, owner, source, parameters, version, CredentialRole::MasterKey, {},
           SourceType::PubKey == parameters.SourceType(), reason)
-    , proof_(make_proof(parameters))
+    , proof_version_(1u)
+    , proof_type_(translate(parameters.SourceProofType()))
 {
     first_time_init();
     init(*this, reason);
@@ -53,7 +47,8 @@ Primary::Primary(const api::Session& api, const identity::internal::Authority& o
 Primary::Primary(const api::Session& api, const identity::internal::Authority& owner,
                  const identity::Source& source, const protobuf::Credential& serialized) noexcept(false)
     : Key(api, owner, source, serialized, {})
-    , proof_(serialized.masterdata().sourceproof())
+    , proof_version_(serialized.masterdata().sourceproof().version())
+    , proof_type_(serialized.masterdata().sourceproof().type())
 {
     init_serialized();
 }
@@ -61,7 +56,8 @@ Primary::Primary(const api::Session& api, const identity::internal::Authority& o
 Primary::Primary(const identity::internal::Authority& owner, const identity::Source& source,
                  const Primary& rhs) noexcept(false)
     : Key(owner, source, rhs)
-    , proof_(rhs.proof_)
+    , proof_version_(rhs.proof_version_)
+    , proof_type_(rhs.proof_type_)
 {}
 
 auto Primary::clone_base(const identity::internal::Authority& owner, const identity::Source& source) const
@@ -135,7 +131,9 @@ auto Primary::serialize(bool asPrivate, bool asSigned) const noexcept -> Seriali
         return {};
     }
 
-    *master.mutable_sourceproof() = proof_;
+    auto& proof = *master.mutable_sourceproof();
+    proof.set_version(proof_version_);
+    proof.set_type(static_cast<protobuf::SourceProofType>(proof_type_));
 
     return out;
 }
@@ -145,7 +143,7 @@ auto Primary::sign(const internal::Primary& master, const PasswordPrompt& reason
 {
     Key::sign(master, reason, signatures);
 
-    if (protobuf::SOURCEPROOFTYPE_SELF_SIGNATURE == proof_.type()) { return; }
+    if (protobuf::SOURCEPROOFTYPE_SELF_SIGNATURE == proof_type_) { return; }
 
     auto signature = std::make_shared<protobuf::Signature>();
 

@@ -10,6 +10,7 @@
 #include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identity/wot/claim/ContactTranslations.hpp"
+#include "kessal/protobuf/Claim.pb.h"
 #include "kessal/protobuf/ContactItem.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Write.hpp"
@@ -101,10 +102,10 @@ ClaimPrivate::ClaimPrivate(const wot::Claimant& claimant, std::uint32_t version,
     , subtype_(subtype)
     , start_(start)
     , stop_(end)
-    , preimage_((nullptr == preimage)
-                    ? build_preimage(claimant, version, section, type, value, subtype, start, end)
-                    : *preimage)
-    , id_(identifier::IdentifierFromPreimage(protobuf::to_string(preimage_), alloc))
+    , preimage_(std::make_unique<const protobuf::Claim>(
+          (nullptr == preimage) ? build_preimage(claimant, version, section, type, value, subtype, start, end)
+                                : *preimage))
+    , id_(identifier::IdentifierFromPreimage(protobuf::to_string(*preimage_), alloc))
     , lock_()
     , attributes_(sorted(attributes))
     , version_(version)
@@ -119,7 +120,7 @@ ClaimPrivate::ClaimPrivate(const ClaimPrivate& rhs, allocator_type alloc) noexce
     , subtype_(rhs.subtype_)
     , start_(rhs.start_)
     , stop_(rhs.stop_)
-    , preimage_(rhs.preimage_)
+    , preimage_(std::make_unique<const protobuf::Claim>(*rhs.preimage_))
     , id_(rhs.id_, alloc)
     , lock_()
     , attributes_(rhs.attributes())
@@ -197,13 +198,13 @@ auto ClaimPrivate::Remove(Attribute attribute) noexcept -> void
 
 auto ClaimPrivate::Serialize(protobuf::Claim& output) const noexcept -> void
 {
-    output = preimage_;
+    output = *preimage_;
 }
 
 auto ClaimPrivate::Serialize(Writer&& destination) const noexcept -> bool
 {
     try {
-        auto record = preimage_;
+        auto record = *preimage_;
         auto& item = *record.mutable_item();
 
         for (const auto attribute : attributes()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <shared_mutex>
 #include <string>
@@ -9,7 +10,12 @@
 #include <vector>
 
 #include "kessal/identity/wot/Claim.internal.hpp"
-#include "kessal/protobuf/Claim.pb.h"
+
+namespace kessal::protobuf
+{
+class Claim;
+class Identifier;
+} // namespace kessal::protobuf
 
 namespace kessal::identity::wot
 {
@@ -68,7 +74,7 @@ private:
     const std::string subtype_;
     const Time start_;
     const Time stop_;
-    const protobuf::Claim preimage_;
+    const std::unique_ptr<const protobuf::Claim> preimage_;
     const identifier::Generic id_;
     mutable std::shared_mutex lock_;
     Attributes attributes_;
