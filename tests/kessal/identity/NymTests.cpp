@@ -338,6 +338,30 @@ TEST_F(Nyms, ContactChanges)
     EXPECT_EQ(nym.Revision(), 4u);
 }
 
+TEST_F(Nyms, UpdateVerifiedTakesOnlyNewerRevisions)
+{
+    auto nym = make_nym(parameters(), identity::Type::individual, "Dave");
+    ASSERT_TRUE(nym.IsValid());
+    auto copy = kessal::factory::nym(api(), record(nym), "copy");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(nym.Internal().AddEmail("dave@example.com", true, true, reason()));
+    const auto newer = record(nym);
+
+    EXPECT_TRUE(copy->UpdateVerified(newer));
+    EXPECT_EQ(copy->Revision(), 2u);
+    EXPECT_EQ(copy->BestEmail(), "dave@example.com");
+    EXPECT_TRUE(copy->VerifyPseudonym());
+    // The replaced contact credential now counts as revoked.
+    auto merged = pb::Nym{};
+    ASSERT_TRUE(copy->Serialize(merged));
+    EXPECT_EQ(merged.activecredentials(0).revokedchildren_size(), 1);
+
+    const auto same = test::capture([&] { return copy->UpdateVerified(newer); });
+    EXPECT_FALSE(same.result);
+    EXPECT_NE(same.all().find("ignoring incoming revision 2 since it is not better than existing revision 2"),
+              std::string::npos);
+}
+
 TEST_F(Nyms, SignAndVerify)
 {
     auto message = pb::ContactData{};
