@@ -248,7 +248,8 @@ auto NymPrivate::first() const noexcept -> const internal::Authority*
     return data_.active_.empty() ? nullptr : data_.active_.begin()->second.get();
 }
 
-auto NymPrivate::private_key(crypto::asymmetric::Role role, Algorithm type) const noexcept -> const Key&
+auto NymPrivate::key(crypto::asymmetric::Role role, Algorithm type, bool privateKey) const noexcept
+    -> const Key&
 {
     auto lock = Lock{lock_};
     const auto* authority = first();
@@ -256,41 +257,22 @@ auto NymPrivate::private_key(crypto::asymmetric::Role role, Algorithm type) cons
     try {
         if (nullptr == authority) { return Key::Blank(); }
 
-        switch (role) {
-        case crypto::asymmetric::Role::Auth:
-            return authority->GetAuthKeypair(type, &data_.revoked_ids_).GetPrivateKey();
-        case crypto::asymmetric::Role::Encrypt:
-            return authority->GetEncrKeypair(type, &data_.revoked_ids_).GetPrivateKey();
-        case crypto::asymmetric::Role::Sign:
-            return authority->GetSignKeypair(type, &data_.revoked_ids_).GetPrivateKey();
-        case crypto::asymmetric::Role::Error:
-        default:
-            return Key::Blank();
-        }
-    } catch (...) {
-        return Key::Blank();
-    }
-}
+        const auto* excluded = &data_.revoked_ids_;
+        const auto& pair = [&]() -> const crypto::key::Keypair& {
+            switch (role) {
+            case crypto::asymmetric::Role::Auth:
+                return authority->GetAuthKeypair(type, excluded);
+            case crypto::asymmetric::Role::Encrypt:
+                return authority->GetEncrKeypair(type, excluded);
+            case crypto::asymmetric::Role::Sign:
+                return authority->GetSignKeypair(type, excluded);
+            case crypto::asymmetric::Role::Error:
+            default:
+                return crypto::key::Keypair::Blank();
+            }
+        }();
 
-auto NymPrivate::public_key(crypto::asymmetric::Role role, Algorithm type) const noexcept -> const Key&
-{
-    auto lock = Lock{lock_};
-    const auto* authority = first();
-
-    try {
-        if (nullptr == authority) { return Key::Blank(); }
-
-        switch (role) {
-        case crypto::asymmetric::Role::Auth:
-            return authority->GetAuthKeypair(type, &data_.revoked_ids_).GetPublicKey();
-        case crypto::asymmetric::Role::Encrypt:
-            return authority->GetEncrKeypair(type, &data_.revoked_ids_).GetPublicKey();
-        case crypto::asymmetric::Role::Sign:
-            return authority->GetSignKeypair(type, &data_.revoked_ids_).GetPublicKey();
-        case crypto::asymmetric::Role::Error:
-        default:
-            return Key::Blank();
-        }
+        return privateKey ? pair.GetPrivateKey() : pair.GetPublicKey();
     } catch (...) {
         return Key::Blank();
     }
@@ -298,32 +280,32 @@ auto NymPrivate::public_key(crypto::asymmetric::Role role, Algorithm type) const
 
 auto NymPrivate::GetPrivateAuthKey(Algorithm type) const noexcept -> const Key&
 {
-    return private_key(crypto::asymmetric::Role::Auth, type);
+    return key(crypto::asymmetric::Role::Auth, type, true);
 }
 
 auto NymPrivate::GetPrivateEncrKey(Algorithm type) const noexcept -> const Key&
 {
-    return private_key(crypto::asymmetric::Role::Encrypt, type);
+    return key(crypto::asymmetric::Role::Encrypt, type, true);
 }
 
 auto NymPrivate::GetPrivateSignKey(Algorithm type) const noexcept -> const Key&
 {
-    return private_key(crypto::asymmetric::Role::Sign, type);
+    return key(crypto::asymmetric::Role::Sign, type, true);
 }
 
 auto NymPrivate::GetPublicAuthKey(Algorithm type) const noexcept -> const Key&
 {
-    return public_key(crypto::asymmetric::Role::Auth, type);
+    return key(crypto::asymmetric::Role::Auth, type, false);
 }
 
 auto NymPrivate::GetPublicEncrKey(Algorithm type) const noexcept -> const Key&
 {
-    return public_key(crypto::asymmetric::Role::Encrypt, type);
+    return key(crypto::asymmetric::Role::Encrypt, type, false);
 }
 
 auto NymPrivate::GetPublicSignKey(Algorithm type) const noexcept -> const Key&
 {
-    return public_key(crypto::asymmetric::Role::Sign, type);
+    return key(crypto::asymmetric::Role::Sign, type, false);
 }
 
 auto NymPrivate::GetPublicKeysBySignature(Keys& output, const kessal::Signature& signature,

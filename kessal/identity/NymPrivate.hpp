@@ -161,9 +161,9 @@ private:
     [[nodiscard]] auto contact_data_version(const Lock& lock) const noexcept(false) -> VersionNumber;
     [[nodiscard]] auto first() const noexcept -> const internal::Authority*;
     [[nodiscard]] auto path(const Lock& lock, protobuf::HDPath& output) const noexcept -> bool;
-    [[nodiscard]] auto private_key(crypto::asymmetric::Role role, Algorithm type) const noexcept
+    /// The private or public key of `role` of the first active authority; the blank key when there is none.
+    [[nodiscard]] auto key(crypto::asymmetric::Role role, Algorithm type, bool privateKey) const noexcept
         -> const Key&;
-    [[nodiscard]] auto public_key(crypto::asymmetric::Role role, Algorithm type) const noexcept -> const Key&;
     [[nodiscard]] auto serialize(const Lock& lock, protobuf::Nym& output, Mode mode) const noexcept -> bool;
     [[nodiscard]] auto set_contact_data(const Lock& lock, const protobuf::ContactData& data,
                                         const PasswordPrompt& reason) noexcept -> bool;

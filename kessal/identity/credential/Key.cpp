@@ -301,28 +301,32 @@ auto Key::sign(const internal::Primary& master, const PasswordPrompt& reason,
 auto Key::Sign(const GetPreimage& preimage, crypto::SignatureRole role, protobuf::Signature& signature,
                const PasswordPrompt& reason, KeyRole key, crypto::HashType hash) const noexcept -> bool
 {
-    const crypto::key::Keypair* pair = nullptr;
+    const auto* pair = signing(key);
 
-    switch (key) {
-    case KeyRole::Auth: {
-        pair = auth_pair_.get();
-    } break;
-    case KeyRole::Sign: {
-        pair = signing_pair_.get();
-    } break;
-    case KeyRole::Encrypt:
-    case KeyRole::Error:
-    default: {
+    if (nullptr == pair) {
         util::LogError()(": Can not sign with the specified key.").Flush();
 
         return false;
-    }
     }
 
     try {
         return pair->GetPrivateKey().Internal().Sign(preimage, role, signature, ID(), hash, reason);
     } catch (...) {
         return false;
+    }
+}
+
+auto Key::signing(KeyRole role) const noexcept -> const crypto::key::Keypair*
+{
+    switch (role) {
+    case KeyRole::Auth:
+        return auth_pair_.get();
+    case KeyRole::Sign:
+        return signing_pair_.get();
+    case KeyRole::Encrypt:
+    case KeyRole::Error:
+    default:
+        return nullptr;
     }
 }
 
@@ -335,22 +339,12 @@ auto Key::TransportKey(base::Data& publicKey, base::Secret& privateKey,
 auto Key::Verify(std::string_view data, const protobuf::Signature& signature, KeyRole key) const noexcept
     -> bool
 {
-    const crypto::key::Keypair* pair = nullptr;
+    const auto* pair = signing(key);
 
-    switch (key) {
-    case KeyRole::Auth: {
-        pair = auth_pair_.get();
-    } break;
-    case KeyRole::Sign: {
-        pair = signing_pair_.get();
-    } break;
-    case KeyRole::Encrypt:
-    case KeyRole::Error:
-    default: {
+    if (nullptr == pair) {
         log_error("Can not verify signatures with the specified key.");
 
         return false;
-    }
     }
 
     try {

@@ -63,6 +63,8 @@ private:
     /// Adds the KeyCredential of the public or private keys; nothing when a key cannot be written.
     auto add_key_credential(protobuf::Credential& output, bool privateKeys) const noexcept -> void;
     [[nodiscard]] auto pair(KeyRole role) const noexcept(false) -> const crypto::key::Keypair&;
+    /// The pair that signs for `role`: authentication or signing; null for the others.
+    [[nodiscard]] auto signing(KeyRole role) const noexcept -> const crypto::key::Keypair*;
     [[nodiscard]] auto verify_self_signatures() const noexcept -> bool;
 };
 
