@@ -16,6 +16,7 @@
 #include "kessal/identity/wot/claim/Item.internal.hpp"
 #include "kessal/protobuf/Claim.pb.h"
 #include "kessal/protobuf/ContactItem.pb.h"
+#include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -298,6 +299,13 @@ auto Claim(const identity::wot::Claimant& claimant, identity::wot::claim::Sectio
 
 auto Claim(const protobuf::Claim& serialized, util::alloc::Strategy alloc) noexcept -> identity::wot::Claim
 {
+    // Claims in records come from other nyms: nothing is read from one that is not a valid record.
+    if (false == protobuf::syntax::check(util::LogError(), serialized)) {
+        util::LogError()(std::source_location::current())("Invalid serialized claim").Flush();
+
+        return identity::wot::Claim{alloc.result};
+    }
+
     try {
         const auto generic = identifier::IdentifierFromProtobuf(serialized.nym(), alloc.work);
         const auto claimant = [&]() -> identity::wot::Claimant {

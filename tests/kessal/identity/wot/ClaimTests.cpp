@@ -134,7 +134,7 @@ TEST(Claims, ValidForTime)
 
 TEST(Claims, RecordRoundTrip)
 {
-    const auto original = make({Attribute::Active}, seconds(1600000000));
+    const auto original = make({Attribute::Active}, seconds(1600000000), seconds(1700000000));
     auto bytes = std::string{};
     ASSERT_TRUE(original.Serialize(kessal::util::writer(bytes)));
     auto record = pb::Claim{};
@@ -164,6 +164,12 @@ TEST(Claims, BadRecordsGiveBlankClaims)
     const auto wrongType = test::capture([&] { return kessal::factory::Claim(record).IsValid(); });
     EXPECT_FALSE(wrongType.result);
     EXPECT_NE(wrongType.all().find("invalid identifier type: notary"), std::string::npos);
+
+    auto truncated = record;
+    truncated.clear_item();
+    const auto noItem = test::capture([&] { return kessal::factory::Claim(truncated).IsValid(); });
+    EXPECT_FALSE(noItem.result);
+    EXPECT_NE(noItem.all().find("Invalid serialized claim"), std::string::npos);
 
     auto item = pb::ContactItem{};
     item.set_version(6);
