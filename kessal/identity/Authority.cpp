@@ -26,6 +26,7 @@
 #include "kessal/identity/credential/Blank.hpp"
 #include "kessal/identity/credential/Credential.factory.hpp"
 #include "kessal/identity/wot/ClaimPrivate.hpp"
+#include "kessal/identity/wot/Verification.internal.hpp"
 #include "kessal/protobuf/Authority.pb.h"
 #include "kessal/protobuf/ContactData.pb.h"
 #include "kessal/protobuf/Credential.pb.h"
@@ -696,8 +697,9 @@ auto Authority::Verify(std::string_view data, const protobuf::Signature& signatu
 
 auto Authority::Verify(const protobuf::VerificationItem& item) const noexcept -> bool
 {
-    // The verifier signed the item inside a Verification record that names it, with the signature's own
-    // fields in place and its bytes empty.
+    // The verifier signed the item inside a Verification record that names it, with the item's identifier
+    // and the signature's own fields in place and its bytes empty. Items kept in a set leave their
+    // identifier out: it is computed again from their content.
     try {
         auto record = protobuf::Verification{};
         record.set_version(item.version());
@@ -705,6 +707,11 @@ auto Authority::Verify(const protobuf::VerificationItem& item) const noexcept ->
         auto& form = *record.mutable_item();
         form = item;
         form.mutable_sig()->clear_signature();
+
+        if (false == form.has_id()) {
+            const auto id = wot::internal::Verification::CalculateID(nym_.ID(), item);
+            wot::claim::write_identifier(id, *form.mutable_id());
+        }
 
         return Verify(protobuf::to_string(record), item.sig(), KeyRole::Sign);
     } catch (...) {

@@ -8,13 +8,24 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identifier/Readers.hpp"
+#include "kessal/identity/Authority.internal.hpp"
+#include "kessal/identity/Nym.internal.hpp"
+#include "kessal/identity/credential/Primary.hpp"
+#include "kessal/identity/credential/Verification.internal.hpp"
 #include "kessal/identity/wot/Verification.factory.hpp"
 #include "kessal/identity/wot/Verification.internal.hpp"
 #include "kessal/identity/wot/VerificationPrivate.hpp"
+#include "kessal/protobuf/Credential.pb.h"
+#include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Verification.pb.h"
+#include "kessal/protobuf/VerificationGroup.pb.h"
+#include "kessal/protobuf/VerificationIdentity.pb.h"
 #include "kessal/protobuf/VerificationItem.pb.h"
+#include "kessal/protobuf/VerificationSet.pb.h"
+#include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Logger.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
 #include "tests/kessal/protobuf/syntax/LogCapture.hpp"
 
@@ -86,6 +97,55 @@ TEST_F(Verifications, MadeSignedAndRestored)
                                                         list);
     };
     EXPECT_NE(id({a, b}), id({b, a}));
+}
+
+TEST_F(Verifications, PublishedInAVerificationCredential)
+{
+    // The nym publishes the verifications it made itself (its internal group).
+    auto nym = make_nym(parameters(), kessal::identity::Type::individual, "Erin");
+    ASSERT_TRUE(nym.IsValid());
+    const auto own =
+        kessal::factory::Verification(api(), nym.ID(), reason(), claim(), Type::Refute,
+                                      Time{std::chrono::seconds{5}}, Time{std::chrono::seconds{10}}, {});
+    ASSERT_TRUE(own.IsValid());
+    // A set holds its items without their identifiers.
+    auto item = record(own).item();
+    item.clear_id();
+    auto set = pb::VerificationSet{};
+    set.set_version(1);
+    auto& group = *set.mutable_internal();
+    group.set_version(1);
+    auto& identity = *group.add_identity();
+    identity.set_version(1);
+    ASSERT_TRUE(
+        kessal::identifier::NymIDFromPreimage("claimant").Internal().Serialize(*identity.mutable_nym()));
+    *identity.add_verification() = item;
+
+    // The nym offers no operation that publishes verifications yet: its authority is driven directly.
+    auto& authority = const_cast<kessal::identity::internal::Authority&>(
+        nym.Internal().Authority(*nym.Authorities().begin()).Internal());
+    ASSERT_TRUE(authority.AddVerificationCredential(set, reason()));
+    ASSERT_EQ(authority.VerificationCredentials().size(), 1u);
+
+    const auto& credential = *authority.VerificationCredentials().begin()->second;
+    auto serialized = pb::Credential{};
+    ASSERT_TRUE(credential.Serialize(serialized, false, true));
+    EXPECT_TRUE(
+        pb::syntax::check(kessal::util::LogError(), serialized, pb::KEYMODE_NULL, pb::CREDROLE_VERIFY));
+    ASSERT_EQ(serialized.signature_size(), 1);
+    EXPECT_EQ(kessal::identifier::IdentifierFromProtobuf(serialized.signature(0).credentialid()),
+              authority.PrimaryCredential().ID());
+    EXPECT_TRUE(credential.Validate());
+    EXPECT_TRUE(nym.VerifyPseudonym());
+
+    // An item is checked against the signatures of this nym: changed, or made by another nym, it fails.
+    EXPECT_TRUE(authority.Verify(item));
+    auto affirmed = item;
+    affirmed.set_kind(pb::VERIFICATIONKIND_AFFIRM);
+    EXPECT_FALSE(authority.Verify(affirmed));
+    auto foreign = record(make(Time{std::chrono::seconds{5}}, Time{std::chrono::seconds{10}})).item();
+    foreign.clear_id();
+    EXPECT_FALSE(authority.Verify(foreign));
 }
 
 TEST_F(Verifications, RefusedRecords)
