@@ -185,48 +185,29 @@ auto Primary::Verify(const protobuf::Credential& credential, CredentialRole role
 
 auto Primary::verify_against_source() const noexcept -> bool
 {
-    switch (source_.Type()) {
-    case SourceType::PubKey: {
-        const auto record = serialize(false, true);
-        const auto signature = SelfSignature(false);
+    // A key source is proved by the master's public self-signature, checked against the signed public record;
+    // a payment code signs the unsigned public record and its signature is kept as the source signature.
+    const auto type = source_.Type();
 
-        if (nullptr == record) {
-            log_error("Failed to serialize credentials");
+    if ((SourceType::PubKey != type) && (SourceType::Bip47 != type)) { return false; }
 
-            return false;
-        }
+    const auto byKey = (SourceType::PubKey == type);
+    const auto record = serialize(false, byKey);
+    const auto signature = byKey ? SelfSignature(false) : SourceSignature();
 
-        if (nullptr == signature) {
-            log_error("Master credential not signed by its source.");
+    if (nullptr == record) {
+        log_error("Failed to serialize credentials");
 
-            return false;
-        }
-
-        return source_.Internal().Verify(*record, *signature);
-    }
-    case SourceType::Bip47: {
-        const auto record = serialize(false, false);
-        const auto signature = SourceSignature();
-
-        if (nullptr == record) {
-            log_error("Failed to serialize credentials");
-
-            return false;
-        }
-
-        if (nullptr == signature) {
-            log_error("Master credential not signed by its source.");
-
-            return false;
-        }
-
-        return source_.Internal().Verify(*record, *signature);
-    }
-    case SourceType::Error:
-    default: {
         return false;
     }
+
+    if (nullptr == signature) {
+        log_error("Master credential not signed by its source.");
+
+        return false;
     }
+
+    return source_.Internal().Verify(*record, *signature);
 }
 
 auto Primary::verify_internally() const noexcept -> bool
