@@ -158,7 +158,7 @@ auto NymPrivate::apply(const Lock& lock, const wot::claim::Data& changed,
 auto NymPrivate::BestEmail() const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).BestEmail();
     } catch (...) {
@@ -169,7 +169,7 @@ auto NymPrivate::BestEmail() const noexcept -> std::string
 auto NymPrivate::BestPhoneNumber() const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).BestPhoneNumber();
     } catch (...) {
@@ -180,7 +180,7 @@ auto NymPrivate::BestPhoneNumber() const noexcept -> std::string
 auto NymPrivate::BestSocialMediaProfile(ClaimType type) const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).BestSocialMediaProfile(type);
     } catch (...) {
@@ -191,7 +191,7 @@ auto NymPrivate::BestSocialMediaProfile(ClaimType type) const noexcept -> std::s
 auto NymPrivate::change_claims(const Change& change, const PasswordPrompt& reason) noexcept -> bool
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return apply(lock, change(claims(lock)), reason);
     } catch (const std::exception& e) {
@@ -231,7 +231,7 @@ auto NymPrivate::claims(const Lock& lock) const noexcept(false) -> const wot::cl
 auto NymPrivate::Claims() const noexcept -> wot::claim::Data
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock);
     } catch (...) {
@@ -243,7 +243,7 @@ auto NymPrivate::Contracts(contract::unittype::UnitType unit, bool onlyActive) c
     -> std::set<identifier::Generic>
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).Contracts(unit, onlyActive);
     } catch (...) {
@@ -259,7 +259,7 @@ auto NymPrivate::DeleteClaim(const identifier::Generic& id, const PasswordPrompt
 auto NymPrivate::EmailAddresses(bool active) const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).EmailAddresses(active);
     } catch (...) {
@@ -270,7 +270,7 @@ auto NymPrivate::EmailAddresses(bool active) const noexcept -> std::string
 auto NymPrivate::Name() const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).Name();
     } catch (...) {
@@ -281,7 +281,7 @@ auto NymPrivate::Name() const noexcept -> std::string
 auto NymPrivate::PhoneNumbers(bool active) const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).PhoneNumbers(active);
     } catch (...) {
@@ -305,7 +305,7 @@ auto NymPrivate::SetContactData(const protobuf::ContactData& data, const Passwor
     -> bool
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return set_contact_data(lock, data, reason);
     } catch (const std::exception& e) {
@@ -351,7 +351,7 @@ auto NymPrivate::SetScope(ClaimType type, std::string_view name, bool primary,
 auto NymPrivate::SocialMediaProfiles(ClaimType type, bool active) const noexcept -> std::string
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).SocialMediaProfiles(type, active);
     } catch (...) {
@@ -362,7 +362,7 @@ auto NymPrivate::SocialMediaProfiles(ClaimType type, bool active) const noexcept
 auto NymPrivate::SocialMediaProfileTypes() const noexcept -> std::set<ClaimType>
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return claims(lock).SocialMediaProfileTypes();
     } catch (...) {

@@ -86,7 +86,7 @@ NymPrivate::NymPrivate(const api::Session& api, const crypto::Parameters& parame
     , source_(checked(std::move(source)))
     , id_(source_->NymID())
     , mode_(protobuf::NYM_PRIVATE)
-    , lock_()
+    , data_lock_()
     , data_(api, *this, *source_, parameters, alias, reason)
 {
     if (identifier::Type::nym != id_.Type()) {
@@ -100,7 +100,7 @@ NymPrivate::NymPrivate(const api::Session& api, const protobuf::Nym& serialized,
     , source_(source_of(api, serialized))
     , id_(checked_id(api, *source_, serialized))
     , mode_(static_cast<std::uint32_t>(serialized.mode()))
-    , lock_()
+    , data_lock_()
     , data_(api, *this, *source_, serialized, alias)
 {
     if (identifier::Type::nym != id_.Type()) { throw std::runtime_error{"Invalid nym id"}; }
@@ -157,7 +157,7 @@ auto NymPrivate::AddChildKeyCredential(const identifier::Generic& master,
                                        const crypto::Parameters& parameters,
                                        const PasswordPrompt& reason) noexcept -> identifier::Generic
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     const auto i = data_.active_.find(master);
 
     if (data_.active_.end() == i) {
@@ -171,14 +171,14 @@ auto NymPrivate::AddChildKeyCredential(const identifier::Generic& master,
 
 auto NymPrivate::Alias() const noexcept -> std::string
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     return data_.alias_;
 }
 
 auto NymPrivate::Authorities() const noexcept -> std::set<identifier::Generic>
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto out = std::set<identifier::Generic>{};
 
     for (const auto& [id, authority] : data_.active_) {
@@ -190,7 +190,7 @@ auto NymPrivate::Authorities() const noexcept -> std::set<identifier::Generic>
 
 auto NymPrivate::Authority(const identifier::Generic& master) const noexcept -> const identity::Authority&
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     const auto i = data_.active_.find(master);
 
     return (data_.active_.end() == i) ? identity::Authority::Blank() : *i->second;
@@ -203,7 +203,7 @@ auto NymPrivate::CompareID(const identifier::Nym& rhs) const noexcept -> bool
 
 auto NymPrivate::ContactCredentialVersion() const noexcept -> VersionNumber
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     const auto* authority = first();
 
     return (nullptr == authority) ? 0u : authority->ContactCredentialVersion();
@@ -212,7 +212,7 @@ auto NymPrivate::ContactCredentialVersion() const noexcept -> VersionNumber
 auto NymPrivate::ContactDataVersion() const noexcept -> VersionNumber
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return contact_data_version(lock);
     } catch (...) {
@@ -231,7 +231,7 @@ auto NymPrivate::contact_data_version(const Lock&) const noexcept(false) -> Vers
 
 auto NymPrivate::EncryptionTargets() const noexcept -> NymKeys
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto out = NymKeys{id_, {}};
 
     for (const auto& [id, authority] : data_.active_) {
@@ -251,7 +251,7 @@ auto NymPrivate::first() const noexcept -> const internal::Authority*
 auto NymPrivate::key(crypto::asymmetric::Role role, Algorithm type, bool privateKey) const noexcept
     -> const Key&
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     const auto* authority = first();
 
     try {
@@ -311,7 +311,7 @@ auto NymPrivate::GetPublicSignKey(Algorithm type) const noexcept -> const Key&
 auto NymPrivate::GetPublicKeysBySignature(Keys& output, const kessal::Signature& signature,
                                           char type) const noexcept -> std::int32_t
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto out = std::int32_t{};
 
     for (const auto& [id, authority] : data_.active_) {
@@ -323,7 +323,7 @@ auto NymPrivate::GetPublicKeysBySignature(Keys& output, const kessal::Signature&
 
 auto NymPrivate::HasCapability(NymCapability capability) const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     return std::any_of(data_.active_.begin(), data_.active_.end(),
                        [&](const auto& entry) { return entry.second->hasCapability(capability); });
@@ -331,7 +331,7 @@ auto NymPrivate::HasCapability(NymCapability capability) const noexcept -> bool
 
 auto NymPrivate::HasPath() const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto ignored = protobuf::HDPath{};
 
     return path(lock, ignored);
@@ -360,14 +360,14 @@ auto NymPrivate::path(const Lock&, protobuf::HDPath& output) const noexcept -> b
 
 auto NymPrivate::Path(protobuf::HDPath& output) const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     return path(lock, output);
 }
 
 auto NymPrivate::PathChild(std::size_t index) const noexcept -> std::uint32_t
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto record = protobuf::HDPath{};
 
     if ((false == path(lock, record)) || (static_cast<std::size_t>(record.child_size()) <= index)) {
@@ -379,7 +379,7 @@ auto NymPrivate::PathChild(std::size_t index) const noexcept -> std::uint32_t
 
 auto NymPrivate::PathChildSize() const noexcept -> std::size_t
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto record = protobuf::HDPath{};
 
     return path(lock, record) ? static_cast<std::size_t>(record.child_size()) : 0u;
@@ -387,7 +387,7 @@ auto NymPrivate::PathChildSize() const noexcept -> std::size_t
 
 auto NymPrivate::PathRoot() const noexcept -> const identifier::HDSeed&
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     if (false == data_.path_root_.has_value()) {
         auto record = protobuf::HDPath{};
@@ -404,7 +404,7 @@ auto NymPrivate::PathRoot() const noexcept -> const identifier::HDSeed&
 
 auto NymPrivate::PaymentCodePath(protobuf::HDPath& output) const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto record = protobuf::HDPath{};
 
     if (false == path(lock, record)) { return false; }
@@ -507,7 +507,7 @@ auto NymPrivate::Serialize(Writer&& destination) const noexcept -> bool
 
 auto NymPrivate::SerializeCredentialIndex(protobuf::Nym& output, Mode mode) const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     return serialize(lock, output, mode);
 }
@@ -522,7 +522,7 @@ auto NymPrivate::SerializeCredentialIndex(Writer&& destination, Mode mode) const
 auto NymPrivate::SetAlias(std::string_view alias) noexcept -> bool
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         if (data_.alias_ != alias) {
             data_.alias_.assign(alias);
@@ -538,7 +538,7 @@ auto NymPrivate::SetAlias(std::string_view alias) noexcept -> bool
 auto NymPrivate::SetAliasStartup(std::string_view alias) noexcept -> bool
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
         data_.alias_.assign(alias);
 
         return true;
@@ -551,7 +551,7 @@ auto NymPrivate::Sign(const google::protobuf::Message& input, crypto::SignatureR
                       protobuf::Signature& signature, const PasswordPrompt& reason,
                       crypto::HashType hash) const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     const auto preimage = [&input] { return protobuf::to_string(input); };
 
     for (const auto& [id, authority] : data_.active_) {
@@ -577,7 +577,7 @@ auto NymPrivate::Source() const noexcept -> const identity::Source&
 auto NymPrivate::TransportKey(base::Data& publicKey, const PasswordPrompt& reason) const noexcept
     -> base::Secret
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
     auto out = api_.Factory().Secret(0);
 
     for (const auto& [id, authority] : data_.active_) {
@@ -590,7 +590,7 @@ auto NymPrivate::TransportKey(base::Data& publicKey, const PasswordPrompt& reaso
 auto NymPrivate::Unlock(const Key& dhKey, std::uint32_t tag, Algorithm type,
                         const crypto::symmetric::Key& key, PasswordPrompt& reason) const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     for (const auto* map : {&data_.active_, &data_.revoked_}) {
         for (const auto& [id, authority] : *map) {
@@ -604,7 +604,7 @@ auto NymPrivate::Unlock(const Key& dhKey, std::uint32_t tag, Algorithm type,
 auto NymPrivate::UpdateVerified(const protobuf::Nym& record) noexcept -> bool
 {
     try {
-        auto lock = Lock{lock_};
+        auto lock = Lock{data_lock_};
 
         return data_.UpdateVerified(api_, *this, *source_, record);
     } catch (const std::exception& e) {
@@ -620,7 +620,7 @@ auto NymPrivate::Verify(const google::protobuf::Message& input, protobuf::Signat
     const auto copy = signature;
     signature.clear_signature();
     const auto preimage = protobuf::to_string(input);
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     for (const auto& [id, authority] : data_.active_) {
         if (authority->Verify(preimage, copy, crypto::asymmetric::Role::Sign)) { return true; }
@@ -656,14 +656,14 @@ auto NymPrivate::verify_pseudonym(const Lock&) const noexcept -> bool
 
 auto NymPrivate::VerifyPseudonym() const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     return verify_pseudonym(lock);
 }
 
 auto NymPrivate::WriteCredentials() const noexcept -> bool
 {
-    auto lock = Lock{lock_};
+    auto lock = Lock{data_lock_};
 
     for (const auto& [id, authority] : data_.active_) {
         if (false == authority->WriteCredentials()) {

@@ -10,6 +10,7 @@
 #include "kessal/identifier/Nym.hpp"
 #include "kessal/identity/Nym.internal.hpp"
 #include "kessal/identity/nym/Data.hpp"
+#include "kessal/util/Lockable.hpp"
 
 namespace kessal::api
 {
@@ -23,8 +24,9 @@ class Source;
 
 namespace kessal::identity
 {
-/// A nym: its source, its identifier and its data, behind one lock held for every whole operation.
-class NymPrivate final : public internal::Nym
+/// A nym: its source, its identifier and its data, behind one data lock held for every whole operation.
+/// The mutexes of its Lockable base belong to the nym's owners; its own operations never take them.
+class NymPrivate final : public internal::Nym, public util::Lockable
 {
 public:
     /// The contact data version of a contact credential version (the same numbers, 1 to 6).
@@ -149,7 +151,7 @@ private:
     const std::unique_ptr<internal::Source> source_;
     const identifier::Nym id_;
     const std::uint32_t mode_;
-    mutable std::mutex lock_;
+    mutable std::mutex data_lock_;
     mutable nym::Data data_;
 
     /// Applies a change of the contact data: a new contact credential replaces the old ones.
