@@ -188,6 +188,7 @@ auto Nym::SerializeCredentialIndex(Writer&&, Mode) const noexcept -> bool
 {
     return false;
 }
+auto Nym::SerializeNymIDSource(Tag&) const noexcept -> void {}
 auto Nym::Sign(const google::protobuf::Message&, crypto::SignatureRole, protobuf::Signature&,
                const PasswordPrompt&, crypto::HashType) const noexcept -> bool
 {
@@ -259,6 +260,10 @@ auto Nym::AddPreferredVQServer(const identifier::Notary&, bool, const PasswordPr
 }
 auto Nym::AddSocialMediaProfile(std::string_view, ClaimType, bool, bool, const PasswordPrompt&) noexcept
     -> bool
+{
+    return false;
+}
+auto Nym::AddVerification(const wot::Verification&, const PasswordPrompt&) noexcept -> bool
 {
     return false;
 }
@@ -388,6 +393,10 @@ auto Nym::Revision() const noexcept -> std::uint64_t
 auto Nym::Serialize(Writer&& destination) const noexcept -> bool
 {
     return imp_->Serialize(std::move(destination));
+}
+auto Nym::SerializeNymIDSource(Tag& parent) const noexcept -> void
+{
+    imp_->SerializeNymIDSource(parent);
 }
 auto Nym::Source() const noexcept -> const identity::Source&
 {

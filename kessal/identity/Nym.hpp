@@ -11,6 +11,7 @@
 
 namespace kessal
 {
+class Tag;
 class Writer;
 } // namespace kessal
 
@@ -70,6 +71,9 @@ public:
     [[nodiscard]] auto Revision() const noexcept -> std::uint64_t;
     /// The public record, protobuf binary encoding.
     [[nodiscard]] auto Serialize(Writer&& destination) const noexcept -> bool;
+    /// Adds to `parent` a child "nymIDSource" with the source's armoured form (and its description, armoured,
+    /// in the attribute "Description" when it has one).
+    auto SerializeNymIDSource(Tag& parent) const noexcept -> void;
     [[nodiscard]] auto Source() const noexcept -> const identity::Source&;
     /// Checks every credential of every active authority.
     [[nodiscard]] auto VerifyPseudonym() const noexcept -> bool;

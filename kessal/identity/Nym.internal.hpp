@@ -22,6 +22,7 @@ namespace kessal
 class PasswordPrompt;
 class PaymentCode;
 class Signature;
+class Tag;
 } // namespace kessal
 
 namespace kessal::base
@@ -65,6 +66,7 @@ class Authority;
 namespace kessal::identity::wot
 {
 class Claim;
+class Verification;
 } // namespace kessal::identity::wot
 
 namespace kessal::identity::wot::claim
@@ -154,6 +156,9 @@ public:
         -> bool;
     [[nodiscard]] virtual auto SerializeCredentialIndex(Writer&& destination, Mode mode) const noexcept
         -> bool;
+    /// Adds to `parent` a child "nymIDSource" whose text is the source's armoured form; a source with a
+    /// description puts it, armoured, in the child's attribute "Description".
+    virtual auto SerializeNymIDSource(Tag& parent) const noexcept -> void;
     /// Signs the record's binary encoding into `signature` with the first authority that can.
     [[nodiscard]] virtual auto Sign(const google::protobuf::Message& input, crypto::SignatureRole role,
                                     protobuf::Signature& signature, const PasswordPrompt& reason,
@@ -202,6 +207,9 @@ public:
     [[nodiscard]] virtual auto AddSocialMediaProfile(std::string_view value, ClaimType type, bool primary,
                                                      bool active, const PasswordPrompt& reason) noexcept
         -> bool;
+    /// A nym keeps no verifications: always false.
+    [[nodiscard]] virtual auto AddVerification(const wot::Verification& verification,
+                                               const PasswordPrompt& reason) noexcept -> bool;
     [[nodiscard]] virtual auto DeleteClaim(const identifier::Generic& id,
                                            const PasswordPrompt& reason) noexcept -> bool;
     /// Raises the revision when the alias changes.

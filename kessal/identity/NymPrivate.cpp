@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <source_location>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "kessal/api/Session.hpp"
@@ -11,6 +13,8 @@
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/api/session/Factory.hpp"
 #include "kessal/base/Secret.hpp"
+#include "kessal/core/Armored.hpp"
+#include "kessal/core/Tag.hpp"
 #include "kessal/core/crypto/PaymentCode.factory.hpp"
 #include "kessal/core/crypto/PaymentCode.hpp"
 #include "kessal/core/crypto/PaymentCode.internal.hpp"
@@ -31,6 +35,7 @@
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/vqx/String.hpp"
 
 namespace kessal::identity
 {
@@ -167,6 +172,11 @@ auto NymPrivate::AddChildKeyCredential(const identifier::Generic& master,
     }
 
     return i->second->AddChildKeyCredential(parameters, reason);
+}
+
+auto NymPrivate::AddVerification(const wot::Verification&, const PasswordPrompt&) noexcept -> bool
+{
+    return false;
 }
 
 auto NymPrivate::Alias() const noexcept -> std::string
@@ -517,6 +527,27 @@ auto NymPrivate::SerializeCredentialIndex(Writer&& destination, Mode mode) const
     auto record = protobuf::Nym{};
 
     return SerializeCredentialIndex(record, mode) && protobuf::write(record, std::move(destination));
+}
+
+auto NymPrivate::SerializeNymIDSource(Tag& parent) const noexcept -> void
+{
+    try {
+        auto child = std::make_shared<Tag>("nymIDSource", source_->asString());
+
+        if (const auto description = source_->Description(); false == description.empty()) {
+            auto armored = Armored::Factory(api_.Crypto());
+
+            if (false == armored->SetString(vqx::String::Factory(description), false)) {
+                throw std::runtime_error{"the description cannot be armoured"};
+            }
+
+            child->add_attribute("Description", armored->Get());
+        }
+
+        parent.add_tag(child);
+    } catch (const std::exception& e) {
+        log_error(std::string{"Failed to serialize nym id source: "} + e.what());
+    }
 }
 
 auto NymPrivate::SetAlias(std::string_view alias) noexcept -> bool

@@ -81,6 +81,7 @@ public:
     [[nodiscard]] auto SerializeCredentialIndex(protobuf::Nym& output, Mode mode) const noexcept
         -> bool final;
     [[nodiscard]] auto SerializeCredentialIndex(Writer&& destination, Mode mode) const noexcept -> bool final;
+    auto SerializeNymIDSource(Tag& parent) const noexcept -> void final;
     using internal::Nym::Sign;
     [[nodiscard]] auto Sign(const google::protobuf::Message& input, crypto::SignatureRole role,
                             protobuf::Signature& signature, const PasswordPrompt& reason,
@@ -118,6 +119,8 @@ public:
     [[nodiscard]] auto AddSocialMediaProfile(std::string_view value, ClaimType type, bool primary,
                                              bool active, const PasswordPrompt& reason) noexcept
         -> bool final;
+    [[nodiscard]] auto AddVerification(const wot::Verification& verification,
+                                       const PasswordPrompt& reason) noexcept -> bool final;
     [[nodiscard]] auto DeleteClaim(const identifier::Generic& id, const PasswordPrompt& reason) noexcept
         -> bool final;
     [[nodiscard]] auto SetAlias(std::string_view alias) noexcept -> bool final;

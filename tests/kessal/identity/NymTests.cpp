@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kessal/api/session/Crypto.hpp"
 #include "kessal/base/ByteArray.hpp"
+#include "kessal/core/Armored.hpp"
+#include "kessal/core/Tag.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/asymmetric/Key.internal.hpp"
 #include "kessal/identifier/Identifier.internal.hpp"
@@ -11,6 +15,7 @@
 #include "kessal/identity/Authority.internal.hpp"
 #include "kessal/identity/Nym.internal.hpp"
 #include "kessal/identity/Source.hpp"
+#include "kessal/identity/Source.internal.hpp"
 #include "kessal/identity/credential/Contact.internal.hpp"
 #include "kessal/identity/credential/Primary.internal.hpp"
 #include "kessal/identity/credential/Secondary.internal.hpp"
@@ -29,6 +34,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/vqx/String.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
 #include "tests/kessal/protobuf/syntax/LogCapture.hpp"
 
@@ -380,6 +386,37 @@ TEST_F(Nyms, SignAndVerify)
     message.set_version(5);
     copy = signature;
     EXPECT_FALSE(alice_->Internal().Verify(message, copy));
+}
+
+TEST_F(Nyms, NymIDSourceInXML)
+{
+    const auto bip47 =
+        make_nym(parameters(kessal::crypto::ParameterType::secp256k1, identity::SourceType::Bip47));
+    ASSERT_TRUE(bip47.IsValid());
+
+    for (const auto* nym : {&std::as_const(*alice_), &bip47}) {
+        const auto& source = nym->Source().Internal();
+        auto parent = kessal::Tag{"nymData"};
+        nym->SerializeNymIDSource(parent);
+        auto xml = std::string{};
+        parent.output(xml);
+
+        // The child's text is the source's armoured record; its one attribute the armoured description.
+        const auto head = std::string{"<nymData>\n<nymIDSource\n Description=\""};
+        const auto tail = "\">\n" + source.asString() + "\n</nymIDSource>\n\n</nymData>\n";
+        ASSERT_FALSE(source.asString().empty());
+        ASSERT_GT(xml.size(), head.size() + tail.size());
+        EXPECT_EQ(xml.substr(0, head.size()), head);
+        EXPECT_EQ(xml.substr(xml.size() - tail.size()), tail);
+
+        const auto attribute = xml.substr(head.size(), xml.size() - head.size() - tail.size());
+        auto armored = kessal::Armored::Factory(api().Crypto());
+        armored->Set(attribute.c_str());
+        auto description = kessal::vqx::String::Factory();
+        ASSERT_TRUE(armored->GetString(description));
+        ASSERT_FALSE(source.Description().empty());
+        EXPECT_EQ(std::string{description->Get()}, source.Description());
+    }
 }
 
 TEST_F(Nyms, ExhaustedSeedIndexIsRefused)
