@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <barrier>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <memory_resource>
+#include <mutex>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "kessal/util/alloc/Secure.hpp"
 #include "kessal/util/alloc/System.hpp"
@@ -19,29 +31,41 @@
 
 namespace
 {
-// Checks, on every release, that the block it gets back holds only zero bytes.
+using kessal::util::alloc::Secure;
+
+auto is_zero(const void* p, std::size_t bytes) -> bool
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+
+    return std::all_of(b, b + bytes, [](auto c) { return 0 == c; });
+}
+
+// Serves from the new/delete resource; checks that every block it gets back holds only zero bytes and that
+// everything it handed out comes back.
 class WipeCheck final : public std::pmr::memory_resource
 {
 public:
     int released_{0};
     int dirty_{0};
+    std::size_t outstanding_{0};
 
 private:
+    std::mutex lock_{};
+
     auto do_allocate(std::size_t bytes, std::size_t alignment) -> void* final
     {
+        auto lock = std::scoped_lock{lock_};
+        outstanding_ += bytes;
+
         return std::pmr::new_delete_resource()->allocate(bytes, alignment);
     }
     auto do_deallocate(void* p, std::size_t bytes, std::size_t alignment) -> void final
     {
+        auto lock = std::scoped_lock{lock_};
         ++released_;
-        const auto* b = static_cast<const unsigned char*>(p);
+        outstanding_ -= bytes;
 
-        for (auto i = std::size_t{0}; i < bytes; ++i) {
-            if (0 != b[i]) {
-                ++dirty_;
-                break;
-            }
-        }
+        if (false == is_zero(p, bytes)) { ++dirty_; }
 
         std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     }
@@ -51,22 +75,170 @@ private:
     }
 };
 
+// Reads a released block that the arena keeps (the address sanitizer would refuse to).
+auto reads_zero(void* p, std::size_t bytes) -> bool
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(p, bytes);
+#endif
+
+    return is_zero(p, bytes);
+}
+
 TEST(SecureAllocator, WipesEveryBlockItReleases)
 {
     auto upstream = WipeCheck{};
-    auto secure = kessal::util::alloc::Secure{&upstream};
 
-    for (const auto size : {1u, 32u, 4096u, 10'000u}) {
-        auto* p = secure.allocate(size, 16u);
-        std::memset(p, 0xab, size);
-        secure.deallocate(p, size, 16u);
+    {
+        auto local = Secure{&upstream};
+
+        // The process-wide resource keeps small blocks in a stock per thread; a local one does not.
+        for (auto* secure : {&local, Secure::get()}) {
+            // Keeps the chunk, so that the released small blocks stay in place to be read. Each size below is
+            // the first block released in its size class: nothing else is written into it.
+            auto* keep = secure->allocate(32u, 16u);
+
+            for (const auto size : {1u, 35u, 100u, 1000u, 4096u}) {
+                SCOPED_TRACE(size);
+                auto* p = secure->allocate(size, 8u);
+                std::memset(p, 0xab, size);
+                secure->deallocate(p, size, 8u);
+                EXPECT_TRUE(reads_zero(p, size));
+            }
+
+            secure->deallocate(keep, 32u, 16u);
+        }
+
+        // Large or strictly aligned blocks have pages of their own and go straight back to the upstream.
+        for (const auto& [size, alignment] :
+             {std::pair{4097u, 16u}, std::pair{10'000u, 8u}, std::pair{64u, 64u}}) {
+            auto* p = local.allocate(size, alignment);
+            EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(p) % alignment);
+            std::memset(p, 0xab, size);
+            local.deallocate(p, size, alignment);
+        }
     }
 
     EXPECT_EQ(upstream.released_, 4);
     EXPECT_EQ(upstream.dirty_, 0);
-    EXPECT_EQ(kessal::util::alloc::Secure::get(), kessal::util::alloc::Secure::get());
-    EXPECT_TRUE(secure.is_equal(secure));
-    EXPECT_FALSE(secure.is_equal(*kessal::util::alloc::Secure::get()));
+    EXPECT_EQ(upstream.outstanding_, 0u);
+    EXPECT_EQ(Secure::get(), Secure::get());
+    EXPECT_FALSE(Secure::get()->is_equal(Secure{nullptr}));
+}
+
+// Every block keeps its bytes while others come and go, across many chunks, and every chunk goes back to
+// the upstream wiped.
+TEST(SecureAllocator, ServesBlocksOfEverySizeAcrossChunks)
+{
+    struct Block
+    {
+        unsigned char* p_;
+        std::size_t size_;
+        std::size_t alignment_;
+        unsigned char fill_;
+    };
+    auto upstream = WipeCheck{};
+    auto blocks = std::vector<Block>{};
+    auto random = std::mt19937{20240611u};
+    const auto make = [&](Secure& secure) {
+        const auto size = std::uniform_int_distribution<std::size_t>{1u, 5000u}(random);
+        const auto alignment = std::size_t{1} << std::uniform_int_distribution<int>{0, 5}(random);
+        const auto fill = static_cast<unsigned char>(blocks.size() % 251u + 1u);
+        auto* p = static_cast<unsigned char*>(secure.allocate(size, alignment));
+        EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(p) % alignment);
+        std::memset(p, fill, size);
+        blocks.push_back({p, size, alignment, fill});
+    };
+    const auto intact = [&] {
+        return std::all_of(blocks.begin(), blocks.end(), [](const auto& b) {
+            return std::all_of(b.p_, b.p_ + b.size_, [&](auto c) { return c == b.fill_; });
+        });
+    };
+
+    {
+        auto secure = Secure{&upstream};
+
+        for (auto i = 0; i < 3000; ++i) {
+            make(secure);
+        }
+
+        EXPECT_TRUE(intact());
+        std::shuffle(blocks.begin(), blocks.end(), random);
+
+        for (auto i = 0; i < 2000; ++i) {
+            secure.deallocate(blocks.back().p_, blocks.back().size_, blocks.back().alignment_);
+            blocks.pop_back();
+        }
+
+        for (auto i = 0; i < 1000; ++i) {
+            make(secure);
+        }
+
+        EXPECT_TRUE(intact());
+
+        for (const auto& b : blocks) {
+            secure.deallocate(b.p_, b.size_, b.alignment_);
+        }
+    }
+
+    EXPECT_GT(upstream.released_, 3);
+    EXPECT_EQ(upstream.dirty_, 0);
+    EXPECT_EQ(upstream.outstanding_, 0u);
+}
+
+TEST(SecureAllocator, BlocksMayBeReleasedByAnotherThread)
+{
+    constexpr auto threads = 4;
+    constexpr auto rounds = 50;
+    constexpr auto batch = 200;
+    auto local = Secure{nullptr};
+    const auto size = [](int i) { return static_cast<std::size_t>(1 + (i * 37) % 600); };
+
+    for (auto* secure : {&local, Secure::get()}) {
+        auto batches = std::vector<std::vector<unsigned char*>>(threads);
+        auto sync = std::barrier{threads};
+        auto bad = std::vector<int>(threads, 0);
+        // Each thread fills a batch, then checks and releases the batch of its neighbour.
+        const auto work = [&](int me) {
+            for (auto round = 0; round < rounds; ++round) {
+                auto& mine = batches[static_cast<std::size_t>(me)];
+
+                for (auto i = 0; i < batch; ++i) {
+                    auto* p = static_cast<unsigned char*>(secure->allocate(size(i), 8u));
+                    std::memset(p, me + 1, size(i));
+                    mine.push_back(p);
+                }
+
+                sync.arrive_and_wait();
+                const auto from = (me + 1) % threads;
+                auto& theirs = batches[static_cast<std::size_t>(from)];
+
+                for (auto i = 0; i < batch; ++i) {
+                    auto* p = theirs[static_cast<std::size_t>(i)];
+
+                    if (std::any_of(p, p + size(i), [&](auto c) { return c != from + 1; })) {
+                        ++bad[static_cast<std::size_t>(me)];
+                    }
+
+                    secure->deallocate(p, size(i), 8u);
+                }
+
+                sync.arrive_and_wait();
+                mine.clear();
+                sync.arrive_and_wait();
+            }
+        };
+        auto pool = std::vector<std::thread>{};
+
+        for (auto i = 0; i < threads; ++i) {
+            pool.emplace_back(work, i);
+        }
+        for (auto& thread : pool) {
+            thread.join();
+        }
+
+        EXPECT_EQ(bad, std::vector<int>(threads, 0));
+    }
 }
 
 // Kilobytes of memory this process has locked, from /proc/self/status.
@@ -88,57 +260,70 @@ auto locked_kb() -> long
     return out;
 }
 
-// Hands out consecutive blocks of one page-aligned region, so that two small blocks share a page.
-class SamePage final : public std::pmr::memory_resource
+// False where mlock is not real: the sanitizers replace it with a call that does nothing.
+auto locking_is_observable() -> bool
 {
-public:
-    SamePage()
-        : page_(::sysconf(_SC_PAGESIZE))
-        , region_(static_cast<std::byte*>(std::aligned_alloc(page_, page_)))
-    {}
-    SamePage(const SamePage&) = delete;
-    auto operator=(const SamePage&) -> SamePage& = delete;
-    ~SamePage() final { std::free(region_); }
-
-private:
-    std::size_t page_;
-    std::byte* region_;
-    std::size_t used_{0};
-
-    auto do_allocate(std::size_t bytes, std::size_t) -> void* final
-    {
-        auto* out = region_ + used_;
-        used_ += (bytes + 63u) / 64u * 64u;
-
-        return out;
-    }
-    auto do_deallocate(void*, std::size_t, std::size_t) -> void final {}
-    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final
-    {
-        return this == &other;
-    }
-};
-
-TEST(SecureAllocator, APageStaysLockedWhileAnyOfItsSecretsLives)
-{
-    auto upstream = SamePage{};
-    auto secure = kessal::util::alloc::Secure{&upstream};
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    auto* p = std::aligned_alloc(page, page);
     const auto before = locked_kb();
-    auto* first = secure.allocate(32u, 16u);
-    const auto with_one = locked_kb();
+    const auto observed = (0 == ::mlock(p, page)) && (0 <= before) && (before < locked_kb());
+    ::munlock(p, page);
+    std::free(p);
 
-    if ((0 > before) || (with_one <= before)) {
-        secure.deallocate(first, 32u, 16u);
-        GTEST_SKIP() << "memory locking is not observable here";
+    return observed;
+}
+
+TEST(SecureAllocator, LocksWholeChunksOnceAndUnlocksThemEmpty)
+{
+    constexpr auto chunk_kb = static_cast<long>(Secure::chunk_size_ / 1024u);
+    const auto page_kb = ::sysconf(_SC_PAGESIZE) / 1024;
+    if (false == locking_is_observable()) { GTEST_SKIP() << "memory locking is not observable here"; }
+
+    const auto before = locked_kb();
+    auto secure = std::make_unique<Secure>(nullptr);
+    auto* first = secure->allocate(32u, 16u);
+    EXPECT_EQ(locked_kb(), before + chunk_kb);
+
+    // More secrets on the same chunk lock nothing more; releasing them keeps the chunk of the first locked.
+    auto blocks = std::vector<void*>{};
+
+    for (auto i = 0; i < 100; ++i) {
+        blocks.push_back(secure->allocate(48u, 16u));
     }
 
-    auto* second = secure.allocate(32u, 16u);
-    EXPECT_EQ(locked_kb(), with_one); // the same page: nothing more to lock
+    EXPECT_EQ(locked_kb(), before + chunk_kb);
 
-    secure.deallocate(first, 32u, 16u);
-    EXPECT_EQ(locked_kb(), with_one) << "releasing one secret unlocked the page of another";
+    for (auto* p : blocks) {
+        secure->deallocate(p, 48u, 16u);
+    }
 
-    secure.deallocate(second, 32u, 16u);
+    blocks.clear();
+    EXPECT_EQ(locked_kb(), before + chunk_kb) << "a page was unlocked while a secret on it lived";
+
+    // Past one chunk the arena grows by another locked chunk.
+    const auto per_chunk = static_cast<int>(Secure::chunk_size_ / 64u);
+
+    for (auto i = 0; i < per_chunk; ++i) {
+        blocks.push_back(secure->allocate(64u, 16u));
+    }
+
+    EXPECT_EQ(locked_kb(), before + 2 * chunk_kb);
+
+    // Emptied, one chunk is kept for the next secret; the other goes back, unlocked.
+    for (auto* p : blocks) {
+        secure->deallocate(p, 64u, 16u);
+    }
+
+    secure->deallocate(first, 32u, 16u);
+    EXPECT_EQ(locked_kb(), before + chunk_kb);
+
+    // A large block locks its own pages and unlocks them when released.
+    auto* large = secure->allocate(10'000u, 16u);
+    EXPECT_EQ(locked_kb(), before + chunk_kb + 3 * page_kb);
+    secure->deallocate(large, 10'000u, 16u);
+    EXPECT_EQ(locked_kb(), before + chunk_kb);
+
+    secure.reset();
     EXPECT_EQ(locked_kb(), before);
 }
 
@@ -175,24 +360,35 @@ auto set_lock_limit(rlim_t soft) -> bool
 
     if ((nullptr == file) || (0 > ::dup2(::fileno(file), STDERR_FILENO))) { ::_exit(102); }
 
-    auto secure = kessal::util::alloc::Secure{kessal::util::alloc::System()};
     auto usable = true;
-    const auto allocate = [&] {
-        auto* p = static_cast<unsigned char*>(secure.allocate(64u, 8u));
-        std::memset(p, 0x5a, 64u);
-        usable = usable && (0x5a == p[63]);
-        secure.deallocate(p, 64u, 8u);
+    // A fresh resource takes, and tries to lock, a chunk of its own; past a chunk's worth it takes more.
+    const auto allocate = [&](std::size_t count, std::size_t size) {
+        auto secure = Secure{kessal::util::alloc::System()};
+        auto blocks = std::vector<unsigned char*>{};
+
+        for (auto i = std::size_t{0}; i < count; ++i) {
+            auto* p = static_cast<unsigned char*>(secure.allocate(size, 8u));
+            usable = usable && (nullptr != p);
+            std::memset(p, 0x5a, size);
+            blocks.push_back(p);
+        }
+
+        for (auto* p : blocks) {
+            usable = usable && (0x5a == p[size - 1u]);
+            secure.deallocate(p, size, 8u);
+        }
     };
 
     if (false == drop_ipc_lock()) { ::_exit(100); }
 
     set_lock_limit(0);
-    allocate();
-    allocate(); // a second failure in a row does not warn again
+    allocate(1u, 64u);
+    allocate(2u * Secure::chunk_size_ / 64u, 64u); // further failures in a row do not warn again
+    allocate(1u, 10'000u);
     set_lock_limit(RLIM_INFINITY);
-    allocate(); // a success re-arms the warning
+    allocate(1u, 64u); // a success re-arms the warning
     set_lock_limit(0);
-    allocate();
+    allocate(1u, 10'000u);
     std::cerr.flush();
     std::fflush(stderr);
 
@@ -212,9 +408,8 @@ auto set_lock_limit(rlim_t soft) -> bool
 
 TEST(SecureAllocator, WarnsOncePerRunOfLockFailures)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer replaces mlock with a call that always succeeds";
-#endif
+    if (false == locking_is_observable()) { GTEST_SKIP() << "memory locking is not observable here"; }
+
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 
     EXPECT_EXIT(count_lock_warnings(), testing::ExitedWithCode(2), "");
