@@ -244,7 +244,8 @@ namespace kessal::factory
 auto Secret(std::size_t size) -> base::Secret
 {
     auto out = base::Secret::Blank(base::Secret::Mode::Binary);
-    out.resize(size);
+
+    if (0u < size) { out.resize(size); }
 
     return out;
 }

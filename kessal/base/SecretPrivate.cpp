@@ -3,6 +3,8 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <source_location>
 #include <span>
 #include <utility>
@@ -28,13 +30,18 @@ auto SecretPrivate::assign(const void* data, std::size_t size, std::size_t total
 {
     if (total < size) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
 
-    // The source may lie inside this store, which the steps below release: copy it out first, into memory
-    // of this store's own (locked) resource.
+    const auto* source = static_cast<const std::byte*>(data);
+    const auto* store = data_.data();
+    const auto less = std::less<const std::byte*>{};
+    // A source inside this store would be released by the steps below: copy it out first, into memory of
+    // this store's own (locked) resource.
+    const auto aliased = (0u < size) && (nullptr != store) && (false == less(source, store)) &&
+                         less(source, std::next(store, static_cast<std::ptrdiff_t>(data_.capacity())));
     auto copy = Vector{get_allocator()};
 
-    if ((nullptr != data) && (0u < size)) {
-        const auto* begin = static_cast<const std::byte*>(data);
-        copy.assign(begin, std::next(begin, static_cast<std::ptrdiff_t>(size)));
+    if (aliased) {
+        copy.assign(source, std::next(source, static_cast<std::ptrdiff_t>(size)));
+        source = copy.data();
     }
 
     wipe();
@@ -48,10 +55,9 @@ auto SecretPrivate::assign(const void* data, std::size_t size, std::size_t total
 
     data_.resize(total, std::byte{0});
 
-    if (false == copy.empty()) {
-        std::memcpy(data_.data(), copy.data(), copy.size());
-        ::sodium_memzero(copy.data(), copy.size());
-    }
+    if (0u < size) { std::memcpy(data_.data(), source, size); }
+
+    if (aliased) { ::sodium_memzero(copy.data(), copy.size()); }
 }
 
 auto SecretPrivate::Assign(const void* data, std::size_t size) -> bool
