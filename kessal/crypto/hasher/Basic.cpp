@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
-#include "kessal/crypto/hasher/Adopt.imp.hpp"
+#include "kessal/crypto/hasher/Handle.imp.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -50,40 +50,31 @@ auto Basic::Reset(std::optional<std::string_view>) noexcept -> bool
 
 namespace kessal::crypto::hasher
 {
+template class Handle<internal::Basic>;
+
 Basic::Basic(internal::Basic::Pointer&& imp, allocator_type alloc) noexcept
-    : util::pmr::Allocated(alloc)
-    , imp_(internal::adopt(imp, alloc))
+    : Handle(std::move(imp), alloc)
 {}
 
 Basic::Basic(allocator_type alloc) noexcept
-    : Basic(internal::Basic::Blank(alloc), alloc)
+    : Handle(alloc)
 {}
 
 Basic::Basic(const Basic& rhs, allocator_type alloc) noexcept
-    : Basic(rhs.imp_->clone(alloc), alloc)
+    : Handle(rhs, alloc)
 {}
 
 Basic::Basic(Basic&& rhs) noexcept
-    : Basic(rhs.get_allocator())
-{
-    *this = std::move(rhs);
-}
+    : Handle(std::move(rhs))
+{}
 
 Basic::Basic(Basic&& rhs, allocator_type alloc) noexcept
-    : Basic(alloc)
-{
-    *this = std::move(rhs);
-}
+    : Handle(std::move(rhs), alloc)
+{}
 
 auto Basic::operator=(Basic&& rhs) noexcept -> Basic&
 {
-    if (this == &rhs) { return *this; }
-
-    if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
-        imp_.swap(rhs.imp_);
-    } else {
-        imp_ = internal::adopt(rhs.imp_, get_allocator());
-    }
+    Handle::operator=(std::move(rhs));
 
     return *this;
 }
@@ -93,14 +84,9 @@ auto Basic::get_deleter() noexcept -> delete_function
     return util::pmr::Deleter::Factory(this);
 }
 
-auto Basic::IsValid() const noexcept -> bool
-{
-    return imp_->IsValid();
-}
-
 auto Basic::operator()(std::string_view input, Writer&& output) noexcept -> bool
 {
-    return (*imp_)(input, std::move(output));
+    return imp()(input, std::move(output));
 }
 
 Basic::~Basic() = default;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
-#include "kessal/crypto/hasher/Adopt.imp.hpp"
+#include "kessal/crypto/hasher/Handle.imp.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -78,40 +78,31 @@ auto Streaming::Reset(std::optional<std::string_view>) noexcept -> bool
 
 namespace kessal::crypto::hasher
 {
+template class Handle<internal::Streaming>;
+
 Streaming::Streaming(internal::Streaming::Pointer&& imp, allocator_type alloc) noexcept
-    : util::pmr::Allocated(alloc)
-    , imp_(internal::adopt(imp, alloc))
+    : Handle(std::move(imp), alloc)
 {}
 
 Streaming::Streaming(allocator_type alloc) noexcept
-    : Streaming(internal::Streaming::Blank(alloc), alloc)
+    : Handle(alloc)
 {}
 
 Streaming::Streaming(const Streaming& rhs, allocator_type alloc) noexcept
-    : Streaming(rhs.imp_->clone(alloc), alloc)
+    : Handle(rhs, alloc)
 {}
 
 Streaming::Streaming(Streaming&& rhs) noexcept
-    : Streaming(rhs.get_allocator())
-{
-    *this = std::move(rhs);
-}
+    : Handle(std::move(rhs))
+{}
 
 Streaming::Streaming(Streaming&& rhs, allocator_type alloc) noexcept
-    : Streaming(alloc)
-{
-    *this = std::move(rhs);
-}
+    : Handle(std::move(rhs), alloc)
+{}
 
 auto Streaming::operator=(Streaming&& rhs) noexcept -> Streaming&
 {
-    if (this == &rhs) { return *this; }
-
-    if (util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
-        imp_.swap(rhs.imp_);
-    } else {
-        imp_ = internal::adopt(rhs.imp_, get_allocator());
-    }
+    Handle::operator=(std::move(rhs));
 
     return *this;
 }
@@ -121,24 +112,19 @@ auto Streaming::get_deleter() noexcept -> delete_function
     return util::pmr::Deleter::Factory(this);
 }
 
-auto Streaming::IsValid() const noexcept -> bool
-{
-    return imp_->IsValid();
-}
-
 auto Streaming::operator()(std::string_view input) noexcept -> bool
 {
-    return (*imp_)(input);
+    return imp()(input);
 }
 
 auto Streaming::operator()(Writer&& output) noexcept -> bool
 {
-    return (*imp_)(std::move(output));
+    return imp()(std::move(output));
 }
 
 auto Streaming::Reset(std::optional<std::string_view> key) noexcept -> bool
 {
-    return imp_->Reset(key);
+    return imp().Reset(key);
 }
 
 Streaming::~Streaming() = default;

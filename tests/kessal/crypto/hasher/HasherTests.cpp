@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <memory_resource>
 #include <string>
 
@@ -38,7 +40,17 @@ public:
         count_ += input.size();
         return true;
     }
-    auto operator()(Writer&&) noexcept -> bool final { return false; }
+    /// Writes the count as one byte.
+    auto operator()(Writer&& output) noexcept -> bool final
+    {
+        auto buf = output.Reserve(1u);
+
+        if (false == buf.IsValid(1u)) { return false; }
+
+        buf.data()[0] = static_cast<std::byte>(count_);
+
+        return true;
+    }
     auto get_deleter() noexcept -> delete_function final { return util::pmr::Deleter::Factory(this); }
 
     Counter(allocator_type alloc) noexcept
@@ -89,6 +101,49 @@ TEST(Hasher, MoveBetweenResources)
     EXPECT_TRUE(target.IsValid());
     EXPECT_TRUE(same.IsValid());
     EXPECT_EQ(target.get_allocator().resource(), &other);
+}
+
+auto count(Streaming& hasher) -> int
+{
+    auto out = std::string{};
+
+    return hasher(string_writer(out)) ? static_cast<unsigned char>(out.at(0)) : -1;
+}
+
+// A handle keeps a small implementation inside itself; moves carry its state whichever way it is held.
+TEST(Hasher, MovesCarryTheStateOfInlineAndAllocatedImplementations)
+{
+    const auto make = [](bool kept, std::string_view input) {
+        auto out = kept ? Streaming{std::in_place_type<Counter>, {}}
+                        : make_counter(std::pmr::get_default_resource());
+        EXPECT_TRUE(out(input));
+
+        return out;
+    };
+
+    for (const auto source_kept : {false, true}) {
+        for (const auto target_kept : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "source kept " << source_kept << ", target kept " << target_kept);
+            auto source = make(source_kept, "abcd");
+            auto target = make(target_kept, "xy");
+
+            target = std::move(source);
+            EXPECT_EQ(count(target), 4);
+            EXPECT_EQ(count(source), 2);
+
+            auto moved = Streaming{std::move(target)};
+            EXPECT_EQ(count(moved), 4);
+            EXPECT_FALSE(target.IsValid());
+
+            auto other = std::pmr::unsynchronized_pool_resource{};
+            auto elsewhere = Streaming{&other};
+            elsewhere = std::move(moved);
+            EXPECT_EQ(count(elsewhere), 4);
+            EXPECT_EQ(count(moved), 4);
+            EXPECT_EQ(count(*std::make_unique<Streaming>(elsewhere, std::pmr::get_default_resource())), 4);
+        }
+    }
 }
 
 TEST(Hasher, BufferWriter)
