@@ -1,27 +1,33 @@
 #include "kessal/core/Writer.hpp"
 
+#include <new>
+#include <source_location>
 #include <utility>
 
 #include "kessal/core/WriterPrivate.hpp"
-#include "kessal/util/pmr/Construct.hpp"
+#include "kessal/util/Logger.hpp"
 
 namespace kessal
 {
 Writer::Writer(ReserveCallback reserve, TruncateCallback truncate, FinishCallback finish,
                allocator_type alloc) noexcept(false)
     : Allocated(alloc)
-    , imp_(util::pmr::construct<WriterPrivate>(alloc, std::move(reserve), std::move(truncate),
-                                               std::move(finish)))
-{}
+{
+    ::new (static_cast<void*>(imp_))
+        WriterPrivate(std::move(reserve), std::move(truncate), std::move(finish), alloc);
+}
 
 Writer::Writer() noexcept(false)
     : Writer({}, {}, {}, {})
 {}
 
 Writer::Writer(std::unique_ptr<WriterPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
-    : Allocated(alloc)
-    , imp_(util::pmr::accept_unique(imp, alloc))
-{}
+    : Writer({}, {}, {}, alloc)
+{
+    if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    this->imp().swap(*imp);
+}
 
 Writer::Writer(Writer&& rhs, allocator_type alloc) noexcept(false)
     : Writer({}, {}, {}, alloc)
@@ -35,12 +41,20 @@ Writer::Writer(Writer&& rhs) noexcept(false)
 
 auto Writer::CanTruncate() const noexcept -> bool
 {
-    return imp_->CanTruncate();
+    return imp().CanTruncate();
 }
 
 auto Writer::get_deleter() noexcept -> delete_function
 {
     return util::pmr::Deleter::Factory(this);
+}
+
+auto Writer::imp() const noexcept -> WriterPrivate&
+{
+    static_assert(sizeof(WriterPrivate) <= imp_size_);
+    static_assert(alignof(WriterPrivate) <= alignof(std::max_align_t));
+
+    return *std::launder(reinterpret_cast<WriterPrivate*>(const_cast<std::byte*>(imp_)));
 }
 
 auto Writer::Null(allocator_type alloc) noexcept(false) -> Writer
@@ -50,23 +64,24 @@ auto Writer::Null(allocator_type alloc) noexcept(false) -> Writer
 
 auto Writer::operator=(Writer&& rhs) noexcept(false) -> Writer&
 {
-    if (this != &rhs) { util::pmr::do_swap(this, &rhs, imp_, rhs.imp_); }
+    if (this != &rhs) { imp().swap(rhs.imp()); }
 
     return *this;
 }
 
 auto Writer::Reserve(std::size_t n) noexcept -> WriteBuffer
 {
-    return imp_->Reserve(n);
+    return imp().Reserve(n);
 }
 
 auto Writer::Truncate(std::size_t n) noexcept -> bool
 {
-    return imp_->Truncate(n);
+    return imp().Truncate(n);
 }
 
 Writer::~Writer()
 {
-    if (imp_) { imp_->Finalize(); }
+    imp().Finalize();
+    imp().~WriterPrivate();
 }
 } // namespace kessal

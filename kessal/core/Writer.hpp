@@ -16,6 +16,7 @@ class WriterPrivate;
 /// once the exact size it needs, fills the buffer it gets and may then truncate. The caller chooses where the
 /// bytes go by how it builds the writer. Destroying the writer tells the destination (finish callback)
 /// whether a reservation was ever requested. The destination must outlive the writer. One thread at a time.
+/// Its state lives inside the object: making one allocates nothing beyond what its callbacks need.
 class Writer final : virtual public util::pmr::Allocated
 {
 public:
@@ -38,24 +39,28 @@ public:
     /// Shrinks the destination to n, at most the reserved size; may be called more than once.
     auto Truncate(std::size_t n) noexcept -> bool;
 
-    // Constructors allocate the implementation from the allocator and throw only what that allocation throws.
+    // Constructors throw only what copying a callback throws.
     Writer() noexcept(false);
     /// Any callback may be empty.
     Writer(ReserveCallback reserve, TruncateCallback truncate, FinishCallback finish,
            allocator_type alloc = {}) noexcept(false);
-    /// Takes the implementation into `alloc` (moved when it lives in an equal resource, copied otherwise).
+    /// Takes the state of the implementation, which is left empty; a null one is a broken invariant.
     Writer(std::unique_ptr<WriterPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false);
     Writer(const Writer&) = delete;
     /// The source is left as an empty writer.
     Writer(Writer&& rhs) noexcept(false);
     Writer(Writer&& rhs, allocator_type alloc) noexcept(false);
     auto operator=(const Writer&) -> Writer& = delete;
-    /// Exchanges the two writers' states (copied crosswise when their allocators differ).
+    /// Exchanges the two writers' states; each keeps its own allocator.
     auto operator=(Writer&& rhs) noexcept(false) -> Writer&;
 
     ~Writer() final;
 
 private:
-    std::unique_ptr<WriterPrivate, util::pmr::Deleter> imp_;
+    static constexpr auto imp_size_ = std::size_t{160};
+
+    alignas(std::max_align_t) std::byte imp_[imp_size_];
+
+    [[nodiscard]] auto imp() const noexcept -> WriterPrivate&;
 };
 } // namespace kessal

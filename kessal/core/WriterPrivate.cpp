@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "kessal/util/Logger.hpp"
+#include "kessal/util/log/Buffer.hpp"
 
 namespace kessal
 {
-WriterPrivate::WriterPrivate(Writer::ReserveCallback reserve, Writer::TruncateCallback truncate,
-                             Writer::FinishCallback finish, allocator_type alloc) noexcept
+WriterPrivate::WriterPrivate(Writer::ReserveCallback&& reserve, Writer::TruncateCallback&& truncate,
+                             Writer::FinishCallback&& finish, allocator_type alloc) noexcept
     : Allocated(alloc)
     , reserve_(std::move(reserve))
     , truncate_(std::move(truncate))
@@ -61,7 +62,8 @@ auto WriterPrivate::Reserve(std::size_t n) noexcept -> WriteBuffer
         return {};
     }
 
-    util::LogInsane()("reserving ")(n)(" bytes").Flush();
+    // Building the line costs more than the rest of a reservation: only when it prints (insane is level 5).
+    if (util::log::Buffer::IsActive(5)) { util::LogInsane()("reserving ")(n)(" bytes").Flush(); }
 
     try {
         return reserve_(n);
@@ -70,6 +72,14 @@ auto WriterPrivate::Reserve(std::size_t n) noexcept -> WriteBuffer
 
         return {};
     }
+}
+
+auto WriterPrivate::swap(WriterPrivate& rhs) noexcept -> void
+{
+    reserve_.swap(rhs.reserve_);
+    truncate_.swap(rhs.truncate_);
+    finish_.swap(rhs.finish_);
+    reserved_.swap(rhs.reserved_);
 }
 
 auto WriterPrivate::Truncate(std::size_t n) noexcept -> bool

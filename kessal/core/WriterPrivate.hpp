@@ -16,9 +16,11 @@ public:
     [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
     [[nodiscard]] auto Reserve(std::size_t n) noexcept -> WriteBuffer;
     auto Truncate(std::size_t n) noexcept -> bool;
+    /// Exchanges the callbacks and the reservation; each keeps its allocator.
+    auto swap(WriterPrivate& rhs) noexcept -> void;
 
-    WriterPrivate(Writer::ReserveCallback reserve, Writer::TruncateCallback truncate,
-                  Writer::FinishCallback finish, allocator_type alloc) noexcept;
+    WriterPrivate(Writer::ReserveCallback&& reserve, Writer::TruncateCallback&& truncate,
+                  Writer::FinishCallback&& finish, allocator_type alloc) noexcept;
     WriterPrivate(allocator_type alloc) noexcept;
     WriterPrivate(const WriterPrivate& rhs, allocator_type alloc) noexcept(false);
     WriterPrivate(const WriterPrivate&) = delete;
