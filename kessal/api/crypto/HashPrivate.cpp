@@ -266,64 +266,6 @@ private:
     }
 };
 
-/// The first four bytes of double SHA-256: the Base58Check checksum.
-class HashPrivate::SHA256DC final : public kessal::crypto::hasher::internal::Streaming
-{
-public:
-    auto clone(allocator_type alloc) const noexcept -> Pointer final
-    {
-        try {
-            return Pointer{util::pmr::construct<SHA256DC>(alloc, *this)};
-        } catch (...) {
-            return {};
-        }
-    }
-    auto IsValid() const noexcept -> bool final { return step_.IsValid(); }
-    auto operator()(std::string_view input) noexcept -> bool final { return step_(input); }
-    auto operator()(Writer&& output) noexcept -> bool final
-    {
-        const auto fail = [](std::string_view text) {
-            util::LogError()(std::source_location::current())(text).Flush();
-
-            return false;
-        };
-        auto first = Buffer{};
-        auto second = Buffer{};
-
-        if (false == step_(writer(first))) { return fail("error finalizing first sha-265 step"); }
-        // A streaming hasher starts afresh after writing its digest.
-        if (false == step_(reader(first))) { return fail("error initializing second sha-265 step"); }
-        if (false == step_(writer(second))) { return fail("error finalizing second sha-265 step"); }
-
-        constexpr auto size = std::size_t{4};
-        auto buf = output.Reserve(size);
-
-        if ((false == buf.IsValid(size)) || (second.size() < size)) {
-            return fail("failed to allocate space for output");
-        }
-
-        std::memcpy(buf.data(), second.data(), size);
-
-        return true;
-    }
-    auto Reset(std::optional<std::string_view>) noexcept -> bool final { return step_.Reset(); }
-    auto get_deleter() noexcept -> delete_function final { return util::pmr::Deleter::Factory(this); }
-
-    SHA256DC(StreamingHasher&& step, allocator_type alloc)
-    noexcept
-        : kessal::crypto::hasher::internal::Streaming(alloc)
-        , step_(std::move(step), alloc)
-    {}
-    SHA256DC(const SHA256DC& rhs, allocator_type alloc)
-    noexcept
-        : kessal::crypto::hasher::internal::Streaming(alloc)
-        , step_(rhs.step_, alloc)
-    {}
-
-private:
-    StreamingHasher step_;
-};
-
 /// The last 20 bytes of Keccak-256.
 class HashPrivate::Ethereum final : public kessal::crypto::hasher::internal::Streaming
 {
@@ -499,6 +441,7 @@ auto HashPrivate::DefaultKeyedStreamingProviderName(HashType type) const noexcep
 
 auto HashPrivate::DefaultNonKeyedBasicProviderName(HashType type) const noexcept -> std::string_view
 {
+    if (HashType::Sha256 == type) { return DefaultNonKeyedStreamingProviderName(type); }
     if (const auto* p = first(lookup(unkeyed_basic_, type)); nullptr != p) { return p->ProviderName(); }
 
     return DefaultNonKeyedStreamingProviderName(type);
@@ -507,6 +450,8 @@ auto HashPrivate::DefaultNonKeyedBasicProviderName(HashType type) const noexcept
 auto HashPrivate::DefaultNonKeyedStreamingProviderName(HashType type) const noexcept -> std::string_view
 {
     if (is_composite(type)) { return "kessal"; }
+    // Served in both modes by the service's own hashers over OpenSSL's low-level functions, for speed.
+    if (HashType::Sha256 == type) { return "openssl"; }
     if (const auto* p = first(lookup(unkeyed_streaming_, type)); nullptr != p) { return p->ProviderName(); }
 
     return "no provider";
@@ -533,11 +478,12 @@ auto HashPrivate::Hasher(HashType type, allocator_type alloc) const noexcept -> 
     case HashType::Error:
     case HashType::None:
         return Streaming{alloc};
+    case HashType::Sha256:
+        return sha256(Sha256Output::single, alloc);
     case HashType::Sha256D:
-        return make_streaming<Compound>(
-            alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Sha256}, *this);
+        return sha256(Sha256Output::twice, alloc);
     case HashType::Sha256DC:
-        return make_streaming<SHA256DC>(alloc, Hasher(HashType::Sha256, alloc));
+        return sha256(Sha256Output::checksum, alloc);
     case HashType::Bitcoin:
         return make_streaming<Compound>(
             alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Ripemd160}, *this);
@@ -565,6 +511,17 @@ auto HashPrivate::Hasher(HashType type, std::string_view key, allocator_type all
 
 auto HashPrivate::HasherBasic(HashType type, allocator_type alloc) const noexcept -> Basic
 {
+    switch (type) {
+    case HashType::Sha256:
+        return sha256_basic(Sha256Output::single, alloc);
+    case HashType::Sha256D:
+        return sha256_basic(Sha256Output::twice, alloc);
+    case HashType::Sha256DC:
+        return sha256_basic(Sha256Output::checksum, alloc);
+    default:
+        break;
+    }
+
     if (const auto* p = first(lookup(unkeyed_basic_, type)); nullptr != p) {
         return Basic{p->HasherBasic(type), alloc};
     }

@@ -79,9 +79,19 @@ public:
 
 private:
     class Compound;
-    class SHA256DC;
     class Ethereum;
     class StreamingToBasic;
+    class Sha256;
+    class Sha256Basic;
+
+    /// What the service's own SHA-256 hashers write: the digest, the digest of the digest, or the first four
+    /// bytes of that (the Base58Check checksum).
+    enum class Sha256Output : std::uint8_t
+    {
+        single,
+        twice,
+        checksum
+    };
 
     Table unkeyed_streaming_;
     Table keyed_streaming_;
@@ -90,6 +100,12 @@ private:
     Table hmac_;
     const kessal::crypto::Pbkdf2& pbkdf2_;
     const kessal::crypto::Scrypt& scrypt_;
+
+    /// SHA-256 and its doubled forms kept inside the hasher handle: no provider and no allocation per hasher.
+    [[nodiscard]] static auto sha256(Sha256Output output, allocator_type alloc) noexcept
+        -> kessal::crypto::hasher::Streaming;
+    [[nodiscard]] static auto sha256_basic(Sha256Output output, allocator_type alloc) noexcept
+        -> kessal::crypto::hasher::Basic;
 
     auto check_hash_providers() const noexcept -> void;
     auto check_hmac_providers() const noexcept -> void;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "kessal/api/crypto/Hash.hpp"
@@ -76,6 +77,31 @@ TEST_F(HashService, DigestsInBothModes)
     EXPECT_EQ(first, second);
 }
 
+// The genesis block header, fed in pieces across the 64-byte block boundary, with the hasher moved half-way:
+// its identifier is the double SHA-256 of the header, bytes reversed in the usual display.
+TEST_F(HashService, HeaderDigestInPieces)
+{
+    const auto header =
+        bytes("0100000000000000000000000000000000000000000000000000000000000000000000003ba3edfd7a7b1"
+              "2b27ac72c3e67768f617fc81bc3888a51323a9fb8aa4b1e5e4a29ab5f49ffff001d1dac2b7c");
+    const auto expected = std::string{"6fe28c0ab6f1b372c1a6a246ae63f74f931e8365e15a089c68d6190000000000"};
+    auto hasher = hash_.Hasher(HashType::Sha256D);
+    EXPECT_TRUE(hasher(header.substr(0, 1)) && hasher(header.substr(1, 62)));
+    auto moved = std::move(hasher);
+    EXPECT_TRUE(moved(header.substr(63)));
+    auto out = std::string{};
+    EXPECT_TRUE(moved(util::writer(out)));
+    EXPECT_EQ(hex(out), expected);
+    EXPECT_EQ(basic(HashType::Sha256D, header), expected);
+
+    // A digest that does not fit fails and starts the hasher over.
+    auto small = std::array<char, 31>{};
+    EXPECT_TRUE(moved("abc"));
+    EXPECT_FALSE(moved(util::preallocated(small.size(), small.data())));
+    EXPECT_TRUE(moved(header) && moved(util::writer(out = {})));
+    EXPECT_EQ(hex(out), expected);
+}
+
 TEST_F(HashService, KeyedHashesAndHMAC)
 {
     const auto siphash_key = bytes("000102030405060708090a0b0c0d0e0f");
@@ -125,9 +151,12 @@ TEST_F(HashService, ProviderChoice)
 
     EXPECT_EQ(internal.DefaultNonKeyedStreamingProviderName(HashType::Sha256D), "kessal");
     EXPECT_EQ(internal.DefaultNonKeyedStreamingProviderName(HashType::Error), "no provider");
-    EXPECT_EQ(internal.DefaultNonKeyedStreamingProviderName(HashType::Sha256), "botan");
+    // SHA-256 is served in both modes by OpenSSL's low-level functions, ahead of the listed providers.
+    EXPECT_EQ(internal.DefaultNonKeyedStreamingProviderName(HashType::Sha256), "openssl");
+    EXPECT_EQ(internal.DefaultNonKeyedStreamingProviderName(HashType::Sha512), "botan");
     EXPECT_EQ(internal.DefaultNonKeyedStreamingProviderName(HashType::Ripemd160), "openssl");
-    EXPECT_EQ(internal.DefaultNonKeyedBasicProviderName(HashType::Sha256), "libsodium");
+    EXPECT_EQ(internal.DefaultNonKeyedBasicProviderName(HashType::Sha256), "openssl");
+    EXPECT_EQ(internal.DefaultNonKeyedBasicProviderName(HashType::Sha512), "libsodium");
     EXPECT_EQ(internal.DefaultNonKeyedBasicProviderName(HashType::Sha256D), "kessal");
     EXPECT_EQ(internal.DefaultKeyedBasicProviderName(HashType::MurmurHash3_32), "fallback");
     EXPECT_EQ(internal.DefaultKeyedStreamingProviderName(HashType::MurmurHash3_32), "no provider");
