@@ -1,7 +1,10 @@
-// Double SHA-256 of 80-byte block headers through the hash service (both modes) against two raw libsodium
-// SHA-256 calls; the service should cost little over the raw calls.
+// Double SHA-256 of 80-byte block headers through the hash service, with a hasher kept or fetched for each
+// header, against OpenSSL's own calls: the service should cost little over them.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include <benchmark/benchmark.h>
-#include <sodium.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include <array>
 #include <string>
@@ -18,7 +21,7 @@ using kessal::crypto::HashType;
 
 const auto header = std::string(80, '\x5a');
 
-auto BM_Sha256D_Header_Service(benchmark::State& state) -> void
+auto BM_Sha256D_Header_ServiceKept(benchmark::State& state) -> void
 {
     const auto& hash = bench::Facade::Get().Hash();
     auto hasher = hash.Hasher(HashType::Sha256D);
@@ -30,33 +33,72 @@ auto BM_Sha256D_Header_Service(benchmark::State& state) -> void
         benchmark::DoNotOptimize(digest);
     }
 }
-BENCHMARK(BM_Sha256D_Header_Service);
+BENCHMARK(BM_Sha256D_Header_ServiceKept);
 
-auto BM_Sha256D_Header_ServiceBasic(benchmark::State& state) -> void
+auto BM_Sha256D_Header_ServiceFetched(benchmark::State& state) -> void
 {
     const auto& hash = bench::Facade::Get().Hash();
-    auto hasher = hash.HasherBasic(HashType::Sha256D);
     auto digest = std::array<std::byte, 32>{};
 
     for (auto _ : state) {
-        hasher(header, kessal::util::preallocated(digest.size(), digest.data()));
+        auto hasher = hash.Hasher(HashType::Sha256D);
+        hasher(header);
+        hasher(kessal::util::preallocated(digest.size(), digest.data()));
         benchmark::DoNotOptimize(digest);
     }
 }
-BENCHMARK(BM_Sha256D_Header_ServiceBasic);
+BENCHMARK(BM_Sha256D_Header_ServiceFetched);
 
-auto BM_Sha256D_Header_Raw(benchmark::State& state) -> void
+auto BM_Sha256D_Header_ServiceBasicFetched(benchmark::State& state) -> void
 {
+    const auto& hash = bench::Facade::Get().Hash();
+    auto digest = std::array<std::byte, 32>{};
+
+    for (auto _ : state) {
+        hash.HasherBasic(HashType::Sha256D)(header, kessal::util::preallocated(digest.size(), digest.data()));
+        benchmark::DoNotOptimize(digest);
+    }
+}
+BENCHMARK(BM_Sha256D_Header_ServiceBasicFetched);
+
+// The raw counterparts: OpenSSL's low-level calls, and its EVP interface with one context and digest kept.
+auto BM_Sha256D_Header_RawLowLevel(benchmark::State& state) -> void
+{
+    auto context = SHA256_CTX{};
     auto first = std::array<unsigned char, 32>{};
     auto digest = std::array<unsigned char, 32>{};
 
     for (auto _ : state) {
-        crypto_hash_sha256(first.data(), reinterpret_cast<const unsigned char*>(header.data()),
-                           header.size());
-        crypto_hash_sha256(digest.data(), first.data(), first.size());
+        SHA256_Init(&context);
+        SHA256_Update(&context, header.data(), header.size());
+        SHA256_Final(first.data(), &context);
+        SHA256_Init(&context);
+        SHA256_Update(&context, first.data(), first.size());
+        SHA256_Final(digest.data(), &context);
         benchmark::DoNotOptimize(digest);
     }
 }
-BENCHMARK(BM_Sha256D_Header_Raw);
+BENCHMARK(BM_Sha256D_Header_RawLowLevel);
 
+auto BM_Sha256D_Header_RawEvpKept(benchmark::State& state) -> void
+{
+    auto* md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    auto* context = EVP_MD_CTX_new();
+    auto first = std::array<unsigned char, 32>{};
+    auto digest = std::array<unsigned char, 32>{};
+
+    for (auto _ : state) {
+        EVP_DigestInit_ex2(context, md, nullptr);
+        EVP_DigestUpdate(context, header.data(), header.size());
+        EVP_DigestFinal_ex(context, first.data(), nullptr);
+        EVP_DigestInit_ex2(context, md, nullptr);
+        EVP_DigestUpdate(context, first.data(), first.size());
+        EVP_DigestFinal_ex(context, digest.data(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+
+    EVP_MD_CTX_free(context);
+    EVP_MD_free(md);
+}
+BENCHMARK(BM_Sha256D_Header_RawEvpKept);
 } // namespace
