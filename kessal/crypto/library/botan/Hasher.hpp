@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "kessal/crypto/Types.hpp"
-#include "kessal/crypto/hasher/Streaming.internal.hpp"
+#include "kessal/crypto/library/botan/Computation.hpp"
 
 namespace Botan
 {
@@ -14,20 +14,18 @@ class HashFunction;
 
 namespace kessal::crypto::library::botan
 {
-/// An unkeyed streaming hash made by Botan by name. The Botan object is made on the first input or output and
-/// dropped after every output, so each output ends the computation. Always valid: a type without a name fails
-/// at first use with "algorithm not defined". One thread at a time.
-class Hasher final : public hasher::internal::Streaming
+class Hasher;
+
+extern template class Computation<::Botan::HashFunction, Hasher>;
+
+/// An unkeyed streaming hash made by Botan by name. The Botan object is kept and cleared after every output,
+/// since making a new one costs more than the digest of a block header. A type without a name fails at first
+/// use with "algorithm not defined". A copy continues from the same state.
+class Hasher final : public Computation<::Botan::HashFunction, Hasher>
 {
 public:
-    [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> Pointer final;
-    [[nodiscard]] auto IsValid() const noexcept -> bool final { return true; }
-    auto operator()(std::string_view input) noexcept -> bool final;
-    auto operator()(Writer&& output) noexcept -> bool final;
     /// Ends the running computation; the key is ignored.
     auto Reset(std::optional<std::string_view> key) noexcept -> bool final;
-
-    [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
 
     Hasher(HashType type, allocator_type alloc) noexcept;
     Hasher(const Hasher& rhs, allocator_type alloc) noexcept;
@@ -35,9 +33,9 @@ public:
     ~Hasher() final;
 
 private:
-    const std::string_view name_;
-    std::unique_ptr<::Botan::HashFunction> context_;
+    friend Computation;
 
-    auto context() noexcept(false) -> ::Botan::HashFunction&;
+    auto end() noexcept -> void;
+    auto make() const noexcept(false) -> std::unique_ptr<::Botan::HashFunction>;
 };
 } // namespace kessal::crypto::library::botan

@@ -13,8 +13,7 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
-#include "kessal/core/Writer.hpp"
-#include "kessal/util/Logger.hpp"
+#include "kessal/crypto/library/botan/Computation.imp.hpp"
 
 namespace kessal::crypto::library::botan
 {
@@ -22,7 +21,8 @@ namespace
 {
 constexpr auto blake_prefix_ = std::string_view{"BLAKE2b("};
 
-// Keyed BLAKE2b as a Botan MAC, computed by libsodium's incremental BLAKE2b (Botan 2 has no BLAKE2b MAC).
+// Keyed BLAKE2b as a Botan MAC, computed by libsodium's incremental BLAKE2b (Botan 2 has no BLAKE2b MAC). An
+// empty key is BLAKE2b without a key, as in the one-shot hasher.
 class Blake2bMAC final : public ::Botan::MessageAuthenticationCode
 {
 public:
@@ -47,7 +47,7 @@ public:
     }
     auto key_spec() const -> ::Botan::Key_Length_Specification final
     {
-        return ::Botan::Key_Length_Specification{1, crypto_generichash_KEYBYTES_MAX};
+        return ::Botan::Key_Length_Specification{0, crypto_generichash_KEYBYTES_MAX};
     }
     auto name() const -> std::string final { return "BLAKE2b(" + std::to_string(size_ * 8u) + ")"; }
     auto output_length() const -> std::size_t final { return size_; }
@@ -94,90 +94,43 @@ auto create(std::string_view name) noexcept(false) -> std::unique_ptr<::Botan::M
 }
 } // namespace
 
+template class Computation<::Botan::MessageAuthenticationCode, MAC>;
+
 MAC::MAC(std::string_view name, std::string_view key, allocator_type alloc) noexcept
-    : Streaming(alloc)
-    , name_(name)
+    : Computation(name, alloc)
     , key_(key, alloc)
-    , context_()
 {}
 
 MAC::MAC(const MAC& rhs, allocator_type alloc) noexcept
-    : Streaming(rhs, alloc)
-    , name_(rhs.name_)
+    : Computation(rhs,
+                  rhs.context_ ? std::unique_ptr<::Botan::MessageAuthenticationCode>{rhs.context_->clone()}
+                               : nullptr,
+                  alloc)
     , key_(rhs.key_, alloc)
-    , context_(rhs.context_ ? rhs.context_->clone() : nullptr)
 {}
 
-auto MAC::clone(allocator_type alloc) const noexcept -> Pointer
+auto MAC::end() noexcept -> void
 {
-    return Pointer{alloc.new_object<MAC>(*this)};
-}
-
-auto MAC::context() noexcept(false) -> ::Botan::MessageAuthenticationCode&
-{
-    if (name_.empty()) { throw std::runtime_error{"algorithm not defined"}; }
-
-    if (!context_) {
-        auto mac = create(name_);
-
-        if (!mac) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
-
-        const auto spec = mac->key_spec();
-
-        if (key_.size() < spec.minimum_keylength()) { throw std::out_of_range{"key too short"}; }
-        if (key_.size() > spec.maximum_keylength()) { throw std::out_of_range{"key too long"}; }
-
-        mac->set_key(static_cast<const std::uint8_t*>(key_.data()), key_.size());
-        context_ = std::move(mac);
-    }
-
-    return *context_;
-}
-
-auto MAC::get_deleter() noexcept -> delete_function
-{
-    return util::pmr::Deleter::Factory(this);
-}
-
-auto MAC::operator()(std::string_view input) noexcept -> bool
-{
-    try {
-        context().update(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-
-        return true;
-    } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())(e.what()).Flush();
-
-        return false;
-    }
-}
-
-auto MAC::operator()(Writer&& output) noexcept -> bool
-{
-    auto rc = false;
-
-    try {
-        auto& mac = context();
-        const auto size = mac.output_length();
-        const auto out = output.Reserve(size);
-
-        if (false == out.IsValid(size)) { throw std::runtime_error{"failed to reserve output buffer"}; }
-
-        mac.final(reinterpret_cast<std::uint8_t*>(out.data()));
-        rc = true;
-    } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())(e.what()).Flush();
-    }
-
-    // Every output ends the computation; the next one starts over with the stored key.
+    // The next computation starts over with the stored key.
     context_.reset();
+}
 
-    return rc;
+auto MAC::make() const noexcept(false) -> std::unique_ptr<::Botan::MessageAuthenticationCode>
+{
+    auto mac = create(name_);
+    const auto spec = mac->key_spec();
+
+    if (key_.size() < spec.minimum_keylength()) { throw std::out_of_range{"key too short"}; }
+    if (key_.size() > spec.maximum_keylength()) { throw std::out_of_range{"key too long"}; }
+
+    mac->set_key(static_cast<const std::uint8_t*>(key_.data()), key_.size());
+
+    return mac;
 }
 
 auto MAC::Reset(std::optional<std::string_view> key) noexcept -> bool
 {
-    context_.reset();
+    end();
 
     if (key.has_value()) { key_.Assign(*key); }
 

@@ -21,6 +21,9 @@ constexpr auto sha256_abc_ =
     std::string_view{"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"};
 constexpr auto sha256_a_ =
     std::string_view{"ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb"};
+constexpr auto blake2b512_abc_ = std::string_view{
+    "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d"
+    "38aa8dbf1925ab92386edd4009923"};
 constexpr auto sha256_b_ =
     std::string_view{"3e23e8160039594a33894f6564e1b1348bbd7a0088d42c4acb73eeaed59c009d"};
 
@@ -51,10 +54,7 @@ TEST_F(BotanProvider, StreamingHashes)
         {HashType::Sha256, "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {HashType::Sha256, "abc", sha256_abc_},
         {HashType::Sha1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        {HashType::Blake2b512, "abc",
-         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d"
-         "38aa8dbf192"
-         "5ab92386edd4009923"},
+        {HashType::Blake2b512, "abc", blake2b512_abc_},
         {HashType::Keccak256, "", "c5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470"},
     };
 
@@ -119,18 +119,24 @@ TEST_F(BotanProvider, KeyedHashes)
     ASSERT_TRUE(sip(bytes("000102030405060708090a0b0c0d0e")));
     EXPECT_EQ(digest(sip), "e545be4961ca29a1");
 
-    // Keyed BLAKE2b agrees with the libsodium provider's one-shot form (RFC 7693's keyed construction).
+    // Keyed BLAKE2b agrees with the libsodium provider's one-shot form (RFC 7693's keyed construction); an
+    // empty key means no key in both, as the published unkeyed digest shows.
     kessal::test::Providers providers{};
     for (const auto type : {HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512}) {
-        SCOPED_TRACE(print(type));
-        auto streaming = botan_.Hasher(type, "k");
-        ASSERT_TRUE(streaming("ab"));
-        ASSERT_TRUE(streaming("c"));
-        auto expected = std::string{};
-        auto basic = providers.sodium_.HasherBasic(type, "k");
-        ASSERT_TRUE(basic("abc", util::writer(expected)));
-        EXPECT_EQ(digest(streaming), hex(expected));
+        for (const auto key : {std::string_view{"k"}, std::string_view{}}) {
+            SCOPED_TRACE(testing::Message() << print(type) << " with a key of " << key.size() << " bytes");
+            auto streaming = botan_.Hasher(type, key);
+            ASSERT_TRUE(streaming("ab"));
+            ASSERT_TRUE(streaming("c"));
+            auto expected = std::string{};
+            auto basic = providers.sodium_.HasherBasic(type, key);
+            ASSERT_TRUE(basic("abc", util::writer(expected)));
+            EXPECT_EQ(digest(streaming), hex(expected));
+        }
     }
+    auto unkeyed = botan_.Hasher(HashType::Blake2b512, "");
+    ASSERT_TRUE(unkeyed("abc"));
+    EXPECT_EQ(digest(unkeyed), blake2b512_abc_);
 
     // Reset with a key changes the key; without one it keeps it.
     auto blake = botan_.Hasher(HashType::Blake2b256, "k");
@@ -155,7 +161,6 @@ TEST_F(BotanProvider, KeyedHashes)
     const Case cases[] = {
         {HashType::SipHash24, std::string(15u, 'k'), "key too short"},
         {HashType::Blake2b256, std::string(65u, 'k'), "key too long"},
-        {HashType::Blake2b256, "", "key too short"},
     };
 
     for (const auto& c : cases) {
