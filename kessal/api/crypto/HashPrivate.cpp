@@ -474,16 +474,12 @@ auto HashPrivate::HMAC(HashType type, std::string_view key, std::string_view dat
 
 auto HashPrivate::Hasher(HashType type, allocator_type alloc) const noexcept -> Streaming
 {
+    if (const auto output = own_sha256(type); output.has_value()) { return sha256(*output, alloc); }
+
     switch (type) {
     case HashType::Error:
     case HashType::None:
         return Streaming{alloc};
-    case HashType::Sha256:
-        return sha256(Sha256Output::single, alloc);
-    case HashType::Sha256D:
-        return sha256(Sha256Output::twice, alloc);
-    case HashType::Sha256DC:
-        return sha256(Sha256Output::checksum, alloc);
     case HashType::Bitcoin:
         return make_streaming<Compound>(
             alloc, std::initializer_list<HashType>{HashType::Sha256, HashType::Ripemd160}, *this);
@@ -511,16 +507,7 @@ auto HashPrivate::Hasher(HashType type, std::string_view key, allocator_type all
 
 auto HashPrivate::HasherBasic(HashType type, allocator_type alloc) const noexcept -> Basic
 {
-    switch (type) {
-    case HashType::Sha256:
-        return sha256_basic(Sha256Output::single, alloc);
-    case HashType::Sha256D:
-        return sha256_basic(Sha256Output::twice, alloc);
-    case HashType::Sha256DC:
-        return sha256_basic(Sha256Output::checksum, alloc);
-    default:
-        break;
-    }
+    if (const auto output = own_sha256(type); output.has_value()) { return sha256_basic(*output, alloc); }
 
     if (const auto* p = first(lookup(unkeyed_basic_, type)); nullptr != p) {
         return Basic{p->HasherBasic(type), alloc};
@@ -557,6 +544,20 @@ auto HashPrivate::NonKeyedBasicProviders(HashType type) const noexcept -> Provid
 auto HashPrivate::NonKeyedStreamingProviders(HashType type) const noexcept -> Providers
 {
     return all(lookup(unkeyed_streaming_, type));
+}
+
+auto HashPrivate::own_sha256(kessal::crypto::HashType type) noexcept -> std::optional<Sha256Output>
+{
+    switch (type) {
+    case kessal::crypto::HashType::Sha256:
+        return Sha256Output::single;
+    case kessal::crypto::HashType::Sha256D:
+        return Sha256Output::twice;
+    case kessal::crypto::HashType::Sha256DC:
+        return Sha256Output::checksum;
+    default:
+        return std::nullopt;
+    }
 }
 
 auto HashPrivate::PKCS5_PBKDF2_HMAC(std::string_view input, std::string_view salt, std::uint64_t iterations,

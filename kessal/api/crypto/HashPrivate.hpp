@@ -101,6 +101,9 @@ private:
     const kessal::crypto::Pbkdf2& pbkdf2_;
     const kessal::crypto::Scrypt& scrypt_;
 
+    /// The types the service's own SHA-256 hashers serve, in both modes.
+    [[nodiscard]] static auto own_sha256(kessal::crypto::HashType type) noexcept
+        -> std::optional<Sha256Output>;
     /// SHA-256 and its doubled forms kept inside the hasher handle: no provider and no allocation per hasher.
     [[nodiscard]] static auto sha256(Sha256Output output, allocator_type alloc) noexcept
         -> kessal::crypto::hasher::Streaming;
