@@ -207,8 +207,8 @@ TEST(DisplayRegistry, FirstCallsFromManyThreadsShareOneTable)
     }
 }
 
-// Expected texts computed independently with Python's decimal module (100 digits, half to even) from the
-// same rows; see the first line of the file for its columns.
+// Expected texts computed by an independent model (tests/data/display/model.py: Python's decimal module,
+// 100 digits, half to even) from the same rows; see the first line of the file for its columns.
 TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
 {
     auto file = std::ifstream{KESSAL_DISPLAY_TEST_DATA "/format.tsv"};
