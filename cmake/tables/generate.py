@@ -3,7 +3,7 @@
 
     generate.py unit-types UnitType.tsv OUTPUT
     generate.py display-definitions DefinitionTable.tsv UnitType.tsv OUTPUT
-    generate.py item-type-names ItemTypeNames.tsv OUTPUT
+    generate.py item-type-names ItemTypeNames.tsv ContactItemType.proto OUTPUT
 
 Each data file describes its columns in its leading comment lines. A malformed row stops the build with
 the file, the line and what is wrong with it; nothing is written then.
@@ -194,31 +194,46 @@ def display_definitions(path, unit_path, output):
     return ''.join(out)
 
 
-def item_type_names(path, output):
-    entries, names = [], set()
+def read_item_type_values(path):
+    """name without CITEMTYPE_ -> value, from the ContactItemType enumeration of a record schema."""
+    with open(path, encoding='utf-8') as file:
+        text = file.read()
+    match = re.search(r'enum\s+ContactItemType\s*\{(.*?)\}', text, re.S)
+    if not match:
+        raise TableError(f'{path}: no enum ContactItemType')
+    values = {name: int(value) for name, value in re.findall(r'CITEMTYPE_(\w+)\s*=\s*([0-9]+)\s*;', match[1])}
+    if not values:
+        raise TableError(f'{path}: enum ContactItemType has no values')
+    return values
+
+
+def item_type_names(path, schema_path, output):
+    values = read_item_type_values(schema_path)
+    entries, previous = [], -1
     for number, fields in rows(path):
         if len(fields) != 2:
             raise TableError(f'{path}:{number}: expected 2 columns (item type, text), found {len(fields)}')
         name, text = fields
-        if not IDENTIFIER.match(name):
-            raise TableError(f'{path}:{number}: "{name}" is not a C++ identifier')
-        if name in names:
-            raise TableError(f'{path}:{number}: item type {name} appears twice')
+        if name not in values:
+            raise TableError(f'{path}:{number}: item type {name} is not in {schema_path}')
+        if values[name] <= previous:
+            raise TableError(f'{path}:{number}: item type {name} is not above the one of the row before')
         if not text:
             raise TableError(f'{path}:{number}: item type {name} has an empty text')
-        names.add(name)
-        entries.append((name, literal(path, number, text)))
+        previous = values[name]
+        entries.append((name, values[name], literal(path, number, text)))
     if not entries:
         raise TableError(f'{path}: no rows')
 
-    out = [banner([source_name(path)], 'The English display text of every contact item type that has one.')]
+    out = [banner([source_name(path), source_name(schema_path)],
+                  'The English display text of every contact item type that has one.')]
     out.append('#include <array>\n\n')
-    out.append('#include "kessal/protobuf/ContactItemType.pb.h"\n')
     out.append('#include "kessal/protobuf/contact/ItemTypeNames.internal.hpp"\n\n')
     out.append('namespace kessal::protobuf::contact::internal\n{\nnamespace\n{\n')
     out.append('// clang-format off\n')
     out.append(f'constexpr auto item_type_names_ = std::array<ItemTypeName, {len(entries)}>{{{{\n')
-    out.extend(f'    {{CITEMTYPE_{name}, {text}}},\n' for name, text in entries)
+    for name, value, text in entries:
+        out.append(f'    {{static_cast<ContactItemType>({value}), {text}}}, // {name}\n')
     out.append('}};\n// clang-format on\n} // namespace\n\n')
     out.append('auto ItemTypeNames() noexcept -> std::span<const ItemTypeName>\n'
                '{\n    return item_type_names_;\n}\n')
@@ -227,7 +242,7 @@ def item_type_names(path, output):
 
 
 KINDS = {'unit-types': (unit_types, 1), 'display-definitions': (display_definitions, 2),
-         'item-type-names': (item_type_names, 1)}
+         'item-type-names': (item_type_names, 2)}
 
 
 def main(argv):

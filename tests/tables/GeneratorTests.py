@@ -10,6 +10,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, '..', '..', 'cmake', 'tables', 'generate.py')
 UNITS = '# value\tnames\n2147483647\tUnknown\n0\tError\n1\tBtc\n3\tEth Ethereum\n6\terc20_eth_dao\n'
+SCHEMA = ('enum Other {\n  CITEMTYPE_A = 9;\n}\n'
+          'enum ContactItemType {\n  CITEMTYPE_A = 1;\n  CITEMTYPE_MAID = 7;\n}\n')
 
 
 class Generator(unittest.TestCase):
@@ -65,12 +67,13 @@ class Generator(unittest.TestCase):
         self.assertEqual(1, text.count('{10, 0},'))
 
     def test_item_type_names(self):
-        data = self.write('Names.tsv', '# comment\nINDIVIDUAL\tIndividual\nMAID\t  two  spaces \n')
-        result = self.run_generator('item-type-names', data)
+        data = self.write('Names.tsv', '# comment\nA\tIndividual\nMAID\t  two  spaces \n')
+        result = self.run_generator('item-type-names', data, self.write('Schema.proto', SCHEMA))
         self.assertEqual(0, result.returncode, result.stderr)
         text = self.generated()
         self.assertIn('std::array<ItemTypeName, 2>', text)
-        self.assertIn('{CITEMTYPE_MAID, "  two  spaces "},', text)
+        self.assertIn('{static_cast<ContactItemType>(1), "Individual"}, // A\n', text)
+        self.assertIn('{static_cast<ContactItemType>(7), "  two  spaces "}, // MAID\n', text)
 
     def test_unchanged_output_is_left_alone(self):
         self.assertEqual(0, self.run_generator('unit-types', self.units).returncode)
@@ -104,16 +107,20 @@ class Generator(unittest.TestCase):
             ('display-definitions', ['1\tBTC\t8\t0\t1\tBTC||B|10^8|0|8\n', UNITS],
              'Data.tsv:1: expected either decimals alone'),
             ('display-definitions', ['1\tB\x01TC\t8\n', UNITS], 'Data.tsv:1: control character'),
-            ('item-type-names', ['A\tx\nA\ty\n'], 'Data.tsv:2: item type A appears twice'),
-            ('item-type-names', ['A\t\n'], 'Data.tsv:1: item type A has an empty text'),
-            ('item-type-names', ['A\tx\ty\n'], 'Data.tsv:1: expected 2 columns'),
+            ('item-type-names', ['A\tx\nA\ty\n', SCHEMA], 'Data.tsv:2: item type A is not above'),
+            ('item-type-names', ['MAID\tx\nA\ty\n', SCHEMA], 'Data.tsv:2: item type A is not above'),
+            ('item-type-names', ['B\tx\n', SCHEMA], 'Data.tsv:1: item type B is not in'),
+            ('item-type-names', ['A\t\n', SCHEMA], 'Data.tsv:1: item type A has an empty text'),
+            ('item-type-names', ['A\tx\ty\n', SCHEMA], 'Data.tsv:1: expected 2 columns'),
+            ('item-type-names', ['A\tx\n', 'enum Other {\n  CITEMTYPE_A = 1;\n}\n'],
+             'Second: no enum ContactItemType'),
         ]
         for kind, texts, message in cases:
             with self.subTest(kind=kind, text=texts[0]):
-                # the first data file is the one in error; a second one is the unit table
+                # the first data file is the one in error; a second one is the unit table or the schema
                 inputs = [self.write('Data.tsv', texts[0])]
                 if len(texts) > 1:
-                    inputs.append(self.write('Units.tsv', texts[1]))
+                    inputs.append(self.write('Second', texts[1]))
                 result = self.run_generator(kind, *inputs)
                 self.assertEqual(1, result.returncode)
                 self.assertIn(message, result.stderr)
