@@ -1,0 +1,629 @@
+#include "kessal/util/storage/lmdb/Database.hpp"
+
+#include <lmdb.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/storage/lmdb/TransactionPrivate.hpp"
+
+namespace kessal::util::storage::lmdb
+{
+namespace
+{
+constexpr auto map_size_ = std::size_t{4294967296u};
+constexpr auto max_readers_ = 1024u;
+// Files only the owner may read: the tree holds a wallet's records in clear.
+constexpr auto file_mode_ = ::mdb_mode_t{0600};
+
+[[noreturn]] auto fatal(const std::source_location& location = std::source_location::current()) noexcept
+    -> void
+{
+    LogAbort()(location)("assertion failure").Abort();
+}
+
+auto to_val(std::string_view in) noexcept -> MDB_val
+{
+    return {in.size(), const_cast<char*>(in.data())};
+}
+
+auto to_view(const MDB_val& in) noexcept -> std::string_view
+{
+    return {static_cast<const char*>(in.mv_data), in.mv_size};
+}
+
+auto numeric(const std::size_t& key) noexcept -> std::string_view
+{
+    static_assert(8u == sizeof(std::size_t));
+
+    return {reinterpret_cast<const char*>(&key), sizeof(key)};
+}
+
+/// Closes the cursor whatever happens.
+class Cursor
+{
+public:
+    MDB_cursor* ptr_{nullptr};
+
+    Cursor() noexcept = default;
+    Cursor(const Cursor&) = delete;
+    auto operator=(const Cursor&) -> Cursor& = delete;
+    ~Cursor()
+    {
+        if (nullptr != ptr_) { ::mdb_cursor_close(ptr_); }
+    }
+};
+} // namespace
+
+auto print(const Result& result) noexcept -> std::string_view
+{
+    return print_lmdb_error(result.second);
+}
+
+auto print_lmdb_error(int code) noexcept -> std::string_view
+{
+    return ::mdb_strerror(code);
+}
+
+class DatabasePrivate
+{
+public:
+    const TableNames& names_;
+    MDB_env* env_;
+    mutable std::shared_mutex tables_lock_;
+    std::map<int, MDB_dbi> tables_;
+    mutable std::mutex writer_;
+
+    auto begin_ro(Transaction& out) const noexcept -> int
+    {
+        auto* txn = static_cast<MDB_txn*>(nullptr);
+        const auto rc = ::mdb_txn_begin(env_, nullptr, MDB_RDONLY, &txn);
+
+        if (0 == rc) { out = Transaction{std::make_unique<TransactionPrivate>(nullptr, txn)}; }
+
+        return rc;
+    }
+
+    auto begin_rw(Transaction* parent, Transaction& out) const noexcept -> int
+    {
+        auto empty = Transaction{};
+        auto& p = (nullptr == parent) ? empty : *parent;
+
+        if (false == static_cast<bool>(p.imp_)) { p.imp_ = std::make_unique<TransactionPrivate>(); }
+
+        auto& pimp = *p.imp_;
+
+        if (nullptr == pimp.lock_) {
+            try {
+                pimp.lock_ = std::make_shared<std::unique_lock<std::mutex>>(writer_);
+            } catch (...) {
+                return ENOMEM;
+            }
+        }
+
+        auto* txn = static_cast<MDB_txn*>(nullptr);
+        const auto rc = ::mdb_txn_begin(env_, pimp.ptr_, 0, &txn);
+
+        if (0 == rc) { out = Transaction{std::make_unique<TransactionPrivate>(pimp.lock_, txn)}; }
+
+        return rc;
+    }
+
+    /// The handle of an open table; false (with a line at the given level) for any other number.
+    auto dbi(int table, MDB_dbi& out, const Logger& log = LogError()) const noexcept -> bool
+    {
+        auto lock = std::shared_lock{tables_lock_};
+
+        if (auto i = tables_.find(table); tables_.end() != i) {
+            out = i->second;
+
+            return true;
+        }
+
+        log(std::source_location::current())("map::at:  key not found").Flush();
+
+        return false;
+    }
+
+    auto open_cursor(MDB_txn* txn, MDB_dbi db, Cursor& cursor) const noexcept -> bool
+    {
+        if ((nullptr == txn) || (0 != ::mdb_cursor_open(txn, db, &cursor.ptr_))) {
+            cursor.ptr_ = nullptr;
+            LogError()(std::source_location::current())("Failed to get cursor").Flush();
+
+            return false;
+        }
+
+        return true;
+    }
+
+    auto load(int table, std::string_view key, const Callback& cb, MDB_txn* txn, Mode mode) const noexcept
+        -> bool
+    {
+        auto db = MDB_dbi{};
+
+        if (false == dbi(table, db)) { return false; }
+
+        auto cursor = Cursor{};
+
+        if (false == open_cursor(txn, db, cursor)) { return false; }
+
+        auto k = to_val(key);
+        auto v = MDB_val{};
+
+        if (0 != ::mdb_cursor_get(cursor.ptr_, &k, &v, MDB_SET_KEY)) { return false; }
+
+        try {
+            if (cb) { cb(to_view(v)); }
+
+            if (Mode::Multiple == mode) {
+                while (0 == ::mdb_cursor_get(cursor.ptr_, &k, &v, MDB_NEXT_DUP)) {
+                    if (cb) { cb(to_view(v)); }
+                }
+            }
+        } catch (const std::exception& e) {
+            LogError()(std::source_location::current())(e.what()).Flush();
+
+            return false;
+        }
+
+        return true;
+    }
+
+    auto read(int table, const ReadCallback& cb, Dir dir, MDB_txn* txn) const noexcept -> bool
+    {
+        auto db = MDB_dbi{};
+
+        if (false == dbi(table, db)) { return false; }
+
+        auto cursor = Cursor{};
+
+        if (false == open_cursor(txn, db, cursor)) { return false; }
+
+        const auto first = (Dir::Forward == dir) ? MDB_FIRST : MDB_LAST;
+        const auto next = (Dir::Forward == dir) ? MDB_NEXT : MDB_PREV;
+        auto k = MDB_val{};
+        auto v = MDB_val{};
+
+        try {
+            for (auto rc = ::mdb_cursor_get(cursor.ptr_, &k, &v, first); 0 == rc;
+                 rc = ::mdb_cursor_get(cursor.ptr_, &k, &v, next)) {
+                if (false == cb(to_view(k), to_view(v))) { break; }
+            }
+        } catch (const std::exception& e) {
+            LogError()(std::source_location::current())(e.what()).Flush();
+
+            return false;
+        }
+
+        return true;
+    }
+
+    auto exists(int table, std::string_view key, std::string_view value, MDB_txn* txn) const noexcept -> bool
+    {
+        auto db = MDB_dbi{};
+
+        if (false == dbi(table, db)) { return false; }
+
+        auto cursor = Cursor{};
+
+        if (false == open_cursor(txn, db, cursor)) { return false; }
+
+        auto k = to_val(key);
+        auto v = to_val(value);
+
+        if (value.empty()) { return 0 == ::mdb_cursor_get(cursor.ptr_, &k, &v, MDB_SET); }
+
+        return 0 == ::mdb_cursor_get(cursor.ptr_, &k, &v, MDB_GET_BOTH);
+    }
+
+    /// Runs `op` in a child of `parent` (or in an own transaction when parent is null) and ends the child.
+    template <typename Op>
+    auto in_child(Transaction* parent, Op op) const noexcept -> Result
+    {
+        auto own = Transaction{};
+        auto child = Transaction{};
+        const auto rc = begin_rw((nullptr == parent) ? &own : parent, child);
+
+        if (0 != rc) {
+            LogError()(std::source_location::current())("Failed to start transaction").Flush();
+
+            return {false, rc};
+        }
+
+        auto result = op(child.imp_->ptr_);
+
+        if (false == child.Finalize(result.first)) {
+            if (result.first) { return {false, MDB_BAD_TXN}; }
+        }
+
+        return result;
+    }
+
+    auto store(int table, std::string_view key, std::string_view value, Transaction* parent,
+               unsigned int flags) const noexcept -> Result
+    {
+        auto db = MDB_dbi{};
+
+        if (false == dbi(table, db)) { return {false, MDB_BAD_DBI}; }
+
+        return in_child(parent, [&](MDB_txn* txn) -> Result {
+            auto k = to_val(key);
+            auto v = to_val(value);
+            const auto rc = ::mdb_put(txn, db, &k, &v, flags);
+
+            return {0 == rc, rc};
+        });
+    }
+
+    auto drop(int table, Transaction* parent) const noexcept -> bool
+    {
+        auto db = MDB_dbi{};
+
+        if (false == dbi(table, db, LogTrace())) { return false; }
+
+        return in_child(parent,
+                        [&](MDB_txn* txn) -> Result {
+                            const auto rc = ::mdb_drop(txn, db, 0);
+
+                            if (0 != rc) {
+                                LogTrace()(std::source_location::current())(print_lmdb_error(rc)).Flush();
+                            }
+
+                            return {0 == rc, rc};
+                        })
+            .first;
+    }
+
+    auto del(int table, std::string_view key, std::string_view value, Transaction* parent) const noexcept
+        -> bool
+    {
+        auto db = MDB_dbi{};
+
+        if (false == dbi(table, db, LogTrace())) { return false; }
+
+        return in_child(parent,
+                        [&](MDB_txn* txn) -> Result {
+                            auto k = to_val(key);
+                            auto v = to_val(value);
+                            const auto rc = ::mdb_del(txn, db, &k, value.empty() ? nullptr : &v);
+
+                            if (0 != rc) {
+                                LogTrace()(std::source_location::current())(print_lmdb_error(rc)).Flush();
+                            }
+
+                            return {0 == rc, rc};
+                        })
+            .first;
+    }
+
+    auto open_table(MDB_txn* txn, int table, unsigned int flags) noexcept -> bool
+    {
+        const auto name = names_.find(table);
+
+        if (names_.end() == name) { return false; }
+
+        auto db = MDB_dbi{};
+
+        if (0 != ::mdb_dbi_open(txn, name->second.c_str(), MDB_CREATE | flags, &db)) { return false; }
+
+        auto lock = std::unique_lock{tables_lock_};
+        tables_[table] = db;
+
+        return true;
+    }
+
+    DatabasePrivate(const TableNames& names, const std::filesystem::path& folder, TableList tables,
+                    unsigned int flags, std::size_t extra) noexcept
+        : names_(names)
+        , env_(nullptr)
+        , tables_lock_()
+        , tables_()
+        , writer_()
+    {
+        const auto count = tables.size() + extra;
+
+        if (count > std::numeric_limits<std::uint32_t>::max()) { fatal(); }
+
+        const auto fail = [&](std::string_view what, int rc) {
+            LogConsole()(std::source_location::current())(what)(print_lmdb_error(rc)).Flush();
+
+            if (nullptr != env_) { ::mdb_env_close(env_); }
+
+            fatal();
+        };
+
+        if (const auto rc = ::mdb_env_create(&env_); 0 != rc) {
+            env_ = nullptr;
+            fail("failed to mdb_env_create: ", rc);
+        }
+
+        if (const auto rc = ::mdb_env_set_mapsize(env_, map_size_); 0 != rc) {
+            fail("failed to set mapsize: ", rc);
+        }
+
+        if (const auto rc = ::mdb_env_set_maxdbs(env_, static_cast<MDB_dbi>(count)); 0 != rc) {
+            fail("failed to set maxdbs: ", rc);
+        }
+
+        if (const auto rc = ::mdb_env_set_maxreaders(env_, max_readers_); 0 != rc) {
+            fail("failed to set maxreaders: ", rc);
+        }
+
+        if (const auto rc = ::mdb_env_open(env_, folder.c_str(), flags, file_mode_); 0 != rc) {
+            LogConsole()(std::source_location::current())("failed to open: ")(folder)(" flags: ")(
+                flags)(" reason: ")(print_lmdb_error(rc))
+                .Flush();
+            ::mdb_env_close(env_);
+            fatal();
+        }
+
+        auto* txn = static_cast<MDB_txn*>(nullptr);
+
+        if (0 != ::mdb_txn_begin(env_, nullptr, 0, &txn)) { fatal(); }
+
+        for (const auto& [table, tflags] : tables) {
+            if (false == open_table(txn, table, tflags)) {
+                ::mdb_txn_abort(txn);
+                fatal();
+            }
+        }
+
+        if (0 != ::mdb_txn_commit(txn)) { fatal(); }
+    }
+
+    ~DatabasePrivate()
+    {
+        if (nullptr != env_) { ::mdb_env_close(env_); }
+    }
+};
+
+Database::Database(const TableNames& names, const std::filesystem::path& folder, TableList tables,
+                   unsigned int flags, std::size_t extra) noexcept
+    : imp_(std::make_unique<DatabasePrivate>(names, folder, tables, flags, extra))
+{}
+
+auto Database::TransactionRO() const noexcept(false) -> Transaction
+{
+    auto out = Transaction{};
+
+    if (0 != imp_->begin_ro(out)) { throw std::runtime_error{"Failed to start transaction"}; }
+
+    return out;
+}
+
+auto Database::TransactionRW() const noexcept(false) -> Transaction
+{
+    return TransactionRW(nullptr);
+}
+
+auto Database::TransactionRW(Transaction* parent) const noexcept(false) -> Transaction
+{
+    auto out = Transaction{};
+
+    if (0 != imp_->begin_rw(parent, out)) { throw std::runtime_error{"Failed to start transaction"}; }
+
+    return out;
+}
+
+auto Database::Load(int table, std::string_view key, const Callback& cb, Mode mode) const noexcept -> bool
+{
+    auto txn = Transaction{};
+
+    if (0 != imp_->begin_ro(txn)) {
+        LogError()(std::source_location::current())("Failed to start transaction").Flush();
+
+        return false;
+    }
+
+    return imp_->load(table, key, cb, txn.imp_->ptr_, mode);
+}
+
+auto Database::Load(int table, std::string_view key, const Callback& cb, Transaction& txn,
+                    Mode mode) const noexcept -> bool
+{
+    return imp_->load(table, key, cb, txn.imp_ ? txn.imp_->ptr_ : nullptr, mode);
+}
+
+auto Database::Load(int table, std::size_t key, const Callback& cb, Mode mode) const noexcept -> bool
+{
+    return Load(table, numeric(key), cb, mode);
+}
+
+auto Database::Read(int table, const ReadCallback& cb, Dir dir) const noexcept -> bool
+{
+    if (false == static_cast<bool>(cb)) { return false; }
+
+    auto txn = Transaction{};
+
+    if (0 != imp_->begin_ro(txn)) {
+        LogError()(std::source_location::current())("Failed to start transaction").Flush();
+
+        return false;
+    }
+
+    return imp_->read(table, cb, dir, txn.imp_->ptr_);
+}
+
+auto Database::Read(int table, const ReadCallback& cb, Dir dir, Transaction& txn) const noexcept -> bool
+{
+    if (false == static_cast<bool>(cb)) { return false; }
+
+    return imp_->read(table, cb, dir, txn.imp_ ? txn.imp_->ptr_ : nullptr);
+}
+
+auto Database::Exists(int table, std::string_view key) const noexcept -> bool
+{
+    auto txn = Transaction{};
+
+    if (0 != imp_->begin_ro(txn)) {
+        LogError()(std::source_location::current())("Failed to start transaction").Flush();
+
+        return false;
+    }
+
+    return imp_->exists(table, key, {}, txn.imp_->ptr_);
+}
+
+auto Database::Exists(int table, std::string_view key, Transaction& txn) const noexcept -> bool
+{
+    return imp_->exists(table, key, {}, txn.imp_ ? txn.imp_->ptr_ : nullptr);
+}
+
+auto Database::Exists(int table, std::string_view key, std::string_view value,
+                      Transaction& txn) const noexcept -> bool
+{
+    return imp_->exists(table, key, value, txn.imp_ ? txn.imp_->ptr_ : nullptr);
+}
+
+auto Database::Store(int table, std::string_view key, std::string_view value,
+                     unsigned int flags) const noexcept -> Result
+{
+    return imp_->store(table, key, value, nullptr, flags);
+}
+
+auto Database::Store(int table, std::string_view key, std::string_view value, Transaction& txn,
+                     unsigned int flags) const noexcept -> Result
+{
+    return imp_->store(table, key, value, &txn, flags);
+}
+
+auto Database::Store(int table, std::size_t key, std::string_view value, unsigned int flags) const noexcept
+    -> Result
+{
+    return imp_->store(table, numeric(key), value, nullptr, flags);
+}
+
+auto Database::Store(int table, std::size_t key, std::string_view value, Transaction& txn,
+                     unsigned int flags) const noexcept -> Result
+{
+    return imp_->store(table, numeric(key), value, &txn, flags);
+}
+
+auto Database::StoreOrUpdate(int table, std::string_view key, const UpdateCallback& cb,
+                             unsigned int flags) const noexcept -> Result
+{
+    if (false == static_cast<bool>(cb)) {
+        LogError()(std::source_location::current())("Invalid callback").Flush();
+
+        return {false, MDB_BAD_DBI};
+    }
+
+    auto db = MDB_dbi{};
+
+    if (false == imp_->dbi(table, db)) { return {false, MDB_BAD_DBI}; }
+
+    return imp_->in_child(nullptr, [&](MDB_txn* txn) -> Result {
+        auto cursor = Cursor{};
+
+        if (false == imp_->open_cursor(txn, db, cursor)) { return {false, MDB_BAD_DBI}; }
+
+        auto k = to_val(key);
+        auto v = MDB_val{};
+        auto current = std::string_view{};
+
+        if (0 == ::mdb_cursor_get(cursor.ptr_, &k, &v, MDB_SET_KEY)) { current = to_view(v); }
+
+        try {
+            const auto replacement = cb(current);
+            auto pk = to_val(key);
+            auto pv = to_val(replacement.Bytes());
+            const auto rc = ::mdb_put(txn, db, &pk, &pv, flags);
+
+            return {0 == rc, rc};
+        } catch (const std::exception& e) {
+            LogError()(std::source_location::current())(e.what()).Flush();
+
+            return {false, MDB_BAD_DBI};
+        }
+    });
+}
+
+auto Database::Delete(int table) const noexcept -> bool
+{
+    return imp_->drop(table, nullptr);
+}
+
+auto Database::Delete(int table, Transaction& txn) const noexcept -> bool
+{
+    return imp_->drop(table, &txn);
+}
+
+auto Database::Delete(int table, std::string_view key) const noexcept -> bool
+{
+    return imp_->del(table, key, {}, nullptr);
+}
+
+auto Database::Delete(int table, std::string_view key, Transaction& txn) const noexcept -> bool
+{
+    return imp_->del(table, key, {}, &txn);
+}
+
+auto Database::Delete(int table, std::size_t key, Transaction& txn) const noexcept -> bool
+{
+    return imp_->del(table, numeric(key), {}, &txn);
+}
+
+auto Database::Delete(int table, std::string_view key, std::string_view value) const noexcept -> bool
+{
+    if (value.empty()) { return false; }
+
+    return imp_->del(table, key, value, nullptr);
+}
+
+auto Database::Delete(int table, std::string_view key, std::string_view value,
+                      Transaction& txn) const noexcept -> bool
+{
+    if (value.empty()) { return false; }
+
+    return imp_->del(table, key, value, &txn);
+}
+
+auto Database::Delete(int table, std::size_t key, std::string_view value, Transaction& txn) const noexcept
+    -> bool
+{
+    return Delete(table, numeric(key), value, txn);
+}
+
+auto Database::PurgeTables(TableList tables, Transaction& txn) const noexcept -> bool
+{
+    if (tables.empty()) { return true; }
+
+    auto* ptr = txn.imp_ ? txn.imp_->ptr_ : nullptr;
+
+    if (nullptr == ptr) { return false; }
+
+    for (const auto& [table, flags] : tables) {
+        auto db = MDB_dbi{};
+
+        {
+            auto lock = std::shared_lock{imp_->tables_lock_};
+            const auto i = imp_->tables_.find(table);
+
+            if (imp_->tables_.end() == i) { continue; }
+
+            db = i->second;
+        }
+
+        if (0 != ::mdb_drop(ptr, db, 1)) {
+            LogError()(std::source_location::current())("Failed to delete table").Flush();
+
+            return false;
+        }
+
+        if (false == imp_->open_table(ptr, table, flags)) { fatal(); }
+    }
+
+    return true;
+}
+
+Database::~Database() = default;
+} // namespace kessal::util::storage::lmdb
