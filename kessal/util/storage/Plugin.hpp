@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+#include "kessal/util/storage/Types.hpp"
+
+namespace kessal
+{
+class Writer;
+} // namespace kessal
+
+namespace kessal::crypto::symmetric
+{
+class Key;
+} // namespace kessal::crypto::symmetric
+
+namespace kessal::util::storage
+{
+class Driver;
+
+/// The storage tree's only way to its drivers: names objects by the SHA-256 digest of their bytes, queues
+/// them until the next root commit, and serves loads from the drivers in order. Thread-safe.
+class Plugin
+{
+public:
+    /// True, with the bytes written to `out`, when the key was stored since the last commit or a driver (only
+    /// `driver` when given) holds it and, for a digest key, the bytes still hash to it. The current bucket is
+    /// searched first.
+    virtual auto Load(const Key& key, ErrorReporting checking, Writer&& out,
+                      const Driver* driver = nullptr) const noexcept -> bool = 0;
+    /// The published root key; waits until the root search has run.
+    [[nodiscard]] virtual auto LoadRoot() const noexcept -> Key = 0;
+    [[nodiscard]] virtual auto Primary() const noexcept -> const Driver& = 0;
+    /// Empties the bucket in every driver; true when one succeeded.
+    virtual auto EmptyBucket(Bucket bucket) const noexcept -> bool = 0;
+    /// The root search: the root key of the driver whose root record has the highest sequence (the primary
+    /// on ties); blank for an empty database. Runs once, when the session starts.
+    virtual auto FindBestRoot() noexcept -> Key = 0;
+    /// Adds a backup driver when the configuration names a backup folder.
+    virtual auto InitBackup() noexcept -> void = 0;
+    virtual auto InitEncryptedBackup(crypto::symmetric::Key& key) noexcept -> void = 0;
+    [[nodiscard]] virtual auto Primary() noexcept -> Driver& = 0;
+    /// Names the bytes by their SHA-256 digest (written to `key`) and queues a copy for the next root
+    /// commit. Nothing reaches a driver before StoreRoot.
+    virtual auto Store(std::string_view bytes, Key& key) const noexcept -> bool = 0;
+    /// Writes the queue and the new root key to every driver, one transaction each; true when one
+    /// succeeded. When none did the queue is kept for the next commit and the published root is unchanged.
+    virtual auto StoreRoot(const Key& root) const noexcept -> bool = 0;
+
+    Plugin(const Plugin&) = delete;
+    Plugin(Plugin&&) = delete;
+    auto operator=(const Plugin&) -> Plugin& = delete;
+    auto operator=(Plugin&&) -> Plugin& = delete;
+
+    virtual ~Plugin() = default;
+
+protected:
+    Plugin() noexcept = default;
+};
+} // namespace kessal::util::storage

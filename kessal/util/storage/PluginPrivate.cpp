@@ -1,0 +1,360 @@
+#include "kessal/util/storage/PluginPrivate.hpp"
+
+#include <source_location>
+#include <string>
+
+#include "kessal/api/Crypto.hpp"
+#include "kessal/api/crypto/Hash.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/crypto/Types.hpp"
+#include "kessal/protobuf/Factory.hpp"
+#include "kessal/protobuf/StorageRoot.pb.h"
+#include "kessal/util/Bytes.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/storage/Plugin.factory.hpp"
+#include "kessal/util/storage/driver/Config.hpp"
+#include "kessal/util/storage/driver/Factory.hpp"
+
+namespace kessal::util::storage
+{
+namespace
+{
+[[noreturn]] auto fatal(std::string_view text,
+                        const std::source_location& location = std::source_location::current()) noexcept
+    -> void
+{
+    LogAbort()(location)(text).Abort();
+}
+
+auto level(ErrorReporting checking) noexcept -> const Logger&
+{
+    return (ErrorReporting::verbose == checking) ? LogError() : LogTrace();
+}
+} // namespace
+
+PluginPrivate::PluginPrivate(const api::Crypto& crypto, const api::session::Factory& factory,
+                             const std::atomic<Bucket>& bucket, const driver::Config& config) noexcept
+    : crypto_(crypto)
+    , factory_(factory)
+    , current_bucket_(bucket)
+    , config_(config)
+    , primary_()
+    , backup_()
+    , drivers_()
+    , root_lock_()
+    , root_()
+    , queue_lock_()
+    , queue_()
+    , searched_promise_()
+    , searched_(searched_promise_.get_future().share())
+{
+    if (false == crypto_.Hash().HasherBasic(kessal::crypto::HashType::Sha256).IsValid()) {
+        LogAbort()(std::source_location::current())("unable to obtain a valid hasher for ")(
+            kessal::crypto::print(kessal::crypto::HashType::Sha256))
+            .Abort();
+    }
+
+    if (config_.migrate_plugin_) {
+        const auto previous = make_driver(config_.previous_primary_plugin_);
+        const auto next = make_driver(config_.primary_plugin_);
+
+        if ((nullptr == previous) || (nullptr == next)) { fatal("assertion failure"); }
+
+        // Two persistent drivers would be needed to move a tree between them. The LMDB driver is the only
+        // one, and the configuration never asks to move a tree into or out of memory.
+        fatal("Failed to migrate from primary driver");
+    }
+
+    primary_ = make_driver(config_.primary_plugin_);
+
+    if (nullptr == primary_) { fatal("assertion failure"); }
+
+    drivers_.emplace_back(primary_.get());
+
+    for (const auto& backup : backup_) {
+        drivers_.emplace_back(backup.get());
+    }
+}
+
+auto PluginPrivate::make_driver(std::string_view name) const noexcept -> std::unique_ptr<Driver>
+{
+    if (driver::Config::memory_plugin_ == name) {
+        LogVerbose()(std::source_location::current())("Initializing primary MemDB plugin.").Flush();
+
+        return factory::StorageMemDB(crypto_, config_);
+    } else if (driver::Config::default_plugin_ == name) {
+        LogVerbose()(std::source_location::current())("Initializing primary LMDB plugin.").Flush();
+
+        return factory::StorageLMDB(crypto_, config_);
+    } else if ("sqlite" == name) {
+        LogError()(std::source_location::current())("Sqlite3 driver not compiled in.").Flush();
+    } else if ("fs" == name) {
+        LogError()(std::source_location::current())("Filesystem driver not compiled in.").Flush();
+    }
+
+    return {};
+}
+
+auto PluginPrivate::digest(std::string_view bytes, kessal::Hash& out) const noexcept -> bool
+{
+    auto hasher = crypto_.Hash().HasherBasic(kessal::crypto::HashType::Sha256);
+
+    return hasher(bytes, out.WriteInto());
+}
+
+auto PluginPrivate::load(const Driver& driver, const Key& key, Search order, Writer&& out) const noexcept
+    -> bool
+{
+    const auto* hash = std::get_if<kessal::Hash>(&key);
+
+    if (nullptr == hash) { return driver.Load(LogTrace(), key, order, std::move(out)); }
+
+    // Objects are named by their digest: bytes that no longer hash to their name are damaged and refused.
+    auto bytes = std::string{};
+
+    if (false == driver.Load(LogTrace(), key, order, writer(bytes))) { return false; }
+
+    auto check = kessal::Hash{};
+
+    if ((false == digest(bytes, check)) || (check != *hash)) {
+        LogError()(std::source_location::current())("object ")(key)(" held by ")(driver.Description())(
+            " driver does not match its hash and is refused")
+            .Flush();
+
+        return false;
+    }
+
+    return copy(bytes, std::move(out));
+}
+
+auto PluginPrivate::Load(const Key& key, ErrorReporting checking, Writer&& out,
+                         const Driver* driver) const noexcept -> bool
+{
+    const auto order = get_search_order(current_bucket_.load());
+    const auto& log = level(checking);
+
+    if (nullptr != driver) {
+        if (load(*driver, key, order, std::move(out))) { return true; }
+
+        log(std::source_location::current())("key ")(key)(" not found by ")(driver->Description())(" driver")
+            .Flush();
+
+        return false;
+    }
+
+    if (queued(key, out)) { return true; }
+
+    for (const auto* d : drivers_) {
+        if (load(*d, key, order, std::move(out))) { return true; }
+
+        log(std::source_location::current())("key ")(key)(" not found by ")(d->Description())(" driver")
+            .Flush();
+    }
+
+    log(std::source_location::current())("key ")(key)(" not found by any driver").Flush();
+
+    return false;
+}
+
+auto PluginPrivate::queued(const Key& key, Writer& out) const noexcept -> bool
+{
+    // Objects stored since the last commit are already named by the nodes that stored them.
+    auto lock = std::lock_guard{queue_lock_};
+    const auto keys = queue_.Keys();
+
+    for (auto i = keys.size(); i > 0u; --i) {
+        if (keys[i - 1u] == key) {
+            queue_.RecalculateViews();
+
+            return copy(queue_.Data()[i - 1u], std::move(out));
+        }
+    }
+
+    return false;
+}
+
+auto PluginPrivate::LoadRoot() const noexcept -> Key
+{
+    searched_.wait();
+    auto lock = std::lock_guard{root_lock_};
+
+    return root_;
+}
+
+auto PluginPrivate::EmptyBucket(Bucket bucket) const noexcept -> bool
+{
+    auto output = false;
+
+    for (const auto* d : drivers_) {
+        if (d->EmptyBucket(bucket)) {
+            output = true;
+        } else {
+            LogError()(std::source_location::current())("error emptying bucket in ")(d->Description())(
+                " driver")
+                .Flush();
+        }
+    }
+
+    return output;
+}
+
+auto PluginPrivate::RootSequence(const Driver& driver, const Key& key) noexcept -> std::int64_t
+{
+    auto bytes = std::string{};
+
+    if (false == driver.Load(LogTrace(), key, get_search_order(Bucket::left), writer(bytes))) {
+        LogError()(std::source_location::current())("failed to load hash ")(to_string(key))(" using ")(
+            driver.Description())(" driver")
+            .Flush();
+
+        return 0;
+    }
+
+    const auto record = protobuf::Factory<protobuf::StorageRoot>(bytes.data(), bytes.size());
+
+    return record.sequence();
+}
+
+auto PluginPrivate::FindBestRoot() noexcept -> Key
+{
+    auto output = Key{};
+
+    if (drivers_.empty()) {
+        LogError()(std::source_location::current())(" no storage drivers instantiated").Flush();
+    } else {
+        LogTrace()(std::source_location::current())("searching ")(drivers_.size())(
+            " drivers for best root hash")
+            .Flush();
+        auto best = std::size_t{0};
+        auto best_revision = std::int64_t{0};
+
+        for (auto i = std::size_t{0}; i < drivers_.size(); ++i) {
+            const auto& d = *drivers_[i];
+            auto revision = std::int64_t{0};
+
+            if (const auto key = d.LoadRoot(); is_valid(key)) {
+                revision = RootSequence(d, key);
+                LogTrace()(std::source_location::current())(d.Description())(" driver has root hash ")(
+                    key)(" and revision ")(revision)
+                    .Flush();
+            }
+
+            if (revision > best_revision) {
+                best = i;
+                best_revision = revision;
+            }
+        }
+
+        if (0 == best_revision) {
+            LogTrace()(std::source_location::current())("initializing empty database").Flush();
+        } else {
+            LogTrace()(std::source_location::current())(drivers_[best]->Description())(" at index ")(
+                best)(" has best root hash")
+                .Flush();
+            output = drivers_[best]->LoadRoot();
+            {
+                auto lock = std::lock_guard{root_lock_};
+                root_ = output;
+            }
+            LogTrace()(std::source_location::current())("best root hash is ")(output).Flush();
+        }
+    }
+
+    try {
+        searched_promise_.set_value();
+    } catch (...) {
+        // Only a second search gets here; the first one already released the waiters.
+    }
+
+    return output;
+}
+
+auto PluginPrivate::InitBackup() noexcept -> void
+{
+    if (config_.fs_backup_directory_.empty()) { return; }
+
+    LogError()(std::source_location::current())("Filesystem driver not compiled in.").Flush();
+}
+
+auto PluginPrivate::InitEncryptedBackup(crypto::symmetric::Key&) noexcept -> void
+{
+    if (config_.fs_encrypted_backup_directory_.empty()) { return; }
+
+    LogError()(std::source_location::current())("Filesystem driver not compiled in.").Flush();
+}
+
+auto PluginPrivate::Store(std::string_view bytes, Key& key) const noexcept -> bool
+{
+    auto hash = kessal::Hash{};
+
+    if (false == digest(bytes, hash)) {
+        key = std::monostate{};
+        LogError()(std::source_location::current())("failed to calculate hash for item").Flush();
+
+        return false;
+    }
+
+    key = hash;
+    LogTrace()(std::source_location::current())("queueing hash ")(key)(" for next save").Flush();
+
+    try {
+        auto lock = std::lock_guard{queue_lock_};
+        queue_.Add(key, bytes);
+
+        return true;
+    } catch (...) {
+        LogError()(std::source_location::current())("unable to queue item").Flush();
+
+        return false;
+    }
+}
+
+auto PluginPrivate::StoreRoot(const Key& root) const noexcept -> bool
+{
+    LogTrace()(std::source_location::current())("committing queue and updating root hash to ")(root).Flush();
+    auto lock = std::lock_guard{queue_lock_};
+    auto batch = driver::PendingWrite{};
+    batch.swap(queue_);
+    batch.RecalculateViews();
+    const auto bucket = current_bucket_.load();
+    auto output = false;
+
+    for (const auto* d : drivers_) {
+        if (d->Commit(root, batch.Get(), bucket)) {
+            output = true;
+        } else {
+            LogError()(std::source_location::current())("error committing to ")(d->Description())(" driver")
+                .Flush();
+        }
+    }
+
+    if (output) {
+        auto rlock = std::lock_guard{root_lock_};
+        root_ = root;
+    } else {
+        // Nothing reached a driver: the objects stay queued for the next commit whose root names them, and
+        // the published root still names a tree the drivers hold.
+        batch.swap(queue_);
+    }
+
+    return output;
+}
+
+PluginPrivate::~PluginPrivate()
+{
+    drivers_.clear();
+    backup_.clear();
+    primary_.reset();
+}
+} // namespace kessal::util::storage
+
+namespace kessal::factory
+{
+auto StoragePlugin(const api::Crypto& crypto, const api::session::Factory& factory,
+                   const std::atomic<util::storage::Bucket>& bucket,
+                   const util::storage::driver::Config& config) noexcept
+    -> std::shared_ptr<util::storage::Plugin>
+{
+    return std::make_shared<util::storage::PluginPrivate>(crypto, factory, bucket, config);
+}
+} // namespace kessal::factory

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "kessal/util/storage/Driver.hpp"
+#include "kessal/util/storage/Plugin.hpp"
+#include "kessal/util/storage/driver/PendingWrite.hpp"
+
+namespace kessal::api
+{
+class Crypto;
+} // namespace kessal::api
+
+namespace kessal::api::session
+{
+class Factory;
+} // namespace kessal::api::session
+
+namespace kessal::util::storage::driver
+{
+class Config;
+} // namespace kessal::util::storage::driver
+
+namespace kessal::util::storage
+{
+class PluginPrivate final : public Plugin
+{
+public:
+    auto Load(const Key& key, ErrorReporting checking, Writer&& out,
+              const Driver* driver = nullptr) const noexcept -> bool final;
+    [[nodiscard]] auto LoadRoot() const noexcept -> Key final;
+    [[nodiscard]] auto Primary() const noexcept -> const Driver& final { return *primary_; }
+    auto EmptyBucket(Bucket bucket) const noexcept -> bool final;
+    auto FindBestRoot() noexcept -> Key final;
+    auto InitBackup() noexcept -> void final;
+    auto InitEncryptedBackup(crypto::symmetric::Key& key) noexcept -> void final;
+    [[nodiscard]] auto Primary() noexcept -> Driver& final { return *primary_; }
+    auto Store(std::string_view bytes, Key& key) const noexcept -> bool final;
+    auto StoreRoot(const Key& root) const noexcept -> bool final;
+
+    /// The sequence of the root record stored under `key` in `driver`; 0 when it cannot be read.
+    [[nodiscard]] static auto RootSequence(const Driver& driver, const Key& key) noexcept -> std::int64_t;
+
+    PluginPrivate(const api::Crypto& crypto, const api::session::Factory& factory,
+                  const std::atomic<Bucket>& bucket, const driver::Config& config) noexcept;
+    ~PluginPrivate() final;
+
+private:
+    const api::Crypto& crypto_;
+    const api::session::Factory& factory_;
+    const std::atomic<Bucket>& current_bucket_;
+    const driver::Config& config_;
+    std::unique_ptr<Driver> primary_;
+    std::vector<std::unique_ptr<Driver>> backup_;
+    std::vector<const Driver*> drivers_;
+    mutable std::mutex root_lock_;
+    mutable Key root_;
+    mutable std::mutex queue_lock_;
+    mutable driver::PendingWrite queue_;
+    std::promise<void> searched_promise_;
+    std::shared_future<void> searched_;
+
+    [[nodiscard]] auto digest(std::string_view bytes, kessal::Hash& out) const noexcept -> bool;
+    [[nodiscard]] auto make_driver(std::string_view name) const noexcept -> std::unique_ptr<Driver>;
+    auto load(const Driver& driver, const Key& key, Search order, Writer&& out) const noexcept -> bool;
+    auto queued(const Key& key, Writer& out) const noexcept -> bool;
+};
+} // namespace kessal::util::storage

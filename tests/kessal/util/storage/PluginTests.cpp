@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/api/Paths.factory.hpp"
+#include "kessal/api/Settings.factory.hpp"
+#include "kessal/api/Settings.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/protobuf/StorageRoot.pb.h"
+#include "kessal/util/Bytes.hpp"
+#include "kessal/util/storage/Driver.hpp"
+#include "kessal/util/storage/Plugin.factory.hpp"
+#include "kessal/util/storage/Plugin.hpp"
+#include "kessal/util/storage/driver/Config.hpp"
+#include "kessal/util/storage/lmdb/Database.hpp"
+#include "tests/support/TempDir.hpp"
+#include "tests/support/session/Session.hpp"
+
+namespace
+{
+namespace storage = kessal::util::storage;
+using storage::Bucket;
+using storage::Key;
+
+class StoragePlugin : public ::testing::Test
+{
+protected:
+    test::Session session_;
+    test::TempDir temp_;
+    kessal::api::internal::Paths paths_{kessal::factory::Paths(temp_.Path())};
+    std::atomic<Bucket> bucket_{Bucket::left};
+    std::unique_ptr<storage::driver::Config> config_;
+    std::shared_ptr<storage::Plugin> plugin_;
+
+    auto open(std::string_view plugin = {}) -> void
+    {
+        plugin_.reset();
+        config_.reset();
+        auto settings =
+            kessal::api::Settings{kessal::factory::Settings(paths_, paths_.ClientConfigFilePath(0))};
+        auto options = kessal::api::Options{};
+
+        if (false == plugin.empty()) { options.ImportOption("vq_storage_plugin", plugin); }
+
+        config_ =
+            std::make_unique<storage::driver::Config>(paths_, settings, options, paths_.ClientDataFolder(0));
+        plugin_ = kessal::factory::StoragePlugin(session_.Crypto(), session_.Factory(), bucket_, *config_);
+    }
+
+    auto load(const Key& key, const storage::Driver* driver = nullptr) const -> std::string
+    {
+        auto out = std::string{};
+
+        return plugin_->Load(key, storage::ErrorReporting::silent, kessal::util::writer(out), driver)
+                   ? out
+                   : "<absent>";
+    }
+
+    /// A root record naming nothing, with the given sequence.
+    auto root_record(std::int64_t sequence) const -> std::string
+    {
+        auto record = kessal::protobuf::StorageRoot{};
+        record.set_version(3);
+        record.set_items(std::string{"blankblankblankblankblank"});
+        record.set_altlocation(false);
+        record.set_lastgc(0);
+        record.set_gc(false);
+        record.set_gcroot(std::string{"blankblankblankblankblank"});
+        record.set_sequence(sequence);
+
+        return record.SerializeAsString();
+    }
+
+    auto hex(const Key& key) const -> std::string { return storage::to_string(key); }
+};
+
+TEST_F(StoragePlugin, ObjectsAreNamedByTheirDigestAndWrittenAtTheRootCommit)
+{
+    open();
+    ASSERT_EQ(plugin_->FindBestRoot(), Key{});
+    EXPECT_EQ(plugin_->LoadRoot(), Key{});
+
+    auto first = Key{};
+    auto second = Key{};
+    ASSERT_TRUE(plugin_->Store("abc", first));
+    ASSERT_TRUE(plugin_->Store("abc", second));
+    // SHA-256("abc"), FIPS 180-2 appendix B.1.
+    EXPECT_EQ(hex(first), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(load(first, &plugin_->Primary()), "<absent>");
+
+    auto root = Key{};
+    ASSERT_TRUE(plugin_->Store(root_record(1), root));
+    ASSERT_TRUE(plugin_->StoreRoot(root));
+    EXPECT_EQ(plugin_->LoadRoot(), root);
+    EXPECT_EQ(load(first), "abc");
+    EXPECT_EQ(plugin_->Primary().LoadRoot(), root);
+
+    // An empty queue still moves the root.
+    auto next = Key{};
+    ASSERT_TRUE(plugin_->Store(root_record(2), next));
+    ASSERT_TRUE(plugin_->StoreRoot(next));
+    ASSERT_TRUE(plugin_->StoreRoot(next));
+    EXPECT_EQ(plugin_->Primary().LoadRoot(), next);
+
+    // A restart finds the same root and objects.
+    open();
+    EXPECT_EQ(plugin_->FindBestRoot(), next);
+    EXPECT_EQ(plugin_->LoadRoot(), next);
+    EXPECT_EQ(load(first), "abc");
+    EXPECT_EQ(load(Key{}), "<absent>");
+}
+
+TEST_F(StoragePlugin, ARootWithoutASequenceIsAnEmptyDatabase)
+{
+    open();
+    auto key = Key{};
+    ASSERT_TRUE(plugin_->Store("not a root record", key));
+    ASSERT_TRUE(plugin_->StoreRoot(key));
+    open();
+    EXPECT_EQ(plugin_->FindBestRoot(), Key{});
+}
+
+TEST_F(StoragePlugin, LoadsSearchTheCurrentBucketFirst)
+{
+    open();
+    (void)plugin_->FindBestRoot();
+    auto key = Key{};
+    ASSERT_TRUE(plugin_->Store("object", key));
+    ASSERT_TRUE(plugin_->StoreRoot(key));
+    bucket_ = Bucket::right;
+    EXPECT_EQ(load(key), "object");
+    ASSERT_TRUE(plugin_->EmptyBucket(Bucket::left));
+    EXPECT_EQ(load(key), "<absent>");
+
+    ASSERT_TRUE(plugin_->Store("object", key));
+    ASSERT_TRUE(plugin_->StoreRoot(key));
+    ASSERT_TRUE(plugin_->EmptyBucket(Bucket::left));
+    EXPECT_EQ(load(key), "object");
+}
+
+TEST_F(StoragePlugin, ADamagedObjectIsRefusedWithoutEndingTheProcess)
+{
+    open();
+    (void)plugin_->FindBestRoot();
+    auto key = Key{};
+    ASSERT_TRUE(plugin_->Store("precious record", key));
+    ASSERT_TRUE(plugin_->StoreRoot(key));
+    const auto path = config_->path_;
+    plugin_.reset();
+    {
+        const auto names = storage::lmdb::TableNames{{0, "control"}, {1, "a"}, {2, "b"}};
+        const std::pair<int, unsigned int> tables[] = {{0, 0u}, {1, 0u}, {2, 0u}};
+        const auto db = storage::lmdb::Database{names, path, tables};
+        ASSERT_TRUE(db.Store(1, storage::unencoded_view(key), "precious recorD").first);
+    }
+    open();
+    EXPECT_EQ(load(key), "<absent>");
+}
+
+TEST_F(StoragePlugin, TheMemoryPluginStartsEmptyEveryTime)
+{
+    open("mem");
+    EXPECT_EQ(plugin_->Primary().Description(), "memory database");
+    auto key = Key{};
+    ASSERT_TRUE(plugin_->Store(root_record(4), key));
+    ASSERT_TRUE(plugin_->StoreRoot(key));
+    EXPECT_EQ(load(key), root_record(4));
+    open("mem");
+    EXPECT_EQ(plugin_->FindBestRoot(), Key{});
+    // The LMDB tree of earlier runs is untouched by memory sessions.
+    open();
+    EXPECT_EQ(plugin_->Primary().Description(), "lmdb");
+    EXPECT_EQ(plugin_->FindBestRoot(), Key{});
+}
+
+TEST_F(StoragePlugin, OutsideToolsSeeTheTablesAndDigests)
+{
+    const auto python = std::filesystem::path{"/usr/bin/python3"};
+    open();
+    (void)plugin_->FindBestRoot();
+
+    for (const auto* text : {"one", "two", "three"}) {
+        auto key = Key{};
+        ASSERT_TRUE(plugin_->Store(text, key));
+    }
+
+    auto root = Key{};
+    ASSERT_TRUE(plugin_->Store(root_record(1), root));
+    ASSERT_TRUE(plugin_->StoreRoot(root));
+    const auto path = config_->path_;
+    plugin_.reset();
+
+    const auto script = temp_.Path() / "check.py";
+    {
+        auto* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("import hashlib, lmdb, sys\n"
+                   "env = lmdb.open(sys.argv[1], max_dbs=3, readonly=True, lock=False)\n"
+                   "count = 0\n"
+                   "with env.begin() as txn:\n"
+                   "    dbs = {n: env.open_db(n, txn=txn, create=False) for n in (b'control', b'a', b'b')}\n"
+                   "    r = txn.get(b'root', db=dbs[b'control'])\n"
+                   "    assert r is not None and len(r) == 32, r\n"
+                   "    for name in (b'a', b'b'):\n"
+                   "        for k, v in txn.cursor(db=dbs[name]):\n"
+                   "            assert hashlib.sha256(v).digest() == k\n"
+                   "            count += 1\n"
+                   "print(count)\n",
+                   f);
+        std::fclose(f);
+    }
+
+    const auto command = python.string() + " " + script.string() + " " + path.string() + " 2>&1";
+    auto* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    auto output = std::string{};
+    char buffer[256]{};
+
+    while (nullptr != std::fgets(buffer, sizeof(buffer), pipe)) {
+        output += buffer;
+    }
+
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+    EXPECT_EQ(output, "4\n");
+
+    auto* stat = ::popen(("mdb_stat -a " + path.string() + " 2>&1").c_str(), "r");
+    ASSERT_NE(stat, nullptr);
+    output.clear();
+
+    while (nullptr != std::fgets(buffer, sizeof(buffer), stat)) {
+        output += buffer;
+    }
+
+    EXPECT_EQ(::pclose(stat), 0) << output;
+
+    for (const auto* table : {"Status of control", "Status of a", "Status of b"}) {
+        EXPECT_NE(output.find(table), std::string::npos) << output;
+    }
+}
+} // namespace
