@@ -1,0 +1,159 @@
+// Committing stored objects through the plugin and its LMDB driver against raw LMDB puts and commits of the
+// same sizes (LMDB's own durable commit rate is the anchor), and adding many items to one thread.
+#include <benchmark/benchmark.h>
+#include <lmdb.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/api/Paths.factory.hpp"
+#include "kessal/api/Settings.factory.hpp"
+#include "kessal/api/Settings.hpp"
+#include "kessal/identifier/Readers.hpp"
+#include "kessal/util/storage/Plugin.factory.hpp"
+#include "kessal/util/storage/Plugin.hpp"
+#include "kessal/util/storage/driver/Config.hpp"
+#include "kessal/util/storage/tree/Mailbox.hpp"
+#include "kessal/util/storage/tree/Thread.hpp"
+#include "kessal/vqx/client/storagebox/StorageBox.hpp"
+#include "tests/support/TempDir.hpp"
+#include "tests/support/session/Session.hpp"
+
+namespace
+{
+namespace storage = kessal::util::storage;
+
+constexpr auto object_size_ = std::size_t{256};
+
+/// A session and a plugin over a fresh LMDB folder.
+struct Store
+{
+    test::Session session_{};
+    test::TempDir temp_{};
+    kessal::api::internal::Paths paths_{kessal::factory::Paths(temp_.Path())};
+    std::atomic<storage::Bucket> bucket_{storage::Bucket::left};
+    std::unique_ptr<storage::driver::Config> config_;
+    std::shared_ptr<storage::Plugin> plugin_;
+
+    Store()
+    {
+        auto settings =
+            kessal::api::Settings{kessal::factory::Settings(paths_, paths_.ClientConfigFilePath(0))};
+        config_ = std::make_unique<storage::driver::Config>(paths_, settings, kessal::api::Options{},
+                                                            paths_.ClientDataFolder(0));
+        plugin_ = kessal::factory::StoragePlugin(session_.Crypto(), session_.Factory(), bucket_, *config_);
+        (void)plugin_->FindBestRoot();
+    }
+};
+
+auto object(std::uint64_t n) -> std::string
+{
+    auto out = std::string(object_size_, 'x');
+    out.replace(0, sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+
+    return out;
+}
+
+auto BM_PluginCommit(benchmark::State& state) -> void
+{
+    auto store = Store{};
+    const auto count = static_cast<std::uint64_t>(state.range(0));
+    auto n = std::uint64_t{0};
+
+    for (auto _ : state) {
+        auto key = storage::Key{};
+
+        for (auto i = std::uint64_t{0}; i < count; ++i) {
+            store.plugin_->Store(object(n++), key);
+        }
+
+        benchmark::DoNotOptimize(store.plugin_->StoreRoot(key));
+    }
+
+    state.SetItemsProcessed(static_cast<std::int64_t>(n));
+}
+BENCHMARK(BM_PluginCommit)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+auto BM_PluginCommit_RawLMDB(benchmark::State& state) -> void
+{
+    const auto temp = test::TempDir{};
+    auto* env = static_cast<MDB_env*>(nullptr);
+    ::mdb_env_create(&env);
+    ::mdb_env_set_mapsize(env, std::size_t{1} << 32);
+    ::mdb_env_set_maxdbs(env, 3);
+    ::mdb_env_open(env, temp.Path().c_str(), 0, 0600);
+    auto* txn = static_cast<MDB_txn*>(nullptr);
+    auto db = MDB_dbi{};
+    ::mdb_txn_begin(env, nullptr, 0, &txn);
+    ::mdb_dbi_open(txn, "a", MDB_CREATE, &db);
+    ::mdb_txn_commit(txn);
+    const auto count = static_cast<std::uint64_t>(state.range(0));
+    auto n = std::uint64_t{0};
+
+    for (auto _ : state) {
+        ::mdb_txn_begin(env, nullptr, 0, &txn);
+
+        for (auto i = std::uint64_t{0}; i < count; ++i) {
+            auto value = object(n++);
+            // A 32-byte key, as the plugin's digests.
+            auto key = std::string(32, '\0');
+            key.replace(0, sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+            auto k = MDB_val{key.size(), key.data()};
+            auto v = MDB_val{value.size(), value.data()};
+            ::mdb_put(txn, db, &k, &v, 0);
+        }
+
+        benchmark::DoNotOptimize(::mdb_txn_commit(txn));
+    }
+
+    ::mdb_env_close(env);
+    state.SetItemsProcessed(static_cast<std::int64_t>(n));
+}
+BENCHMARK(BM_PluginCommit_RawLMDB)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// Items added one by one to one thread, each committed as an editor release would: every add rewrites and
+/// rehashes the thread's whole record, so the time per item grows with the thread.
+auto BM_ThreadAdd(benchmark::State& state) -> void
+{
+    using Box = kessal::vqx::client::storagebox::StorageBox;
+    const auto count = static_cast<std::uint64_t>(state.range(0));
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<Store>();
+        const auto& crypto = store->session_.Crypto();
+        const auto& factory = store->session_.Factory();
+        auto inbox = storage::tree::Mailbox{crypto, factory, *store->plugin_, storage::Key{}};
+        auto outbox = storage::tree::Mailbox{crypto, factory, *store->plugin_, storage::Key{}};
+        const auto id = kessal::identifier::IdentifierFromPreimage("thread");
+        auto thread =
+            storage::tree::Thread{crypto, factory, *store->plugin_, id, std::set{id}, inbox, outbox};
+        auto items = std::vector<kessal::identifier::Generic>{};
+
+        for (auto i = std::uint64_t{0}; i < count; ++i) {
+            items.emplace_back(kessal::identifier::IdentifierFromPreimage(std::to_string(i)));
+        }
+
+        state.ResumeTiming();
+
+        for (const auto& item : items) {
+            benchmark::DoNotOptimize(thread.Add(item, storage::tree::Thread::Time{std::chrono::seconds{1}},
+                                                Box::INCOMINGCHEQUE, "", "", 0, id, 0));
+            benchmark::DoNotOptimize(store->plugin_->StoreRoot(thread.Root()));
+        }
+
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_ThreadAdd)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
