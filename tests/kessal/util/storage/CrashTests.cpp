@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -127,6 +130,8 @@ TEST(StorageCrashChild, WriteUntilKilled)
         auto root = storage::Key{};
         ASSERT_TRUE(store.plugin_->Store(root_record(++sequence, last), root));
         ASSERT_TRUE(store.plugin_->StoreRoot(root));
+        // Tells the parent that a commit went through.
+        (void)!::write(STDERR_FILENO, "<commit>", 8);
     }
 }
 
@@ -136,31 +141,39 @@ TEST(StorageCrash, KillStormKeepsTheLastCommittedRoot)
     const auto self = fs::read_symlink("/proc/self/exe");
     auto random = std::mt19937_64{std::random_device{}()};
     auto last = std::int64_t{0};
-    auto grew = 0;
     ::setenv(folder_variable_, temp.Path().c_str(), 1);
 
     for (auto kill = 0; kill < 50; ++kill) {
         {
-            auto child = test::Process{{self.string(), "--gtest_filter=StorageCrashChild.WriteUntilKilled"},
-                                       temp.Path() / "child.log"};
-            std::this_thread::sleep_for(std::chrono::milliseconds{150 + random() % 250u});
-            ASSERT_TRUE(child.Running())
-                << "the writer stopped by itself; see " << (temp.Path() / "child.log");
+            const auto log = temp.Path() / ("child-" + std::to_string(kill) + ".log");
+            auto child =
+                test::Process{{self.string(), "--gtest_filter=StorageCrashChild.WriteUntilKilled"}, log};
+            const auto committed = [&] {
+                auto in = std::ifstream{log};
+                return std::string{std::istreambuf_iterator<char>{in}, {}}.find("<commit>") !=
+                       std::string::npos;
+            };
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+
+            while ((false == committed()) && child.Running() && (std::chrono::steady_clock::now() < limit)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds{5});
+            }
+
+            ASSERT_TRUE(committed()) << "the writer committed nothing; see " << log;
+            // Somewhere in the middle of a later change.
+            std::this_thread::sleep_for(std::chrono::milliseconds{random() % 200u});
+            ASSERT_TRUE(child.Running()) << "the writer stopped by itself; see " << log;
             child.Signal(SIGKILL);
             child.Stop();
         }
 
         const auto store = Storage{temp.Path()};
         const auto sequence = store.sequence();
-        ASSERT_GE(sequence, last) << "after kill " << kill;
-
-        if (sequence > last) { ++grew; }
-
+        // Every run committed at least once before it was killed.
+        ASSERT_GT(sequence, last) << "after kill " << kill;
         last = sequence;
     }
 
     ::unsetenv(folder_variable_);
-    // Most runs got some commits through before they were killed.
-    EXPECT_GT(grew, 25);
 }
 } // namespace
