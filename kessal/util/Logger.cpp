@@ -119,6 +119,10 @@ auto Logger::operator()(const std::filesystem::path& path) const noexcept -> con
 
 auto Logger::Flush() const noexcept -> void
 {
+    // An inactive stream ends nothing: a line logged at a quiet level from inside a renderer must not cut
+    // the line its caller is building on this thread.
+    if (false == is_active()) { return; }
+
     imp_->get_buffer().Flush(imp_->to_stderr_, imp_->terminate_);
 }
 

@@ -134,7 +134,8 @@ public:
     }
 
     /// Ends the message: the buffered text goes to the thread's backend as one line. An empty buffer
-    /// prints nothing, except on the abort stream, whose lines always end the process.
+    /// prints nothing, except on the abort stream, whose lines always end the process. On an inactive
+    /// stream it does nothing: text that another stream left stays for that stream's flush.
     auto Flush() const noexcept -> void;
     /// Ends the message with a stack trace, marked fatal, and then the process. Whatever the level.
     [[noreturn]] auto Abort() const noexcept -> void;

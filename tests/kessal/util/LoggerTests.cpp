@@ -165,14 +165,26 @@ TEST_F(Logging, TextIsPrintedWithTheFlagsOfTheStreamThatFlushesIt)
     EXPECT_EQ(printed.err, "");
 }
 
-TEST_F(Logging, InactiveStreamFlushPrintsWhatAnotherStreamLeft)
+// A quiet line logged while another line is being built (a renderer that logs at trace level, say) neither
+// prints nor cuts the line in progress.
+TEST_F(Logging, InactiveStreamFlushLeavesTheLineInProgressWhole)
 {
     const auto printed = capture([] {
-        kessal::util::LogError()("left over");
+        kessal::util::LogError()("begun, ");
         kessal::util::LogTrace()("not rendered").Flush();
+        kessal::util::LogError()("ended").Flush();
     });
 
-    EXPECT_EQ(printed.err, "(" + thread_text() + ") left over\n");
+    EXPECT_EQ(printed.err, "(" + thread_text() + ") begun, ended\n");
+
+    // Once its level is reached the same stream prints what was left.
+    Buffer::SetVerbosity(4);
+    const auto active = capture([] {
+        kessal::util::LogError()("left over, ");
+        kessal::util::LogTrace()("rendered").Flush();
+    });
+
+    EXPECT_EQ(active.err, "(" + thread_text() + ") left over, rendered\n");
 }
 
 TEST_F(Logging, DurationsUseTheLargestUnitThatLeavesTwo)
