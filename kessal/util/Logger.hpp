@@ -21,6 +21,7 @@ class error_code;
 namespace kessal
 {
 class Hash;
+class PaymentCode;
 } // namespace kessal
 
 namespace kessal::api
@@ -88,6 +89,8 @@ public:
     auto operator()(const identifier::Generic& id, const api::Crypto& crypto) const noexcept -> const Logger&;
     /// The legacy string's text.
     auto operator()(const vqx::String& text) const noexcept -> const Logger&;
+    /// The code's Base58Check text; nothing for a blank code.
+    auto operator()(const PaymentCode& code) const noexcept -> const Logger&;
     /// Whole seconds since the Unix epoch, signed.
     auto operator()(std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> time)
         const noexcept -> const Logger&;

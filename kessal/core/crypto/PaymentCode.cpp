@@ -308,3 +308,14 @@ auto swap(PaymentCode& lhs, PaymentCode& rhs) noexcept -> void
     lhs.swap(rhs);
 }
 } // namespace kessal
+
+namespace kessal::util
+{
+// The payment code's renderer lives beside the code, in the area that knows it.
+auto Logger::operator()(const PaymentCode& code) const noexcept -> const Logger&
+{
+    if (false == is_active()) { return *this; }
+
+    return append(code.asBase58());
+}
+} // namespace kessal::util

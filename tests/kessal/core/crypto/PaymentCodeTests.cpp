@@ -27,6 +27,7 @@
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/PaymentCode.pb.h"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Logger.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/kessal/crypto/library/Logged.hpp"
 #include "tests/support/session/Session.hpp"
@@ -332,6 +333,18 @@ TEST_F(PaymentCodes, TextFormsOfEveryVersion)
     EXPECT_FALSE(blank.Valid());
     EXPECT_TRUE(blank.asBase58().empty());
     EXPECT_TRUE(blank.ID().empty());
+}
+
+// A code in a log line is its text; a blank code adds nothing, and a quiet stream prints nothing.
+TEST_F(PaymentCodes, LogLinesCarryTheText)
+{
+    const auto line = logged([] { util::LogError()("code <") (*alice_)(">").Flush(); });
+    EXPECT_NE(line.find("code <" + std::string{alice_text} + ">\n"), std::string::npos) << line;
+    const auto v3 = logged([] { util::LogError()("<") (*bob3_)(">").Flush(); });
+    EXPECT_NE(v3.find("<" + bob3_->asBase58() + ">\n"), std::string::npos) << v3;
+    const auto blank = logged([] { util::LogError()("blank <")(PaymentCode{})(">").Flush(); });
+    EXPECT_NE(blank.find("blank <>\n"), std::string::npos) << blank;
+    EXPECT_EQ(logged([] { util::LogInsane()(*alice_).Flush(); }), "");
 }
 
 TEST_F(PaymentCodes, RecordRoundTripDropsOnlyTheBitmessageFlag)
