@@ -285,4 +285,11 @@ auto Amount(std::string_view text, bool whole_units) noexcept(false) -> base::Am
 
     return base::Amount{new base::AmountPrivate{std::move(value)}};
 }
+
+auto StoredAmount(std::string_view text) noexcept(false) -> base::Amount
+{
+    if (text.empty()) { return base::Amount{}; }
+
+    return Amount(text, false);
+}
 } // namespace kessal::factory

@@ -14,4 +14,8 @@ namespace kessal::factory
 /// (R = n × 2^64). Throws std::runtime_error for any other text (empty, "-", blanks, "+", octal or hex
 /// forms) and std::overflow_error beyond 320 bits.
 [[nodiscard]] auto Amount(std::string_view text, bool whole_units) noexcept(false) -> base::Amount;
+/// Reads the raw value from a record the library wrote itself: an empty text is a field that was never set
+/// and reads as zero; any other text must be canonical, as for Amount(text, false). Never for text received
+/// from outside, where a missing value is an error.
+[[nodiscard]] auto StoredAmount(std::string_view text) noexcept(false) -> base::Amount;
 } // namespace kessal::factory

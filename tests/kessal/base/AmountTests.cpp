@@ -115,6 +115,23 @@ TEST(Amount, SerializedReaderTakesCanonicalDecimalOnly)
     EXPECT_THROW((void)kessal::factory::Amount(max_text_, true), std::overflow_error);
 }
 
+// The library's own records leave an amount field empty when it was never set: that reads as zero there, and
+// only there. Everything else in such a record is held to the same canonical form.
+TEST(Amount, StoredRecordsReadAnUnsetFieldAsZero)
+{
+    EXPECT_EQ(kessal::factory::StoredAmount(""), Amount{});
+    EXPECT_EQ(kessal::factory::StoredAmount(one_unit_), Amount{1});
+    EXPECT_EQ(kessal::factory::StoredAmount(std::string{"-"} + one_unit_), Amount{-1});
+    EXPECT_EQ(kessal::factory::StoredAmount("0"), Amount{});
+
+    for (const auto* text : {"-", "-0", "012", "0x10", " ", "1 ", "+1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW((void)kessal::factory::StoredAmount(text), std::runtime_error);
+    }
+
+    EXPECT_THROW((void)kessal::factory::StoredAmount(std::string{max_text_} + "0"), std::overflow_error);
+}
+
 TEST(Amount, ArithmeticUsesTheRightOperandsIntegerPart)
 {
     const auto half = raw("9223372036854775808");
