@@ -226,7 +226,7 @@ auto Paths::GetFilenameSuccess(std::string_view id) noexcept -> std::string
     return legacy_name(id, ".success");
 }
 
-auto Paths::Home(const api::Options& options) noexcept -> path
+auto Paths::Home(const api::Options& options) noexcept(false) -> path
 {
     return PathsPrivate::select_root(options.Home());
 }

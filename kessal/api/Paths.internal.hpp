@@ -48,8 +48,8 @@ public:
 
     /// The root the options select: "vq_home" as given; otherwise $XDG_DATA_HOME/Kessalnet/ when that
     /// variable holds an absolute path, else the home folder's .local/share/Kessalnet/. Without any home
-    /// folder the process ends ("Unable to determine home directory.").
-    [[nodiscard]] static auto Home(const api::Options& options) noexcept -> path;
+    /// folder it throws std::runtime_error ("Unable to determine home directory.") for the caller to report.
+    [[nodiscard]] static auto Home(const api::Options& options) noexcept(false) -> path;
 
     /// Writes base joined with folder, with exactly one separator between them and one at the end.
     static auto AppendFolder(path& out, const path& base, const path& folder) noexcept -> bool;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <source_location>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ auto account_home() noexcept -> std::filesystem::path
 }
 } // namespace
 
-PathsPrivate::PathsPrivate(const path& home) noexcept
+PathsPrivate::PathsPrivate(const path& home) noexcept(false)
     : root_(select_root(home))
 {}
 
@@ -78,7 +79,7 @@ auto PathsPrivate::get_path(std::string_view name, std::int32_t session, bool le
     return out;
 }
 
-auto PathsPrivate::select_root(const path& home) noexcept -> path
+auto PathsPrivate::select_root(const path& home) noexcept(false) -> path
 {
     if (false == home.empty()) { return home; }
 
@@ -92,9 +93,8 @@ auto PathsPrivate::select_root(const path& home) noexcept -> path
 
         if (user.empty()) { user = account_home(); }
 
-        if (user.empty()) {
-            util::LogAbort()(std::source_location::current())("Unable to determine home directory.").Abort();
-        }
+        // No home anywhere is the environment's fault, not the library's: the caller reports it.
+        if (user.empty()) { throw std::runtime_error{"Unable to determine home directory."}; }
 
         out = user / ".local" / "share";
     }
@@ -111,7 +111,7 @@ auto PathsPrivate::select_root(const path& home) noexcept -> path
 
 namespace kessal::factory
 {
-auto Paths(const std::filesystem::path& home) noexcept -> api::internal::Paths
+auto Paths(const std::filesystem::path& home) noexcept(false) -> api::internal::Paths
 {
     return api::internal::Paths{new api::internal::PathsPrivate{home}};
 }

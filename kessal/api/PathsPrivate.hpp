@@ -21,8 +21,9 @@ public:
 
     const path root_;
 
-    /// `home` empty selects the per-user default.
-    [[nodiscard]] static auto select_root(const path& home) noexcept -> path;
+    /// `home` empty selects the per-user default. Throws std::runtime_error ("Unable to determine home
+    /// directory.") when `home` is empty and the process has no home folder.
+    [[nodiscard]] static auto select_root(const path& home) noexcept(false) -> path;
 
     /// A session folder below the root: the name, then "-" and the session number unless `legacy` is set
     /// and the number is 0; ends in a separator.
@@ -31,6 +32,7 @@ public:
     /// The same without the trailing separator, and always with the number.
     [[nodiscard]] auto get_file(std::string_view name, std::int32_t session) const noexcept -> path;
 
-    explicit PathsPrivate(const path& home) noexcept;
+    /// Throws as select_root does.
+    explicit PathsPrivate(const path& home) noexcept(false);
 };
 } // namespace kessal::api::internal

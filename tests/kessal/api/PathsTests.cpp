@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.factory.hpp"
@@ -182,5 +184,42 @@ TEST_F(PathsFixture, TheDataFolderLockHasOneHolder)
     }
 
     EXPECT_TRUE(Paths::Lock{file}.IsHeld());
+}
+
+// A process with no home folder at all (no HOME, no XDG_DATA_HOME, no account record) gets an error it can
+// report instead of an abort. Needs a user id without an account record, so only root can run it.
+TEST_F(PathsFixture, NoHomeFolderIsAnErrorForTheCaller)
+{
+    if (0 != ::getuid()) { GTEST_SKIP() << "needs root to take a user id without an account record"; }
+
+    const auto child = ::fork();
+    ASSERT_NE(child, -1);
+
+    if (0 == child) {
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+
+        if (0 != ::setuid(3'999'999'999u)) { ::_exit(2); }
+
+        try {
+            (void)Paths::Home(kessal::api::Options{});
+            ::_exit(3);
+        } catch (const std::runtime_error& e) {
+            if (std::string_view{e.what()} != "Unable to determine home directory.") { ::_exit(4); }
+        }
+
+        try {
+            (void)kessal::factory::Paths({});
+            ::_exit(5);
+        } catch (const std::runtime_error&) {}
+
+        // A home given by the caller needs no lookup.
+        ::_exit(kessal::factory::Paths("/data/kessal").KessalConfigFilePath().empty() ? 6 : 0);
+    }
+
+    auto status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 } // namespace
