@@ -84,10 +84,10 @@ protected:
     {
         return session_->Crypto().Internal().EllipticProvider(type);
     }
-    static auto derive(EcdsaCurve curve, const Bip32Path& path) -> Bip32Key
+    static auto derive(EcdsaCurve curve, const Bip32Path& path, std::string_view seed = seed1_) -> Bip32Key
     {
         return session_->Crypto().BIP32().DeriveKey(
-            curve, session_->Factory().SecretFromBytes(::test::bytes(seed1_)), path);
+            curve, session_->Factory().SecretFromBytes(::test::bytes(seed)), path);
     }
     static auto path_record(const Bip32Path& path) -> protobuf::HDPath
     {
@@ -103,9 +103,9 @@ protected:
     }
     // The key of vector 1's seed at `path`, made from derived material with `record` as its path.
     static auto node(EcdsaCurve curve, const Bip32Path& path, std::optional<protobuf::HDPath> record = {},
-                     std::uint32_t version = 2) -> key::HD
+                     std::uint32_t version = 2, std::string_view seed = seed1_) -> key::HD
     {
-        const auto [prv, code, pub, full, parent] = derive(curve, path);
+        const auto [prv, code, pub, full, parent] = derive(curve, path, seed);
         const auto p = record.value_or(path_record(full));
 
         if (EcdsaCurve::ed25519 == curve) {
@@ -171,6 +171,42 @@ TEST_F(HDKey, ChildKeysFollowThePublishedChain)
 
     // The master key's fingerprint is the published parent fingerprint of m/0'.
     EXPECT_EQ(hd(chain_keys_[0]).Fingerprint(), 0x3442193eu);
+}
+
+// The chains of vectors 2 and 3 too, from their master keys one ChildKey at a time: vector 2 runs through the
+// largest indices, and vector 3's master private key begins with a zero byte that the keys must keep.
+TEST_F(HDKey, ChildKeysFollowTheOtherPublishedChains)
+{
+    for (const auto seed : {bip32::seed2_, bip32::seed3_}) {
+        auto key = key::HD{key::HD::Blank()};
+
+        for (const auto& n : bip32::vectors_) {
+            if (n.seed != seed) { continue; }
+
+            SCOPED_TRACE(n.xprv);
+            const auto parent = key;
+            key = n.path.empty() ? node(EcdsaCurve::secp256k1, {}, std::nullopt, 2, seed)
+                                 : parent.ChildKey(n.path.back(), right());
+            ASSERT_TRUE(key.IsValid());
+            EXPECT_EQ(xprv(key, right()), n.xprv);
+            EXPECT_EQ(xpub(key), n.xpub);
+            EXPECT_EQ(hd(key).Depth(), static_cast<int>(n.path.size()));
+
+            if (false == n.path.empty()) { EXPECT_EQ(key.Parent(), hd(parent).Fingerprint()); }
+        }
+
+        EXPECT_TRUE(key.IsValid());
+    }
+
+    // Vector 3's zero byte survives a trip through the key's record.
+    const auto master = node(EcdsaCurve::secp256k1, {}, std::nullopt, 2, bip32::seed3_);
+    const auto& expected = std::get<0>(derive(EcdsaCurve::secp256k1, {}, bip32::seed3_));
+    ASSERT_EQ(expected.Bytes().size(), 32u);
+    ASSERT_EQ(expected.Bytes().front(), '\0');
+    const key::HD restored = factory::Secp256k1Key(session_->Self(), ecdsa(), serialize(master));
+    ASSERT_TRUE(restored.IsValid());
+    EXPECT_EQ(xprv(restored, right()), bip32::vectors_[12].xprv);
+    EXPECT_EQ(restored.PublicKey(), master.PublicKey());
 }
 
 // A key restored from its record keeps its path, parent and encrypted chain code; once a password unlocks it,
