@@ -306,14 +306,27 @@ TEST(Options, CopiesAreDeepAndMovesLeaveNothingBehind)
         "assertion failure");
 }
 
-TEST(Options, TheOptionTable)
+// The help a host prints is the table the command line is read with: every option the parser takes is shown
+// there with a description, and a name the table lacks is dropped like any unknown option.
+TEST(Options, HelpDescribesEveryOptionTheCommandLineTakes)
 {
     const auto& args = kessal::api::OptionsPrivate::Parser::Args();
     auto printed = std::ostringstream{};
     printed << args;
+    const auto help = printed.str();
 
-    EXPECT_EQ(args.options().size(), 37u);
-    EXPECT_NE(printed.str().find("libkessal options"), std::string::npos);
+    EXPECT_NE(help.find("libkessal options"), std::string::npos);
+    ASSERT_FALSE(args.options().empty());
+
+    for (const auto& option : args.options()) {
+        const auto& name = option->long_name();
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(option->description().empty());
+        EXPECT_NE(help.find("--" + name), std::string::npos);
+        EXPECT_NE(help.find(option->description().substr(0, option->description().find('\n'))),
+                  std::string::npos);
+    }
+
     EXPECT_EQ(args.find("thread_pool_cap", false).description(),
               "Maximum number of threads allowed in any thread pool");
     EXPECT_EQ(args.find("blockchain_profile", false).description(),
@@ -321,5 +334,6 @@ TEST(Options, TheOptionTable)
               "(downloads complete "
               "blockchain)");
     EXPECT_EQ(args.find_nothrow("notary_inproc", false), nullptr);
+    EXPECT_EQ(parse({"--notary_inproc", "true", "--log_level", "3"}).LogLevel(), 3);
 }
 } // namespace

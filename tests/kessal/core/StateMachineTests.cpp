@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -168,10 +169,17 @@ TEST(StateMachine, DestructionWaitsForTheRunningCall)
     probe.hold(true);
     ASSERT_TRUE(machine->Trigger());
     ASSERT_TRUE(probe.wait_inside());
-    auto destroyed = std::async(std::launch::async, [&] { machine.reset(); });
+    auto released = std::atomic<bool>{false};
+    // The destroying thread reports whether the call had been let go when destruction returned.
+    auto destroyed = std::async(std::launch::async, [&] {
+        machine.reset();
+
+        return released.load();
+    });
     EXPECT_EQ(std::future_status::timeout, destroyed.wait_for(50ms));
+    released = true;
     probe.hold(false);
-    destroyed.get();
+    EXPECT_TRUE(destroyed.get());
     EXPECT_EQ(probe.calls(), 1);
 }
 } // namespace

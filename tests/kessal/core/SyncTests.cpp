@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <thread>
@@ -44,8 +46,15 @@ TEST(Gatekeeper, ShutdownWaitsForEveryAdmittedTicket)
         EXPECT_FALSE(*tickets.back()); // admitted
     }
 
-    auto first = std::async(std::launch::async, [&] { gate.shutdown(); });
-    auto second = std::async(std::launch::async, [&] { gate.shutdown(); });
+    auto all_back = std::atomic<bool>{false};
+    // Each closer reports whether every admitted ticket was back when its shutdown returned.
+    const auto closer = [&] {
+        gate.shutdown();
+
+        return all_back.load();
+    };
+    auto first = std::async(std::launch::async, closer);
+    auto second = std::async(std::launch::async, closer);
 
     // Closing: new tickets are refused while the admitted ones are still out.
     while (false == static_cast<bool>(gate.get())) {
@@ -57,9 +66,10 @@ TEST(Gatekeeper, ShutdownWaitsForEveryAdmittedTicket)
     EXPECT_EQ(std::future_status::timeout, first.wait_for(50ms));
     EXPECT_EQ(std::future_status::timeout, second.wait_for(0ms));
 
+    all_back = true;
     tickets[2].reset();
-    first.get();
-    second.get();
+    EXPECT_TRUE(first.get());
+    EXPECT_TRUE(second.get());
 
     const auto late = gate.get();
     EXPECT_TRUE(late); // refused
@@ -116,7 +126,9 @@ TEST(JobCounter, CountsJobsAndWaitsForThemAtDestruction)
     }
 }
 
-TEST(ThreadSizing, PoolsFollowTheJobLimit)
+// One cap sizes every pool: each pool takes its share of the jobs, never none, and a cap above the hardware
+// changes nothing.
+TEST(ThreadSizing, OneCapSizesEveryPool)
 {
     using kessal::internal::max_jobs;
     EXPECT_EQ(12u, max_jobs(12u, 0u));
@@ -124,21 +136,36 @@ TEST(ThreadSizing, PoolsFollowTheJobLimit)
     EXPECT_EQ(4u, max_jobs(12u, 4u));
     EXPECT_EQ(1u, max_jobs(0u, 0u));
 
-    const auto previous = kessal::SetJobCap(12u);
-    const auto hardware = std::max(1u, std::thread::hardware_concurrency());
-    const auto jobs = std::min(12u, hardware);
-    EXPECT_EQ(jobs, kessal::MaxJobs());
-    EXPECT_EQ(std::max(1u, jobs / 8u), kessal::actor_thread_allocation());
-    EXPECT_EQ(std::max(1u, jobs / 16u), kessal::libzmq_thread_allocation());
-    EXPECT_EQ(std::max(1u, 3u * jobs / 4u), kessal::thread_pool_size());
+    const auto hardware = std::thread::hardware_concurrency();
+    const auto previous = kessal::SetJobCap(0u);
+    const auto uncapped = kessal::MaxJobs();
+    const struct
+    {
+        std::uint32_t cap;
+        std::uint32_t actors;
+        std::uint32_t zmq;
+        std::uint32_t pool;
+    } rows[] = {
+        {1, 1, 1, 1},   {2, 1, 1, 1},   {3, 1, 1, 2},   {4, 1, 1, 3},   {8, 1, 1, 6},
+        {15, 1, 1, 11}, {16, 2, 1, 12}, {32, 4, 2, 24}, {64, 8, 4, 48}, {100, 12, 6, 75},
+    };
 
-    // The cap is read afresh on every call.
-    kessal::SetJobCap(1u);
-    EXPECT_EQ(1u, kessal::MaxJobs());
-    EXPECT_EQ(1u, kessal::actor_thread_allocation());
-    EXPECT_EQ(1u, kessal::libzmq_thread_allocation());
-    EXPECT_EQ(1u, kessal::thread_pool_size());
-    EXPECT_EQ(1u, kessal::ParallelJobs());
-    EXPECT_EQ(1u, kessal::SetJobCap(previous));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cap);
+        kessal::SetJobCap(row.cap);
+        EXPECT_EQ(1u, kessal::ParallelJobs());
+
+        if (row.cap > std::max(1u, hardware)) {
+            EXPECT_EQ(uncapped, kessal::MaxJobs());
+            continue;
+        }
+
+        EXPECT_EQ(row.cap, kessal::MaxJobs());
+        EXPECT_EQ(row.actors, kessal::actor_thread_allocation());
+        EXPECT_EQ(row.zmq, kessal::libzmq_thread_allocation());
+        EXPECT_EQ(row.pool, kessal::thread_pool_size());
+    }
+
+    kessal::SetJobCap(previous);
 }
 } // namespace

@@ -35,46 +35,43 @@ auto every_value() -> std::vector<Unit>
     return out;
 }
 
-TEST(DisplayRegistry, TableHasEveryDefinitionOfEachKind)
+// Every unit with a definition of its own can be shown and typed in each of its scales: one of a scale reads
+// as a positive amount, and what a scale shows reads back to the same amount in that scale. The atomic scale
+// counts base units, so one of it is the smallest amount.
+TEST(DisplayRegistry, EveryDefinitionShowsAndReadsBackInEachScale)
 {
-    auto definitions = 0;
-    auto two_scale = 0;
-    auto one_scale = 0;
-    auto with_suffix = 0;
-    auto decimals = std::map<int, int>{};
+    auto defined = 0;
 
     for (const auto unit : every_value()) {
         const auto& definition = GetDefinition(unit);
 
         if (&definition == &UnityDefinition()) { continue; }
 
-        ++definitions;
-        const auto first = definition.Scale(0);
+        ++defined;
+        SCOPED_TRACE(static_cast<std::uint32_t>(unit));
+        ASSERT_LT(definition.DefaultScale(), definition.ScaleCount());
+        ASSERT_LT(definition.AtomicScale(), definition.ScaleCount());
+        EXPECT_FALSE(definition.ShortName().empty());
+        EXPECT_EQ(definition.Import("1", definition.AtomicScale()), Amount{1});
 
-        if ((2u == definition.ScaleCount()) && ("atomic" == definition.ScaleName(1))) {
-            ++two_scale;
-            ++decimals[first.DefaultMaxDecimals().value_or(255)];
-            with_suffix += first.Suffix().empty() ? 0 : 1;
-            EXPECT_EQ(definition.Scale(1).Ratios()[0], (kessal::display::Ratio{10, 0}));
-        } else if ((1u == definition.ScaleCount()) && (Unit::Regtest != unit)) {
-            ++one_scale;
-            EXPECT_EQ(first.Ratios()[0], (kessal::display::Ratio{10, 0}));
-            EXPECT_EQ(definition.ScaleName(0), definition.ShortName());
+        for (auto scale = 0u; scale < definition.ScaleCount(); ++scale) {
+            SCOPED_TRACE(scale);
+            const auto one = definition.Import("1", scale);
+            ASSERT_TRUE(one.has_value());
+            EXPECT_GE(*one, Amount{1});
+
+            for (const auto& amount : {*one, *one * 1234567, Amount{1}}) {
+                const auto shown = definition.Format(amount, scale);
+                EXPECT_FALSE(shown.empty());
+
+                if (amount < *one) { continue; } // fractions may be rounded to the scale's decimals
+
+                EXPECT_EQ(definition.Import(shown, scale), amount) << shown;
+            }
         }
-
-        EXPECT_LT(definition.DefaultScale(), definition.ScaleCount());
-        EXPECT_LT(definition.AtomicScale(), definition.ScaleCount());
     }
 
-    EXPECT_EQ(definitions, 1901);
-    EXPECT_EQ(two_scale, 1846);
-    EXPECT_EQ(one_scale, 23);
-    EXPECT_EQ(definitions - two_scale - one_scale, 32);
-    EXPECT_EQ(with_suffix, 80);
-    const auto expected =
-        std::map<int, int>{{2, 14}, {3, 6},  {4, 41}, {5, 6},  {6, 46},    {7, 5},  {8, 153}, {9, 58},
-                           {10, 6}, {12, 1}, {15, 5}, {16, 8}, {18, 1493}, {19, 2}, {24, 2}};
-    EXPECT_EQ(decimals, expected);
+    EXPECT_LT(0, defined);
 }
 
 TEST(DisplayRegistry, UnitsWithoutDefinitionGetTheUnityDefinition)

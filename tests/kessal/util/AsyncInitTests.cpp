@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 
@@ -16,15 +17,23 @@ class Service final : public kessal::util::AsyncInit
 TEST(AsyncInit, ReadersWaitUntilInitialisationFinishes)
 {
     auto service = Service{};
-    auto first = std::async(std::launch::async, [&] { service.wait_for_init(); });
-    auto second = std::async(std::launch::async, [&] { service.wait_for_init(); });
+    auto finishing = std::atomic<bool>{false};
+    // Each reader reports whether initialisation had begun to finish when its wait returned, so a wait that
+    // returns too early fails however slowly this machine runs.
+    const auto reader = [&] {
+        service.wait_for_init();
 
-    // Neither may return before init_is_finished(); a short bound keeps the test fast.
+        return finishing.load();
+    };
+    auto first = std::async(std::launch::async, reader);
+    auto second = std::async(std::launch::async, reader);
+
     EXPECT_EQ(first.wait_for(20ms), std::future_status::timeout);
     EXPECT_EQ(second.wait_for(0ms), std::future_status::timeout);
+    finishing = true;
     service.init_is_finished();
-    first.get();
-    second.get();
+    EXPECT_TRUE(first.get());
+    EXPECT_TRUE(second.get());
     service.wait_for_init();
     service.wait_for_init();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -15,11 +16,18 @@ TEST(Singleton, OneHolderAtATime)
 {
     auto token = kessal::util::Singleton::Factory();
     auto first = std::optional<kessal::util::Singleton::Handle>{token->lock()};
-    auto second = std::async(std::launch::async, [&] { auto handle = token->lock(); });
+    auto released = std::atomic<bool>{false};
+    // The second holder reports whether the first had let go when it got its handle.
+    auto second = std::async(std::launch::async, [&] {
+        auto handle = token->lock();
+
+        return released.load();
+    });
 
     EXPECT_EQ(second.wait_for(20ms), std::future_status::timeout);
+    released = true;
     first.reset();
-    second.get();
+    EXPECT_TRUE(second.get());
 
     // A handle keeps its token alive after the last other owner lets go.
     auto handle = std::optional<kessal::util::Singleton::Handle>{token->lock()};

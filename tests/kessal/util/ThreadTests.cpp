@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <memory_resource>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kessal/util/Thread.hpp"
@@ -89,9 +93,43 @@ TEST(DetachedJob, RunsOnAnEightMebibyteStackNamedVqBackground)
     EXPECT_LT(kessal::util::alloc::ThreadPool::buffer_size_, upstream.allocated_.load());
 }
 
-TEST(DetachedJob, AnEmptyJobIsHarmless)
+auto threads_of_this_process() -> std::size_t
 {
+    auto out = std::size_t{};
+
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator{"/proc/self/task"}) {
+        ++out;
+    }
+
+    return out;
+}
+
+// Waits, for a bounded time, until the process has `count` threads again.
+auto threads_return_to(std::size_t count) -> bool
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+
+    while (std::chrono::steady_clock::now() < limit) {
+        if (threads_of_this_process() == count) { return true; }
+
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+
+    return false;
+}
+
+// A job with nothing to run, and a job that throws, each end their thread and leave the process running.
+TEST(DetachedJob, EmptyAndFailingJobsEndTheirThread)
+{
+    const auto before = threads_of_this_process();
+
     kessal::util::run_job_detached({});
-    SUCCEED();
+    EXPECT_TRUE(threads_return_to(before));
+
+    kessal::util::run_job_detached([](kessal::util::alloc::Strategy) { throw std::runtime_error{"failed"}; });
+    EXPECT_TRUE(threads_return_to(before));
+
+    kessal::util::run_job_detached([](kessal::util::alloc::Strategy) { throw 5; });
+    EXPECT_TRUE(threads_return_to(before));
 }
 } // namespace
