@@ -16,6 +16,7 @@
 #include "kessal/crypto/Secp256k1.factory.hpp"
 #include "kessal/crypto/Secp256k1.hpp"
 #include "kessal/crypto/SymmetricProvider.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
 
@@ -47,11 +48,6 @@ auto blank_symmetric_source() noexcept -> const kessal::crypto::blank::Symmetric
     static const auto blank = kessal::crypto::blank::SymmetricProvider{};
 
     return blank;
-}
-
-auto abort_on_broken_invariant() noexcept -> void
-{
-    util::LogAbort()(std::source_location::current())("assertion failure").Abort();
 }
 
 auto prepare_openssl() noexcept -> util::alloc::Default
@@ -109,7 +105,7 @@ auto Crypto::AsymmetricProvider(Algorithm type) const noexcept -> const kessal::
 
 auto Crypto::Config() const noexcept -> const crypto::Config&
 {
-    if (false == bool(config_)) { abort_on_broken_invariant(); }
+    if (false == bool(config_)) { util::broken_invariant("the crypto service is initialised"); }
 
     return *config_;
 }
@@ -123,7 +119,7 @@ auto Crypto::EllipticProvider(Algorithm type) const noexcept -> const kessal::cr
 
 auto Crypto::Encode() const noexcept -> const crypto::Encode&
 {
-    if (false == bool(encode_)) { abort_on_broken_invariant(); }
+    if (false == bool(encode_)) { util::broken_invariant("the crypto service is initialised"); }
 
     return *encode_;
 }
@@ -139,7 +135,7 @@ auto Crypto::Init(const std::shared_ptr<const api::internal::Factory>& factory) 
 
 auto Crypto::init_libsecp256k1() noexcept -> void
 {
-    if (false == bool(secp256k1_)) { abort_on_broken_invariant(); }
+    if (false == bool(secp256k1_)) { util::broken_invariant("the crypto service is initialised"); }
 
     // The seeding runs once per process; a second facade finds it done.
     secp256k1_->Init();

@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "kessal/api/Factory.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api::internal
@@ -18,7 +19,7 @@ namespace kessal::api
 Factory::Factory(internal::Factory* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Factory::Data() const noexcept -> base::ByteArray

@@ -10,6 +10,7 @@
 
 #include "kessal/api/OptionsPrivate.hpp"
 #include "kessal/core/Thread.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -53,7 +54,7 @@ Options::Options(const Options& rhs)
 Options::Options(Options&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Options::AddBlockchainNativePeer(blockchain::Type chain, std::string_view address) -> Options&

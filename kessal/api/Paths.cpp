@@ -9,6 +9,7 @@
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.internal.hpp"
 #include "kessal/api/PathsPrivate.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api::internal
@@ -55,7 +56,7 @@ auto legacy_name(std::int64_t id, std::string_view extension) noexcept -> std::s
 Paths::Paths(PathsPrivate* imp) noexcept
     : imp_(imp)
 {
-    if (!imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Paths::Paths(Paths&& rhs) noexcept = default;

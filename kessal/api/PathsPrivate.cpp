@@ -13,6 +13,7 @@
 
 #include "kessal/api/Paths.factory.hpp"
 #include "kessal/api/Paths.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api::internal
@@ -73,7 +74,7 @@ auto PathsPrivate::get_path(std::string_view name, std::int32_t session, bool le
     auto out = path{};
 
     if (false == Paths::AppendFolder(out, root_, folder)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a session folder joins the data folder");
     }
 
     return out;
@@ -102,7 +103,7 @@ auto PathsPrivate::select_root(const path& home) noexcept(false) -> path
     auto root = path{};
 
     if (false == Paths::AppendFolder(root, out, path{data_folder_name_})) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the data folder joins its parent");
     }
 
     return root;

@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "kessal/api/Session.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -10,7 +11,7 @@ namespace kessal::api
 Session::Session(const internal::Session* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Session::Crypto() const noexcept -> const session::Crypto&

@@ -2,6 +2,7 @@
 
 #include <source_location>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -34,21 +35,21 @@ class Session
 public:
     [[nodiscard]] virtual auto Crypto() const noexcept -> const api::session::Crypto&
     {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a session that offers this service overrides it");
     }
     [[nodiscard]] virtual auto Factory() const noexcept -> const api::session::Factory&
     {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a session that offers this service overrides it");
     }
     /// The session's storage facade.
     [[nodiscard]] virtual auto Storage() const noexcept -> const api::session::Storage&
     {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a session that offers this service overrides it");
     }
     /// The session's wallet of nyms, contracts and credentials.
     [[nodiscard]] virtual auto Wallet() const noexcept -> const api::session::Wallet&
     {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a session that offers this service overrides it");
     }
     /// Null when no callback is installed.
     [[nodiscard]] virtual auto GetInternalPasswordCallback() const noexcept -> PasswordCallback

@@ -5,6 +5,7 @@
 
 #include "kessal/api/Settings.internal.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -12,7 +13,7 @@ namespace kessal::api
 Settings::Settings(std::unique_ptr<internal::Settings> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (!imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Settings::Internal() noexcept -> internal::Settings&

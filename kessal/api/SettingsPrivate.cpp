@@ -21,6 +21,7 @@
 #include "kessal/api/Settings.factory.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
 
@@ -44,8 +45,7 @@ using Location = std::source_location;
 // Broken invariants of the caller: an empty section, key or comment.
 [[noreturn]] auto invariant(const char* text, const Location& location = Location::current()) noexcept -> void
 {
-    util::LogError()(location)(text).Flush();
-    util::LogAbort()(location)("assertion failure").Abort();
+    util::broken_invariant(text, location);
 }
 
 auto text(const vqx::String& in) noexcept -> std::string_view
@@ -254,7 +254,7 @@ auto SettingsPrivate::CheckSet_bool(const String& section, const String& key, bo
     const auto ok = Set_bool(section, key, def, changed, comment);
 
     if (ok) {
-        if (false == changed) { invariant("assertion failure"); }
+        if (false == changed) { invariant("setting a missing value changes the document"); }
 
         out = def;
         newly = true;
@@ -288,7 +288,7 @@ auto SettingsPrivate::CheckSet_long(const String& section, const String& key, st
     const auto ok = Set_long(section, key, def, changed, comment);
 
     if (ok) {
-        if (false == changed) { invariant("assertion failure"); }
+        if (false == changed) { invariant("setting a missing value changes the document"); }
 
         out = def;
         newly = true;
@@ -336,7 +336,7 @@ auto SettingsPrivate::CheckSet_str(const String& section, const String& key, con
     const auto ok = set_str(text(section), text(key), text(def), changed, text(comment));
 
     if (ok && def.Exists()) {
-        if (false == changed) { invariant("assertion failure"); }
+        if (false == changed) { invariant("setting a missing value changes the document"); }
 
         newly = true;
     }
@@ -478,7 +478,7 @@ auto SettingsPrivate::load() -> bool
 
     if (false == document_->IsEmpty()) {
         util::LogError()(Location::current())("p_Settings is not empty!").Flush();
-        util::LogAbort()(Location::current())("assertion failure").Abort();
+        util::broken_invariant("the settings document is empty before it is loaded");
     }
 
     auto ec = std::error_code{};
@@ -705,7 +705,7 @@ auto SettingsPrivate::set_str(std::string_view section, std::string_view key, st
         changed = had_value;
     } else {
         if ((false == check_str(section, key, stored)) || (stored != value)) {
-            invariant("assertion failure");
+            invariant("the stored value reads back as written");
         }
 
         changed = true;

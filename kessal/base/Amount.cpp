@@ -10,6 +10,7 @@
 #include "kessal/core/Hex.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::base
@@ -62,7 +63,7 @@ Amount::Amount(double value) noexcept(false)
 Amount::Amount(AmountPrivate* imp) noexcept
     : imp_(imp)
 {
-    if (!imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Amount::Amount(const Amount& rhs) noexcept(false)

@@ -6,6 +6,7 @@
 
 #include "kessal/base/ByteArrayPrivate.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -21,7 +22,7 @@ auto make_private(ByteArray::allocator_type alloc) -> ByteArrayPrivate*
 auto adopt(std::unique_ptr<ByteArrayPrivate, util::pmr::Deleter>& imp, ByteArray::allocator_type alloc)
     -> ByteArrayPrivate*
 {
-    if (!imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp) { util::broken_invariant("an implementation is given"); }
 
     return util::pmr::accept_unique(imp, alloc).release();
 }
@@ -274,7 +275,7 @@ auto ByteArray::size() const -> std::size_t
 auto ByteArray::swap(ByteArray& rhs) noexcept -> void
 {
     if (false == util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("both sides use the same memory resource");
     }
 
     std::swap(imp_, rhs.imp_);

@@ -6,6 +6,7 @@
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/SecretPrivate.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/Secure.hpp"
 #include "kessal/util/pmr/Construct.hpp"
@@ -14,12 +15,6 @@ namespace kessal::base
 {
 namespace
 {
-[[noreturn]] auto
-assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto make_secret(Secret::Mode mode) -> std::unique_ptr<SecretPrivate, util::pmr::Deleter>
 {
     return std::unique_ptr<SecretPrivate, util::pmr::Deleter>{
@@ -30,7 +25,7 @@ auto make_secret(Secret::Mode mode) -> std::unique_ptr<SecretPrivate, util::pmr:
 Secret::Secret(std::unique_ptr<SecretPrivate, util::pmr::Deleter> imp)
     : imp_(imp.release())
 {
-    if (nullptr == imp_) { assertion_failure(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Secret::Secret(const Secret& rhs)
@@ -40,7 +35,7 @@ Secret::Secret(const Secret& rhs)
 Secret::Secret(Secret&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
 {
-    if (nullptr == imp_) { assertion_failure(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Secret::operator=(const Secret& rhs) -> Secret&
@@ -58,7 +53,7 @@ auto Secret::operator=(const Secret& rhs) -> Secret&
 auto Secret::operator=(Secret&& rhs) noexcept -> Secret&
 {
     if (this != &rhs) {
-        if (nullptr == rhs.imp_) { assertion_failure(); }
+        if (nullptr == rhs.imp_) { util::broken_invariant("the other handle holds its implementation"); }
 
         util::pmr::Deleter{}(std::exchange(imp_, std::exchange(rhs.imp_, nullptr)));
     }
@@ -78,7 +73,7 @@ auto Secret::Blank(Mode mode) -> Secret
 auto Secret::imp() const noexcept -> SecretPrivate&
 {
     // Every use of a moved-from secret but destruction and move assignment is a broken invariant.
-    if (nullptr == imp_) { assertion_failure(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 
     return *imp_;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -28,7 +29,7 @@ SecretPrivate::SecretPrivate(const SecretPrivate& rhs, allocator_type alloc)
 
 auto SecretPrivate::assign(const void* data, std::size_t size, std::size_t total) -> void
 {
-    if (total < size) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (total < size) { util::broken_invariant("the secret's store holds what is copied into it"); }
 
     const auto* source = static_cast<const std::byte*>(data);
     const auto* store = data_.data();

@@ -10,19 +10,11 @@
 #include "kessal/identifier/Notary.hpp"
 #include "kessal/identifier/UnitDefinition.hpp"
 #include "kessal/protobuf/Write.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::base::internal
 {
-namespace
-{
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-} // namespace
-
 template <typename IDType>
 Signable<IDType>::Signable(const api::Session& api, identity::Nym signer, VersionNumber version,
                            std::string_view terms, std::string_view alias,
@@ -77,7 +69,7 @@ auto Signable<IDType>::add_signatures(Signatures signatures) noexcept -> void
     try {
         signatures_.set_value(std::move(signatures));
     } catch (...) {
-        broken();
+        util::broken_invariant("the signatures are set once");
     }
 }
 
@@ -145,7 +137,9 @@ auto Signable<IDType>::has_signatures() const noexcept -> bool
 template <typename IDType>
 auto Signable<IDType>::ID() const noexcept -> const IDType&
 {
-    if (false == calculated_.IsReady()) { broken(); }
+    if (false == calculated_.IsReady()) {
+        util::broken_invariant("the identifier is calculated before it is read");
+    }
 
     return calculated_.get().id_;
 }
@@ -165,7 +159,9 @@ auto Signable<IDType>::init_serialized() noexcept(false) -> void
 template <typename IDType>
 auto Signable<IDType>::Name() const noexcept -> std::string_view
 {
-    if (false == calculated_.IsReady()) { broken(); }
+    if (false == calculated_.IsReady()) {
+        util::broken_invariant("the identifier is calculated before it is read");
+    }
 
     return calculated_.get().name_;
 }
@@ -193,7 +189,9 @@ auto Signable<IDType>::SetAlias(std::string_view alias) noexcept -> bool
 template <typename IDType>
 auto Signable<IDType>::signatures() const noexcept -> std::span<const contract::Signature>
 {
-    if (false == signatures_.IsReady()) { broken(); }
+    if (false == signatures_.IsReady()) {
+        util::broken_invariant("the signatures are set before they are read");
+    }
 
     return signatures_.get();
 }

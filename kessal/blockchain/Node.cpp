@@ -9,6 +9,7 @@
 #include "kessal/blockchain/node/HeaderOracle.hpp"
 #include "kessal/blockchain/node/Mempool.hpp"
 #include "kessal/blockchain/node/Wallet.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
@@ -36,7 +37,7 @@ auto Node::get_deleter() noexcept -> delete_function
 auto Node::Self() noexcept -> blockchain::Node&
 {
     if (false == self_.has_value()) {
-        util::pmr::internal::assertion_failure(std::source_location::current());
+        util::broken_invariant("the node is initialised", std::source_location::current());
     }
 
     return *self_;

@@ -8,6 +8,7 @@
 #include <source_location>
 
 #include "kessal/core/Thread.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal
@@ -121,9 +122,7 @@ auto JobCounter::Allocate(int limit) noexcept(false) -> Outstanding
         const auto id = ++imp_->counter_;
         auto [i, added] = imp_->map_.try_emplace(id, 0);
 
-        if (false == added) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-        }
+        if (false == added) { util::broken_invariant("a new job identifier is not in use"); }
 
         return std::make_pair(id, &i->second);
     }();

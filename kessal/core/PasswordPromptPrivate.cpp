@@ -5,6 +5,7 @@
 
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -58,7 +59,7 @@ PasswordPromptPrivate::~PasswordPromptPrivate() = default;
 PasswordPrompt::PasswordPrompt(PasswordPromptPrivate* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 PasswordPrompt::PasswordPrompt(const PasswordPrompt& rhs, allocator_type alloc) noexcept(false)
@@ -68,7 +69,7 @@ PasswordPrompt::PasswordPrompt(const PasswordPrompt& rhs, allocator_type alloc) 
 PasswordPrompt::PasswordPrompt(PasswordPrompt&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto PasswordPrompt::GetDisplayString() const noexcept -> std::string_view

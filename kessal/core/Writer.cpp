@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kessal/core/WriterPrivate.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal
@@ -24,7 +25,7 @@ Writer::Writer() noexcept(false)
 Writer::Writer(std::unique_ptr<WriterPrivate, util::pmr::Deleter> imp, allocator_type alloc) noexcept(false)
     : Writer({}, {}, {}, alloc)
 {
-    if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp) { util::broken_invariant("an implementation is given"); }
 
     this->imp().swap(*imp);
 }

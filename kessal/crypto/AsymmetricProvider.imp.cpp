@@ -16,6 +16,7 @@ extern "C" {
 #include "kessal/crypto/Parameters.hpp"
 #include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
 
@@ -24,9 +25,7 @@ namespace kessal::crypto::implementation
 AsymmetricProvider::AsymmetricProvider() noexcept
     : factory_()
 {
-    if (0 > ::sodium_init()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (0 > ::sodium_init()) { util::broken_invariant("libsodium initialises"); }
 }
 
 auto AsymmetricProvider::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void

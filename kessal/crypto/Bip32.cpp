@@ -10,6 +10,7 @@
 #include "kessal/crypto/Bip32.internal.hpp"
 #include "kessal/crypto/asymmetric/key/HDPrivate.hpp"
 #include "kessal/protobuf/HDPath.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::internal
@@ -64,9 +65,7 @@ auto Bip32::DerivePublicKey(const asymmetric::key::HDPrivate& parent, std::span<
 
 auto Bip32::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void
 {
-    if (false == bool(factory)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == bool(factory)) { util::broken_invariant("the BIP-32 service has the library factory"); }
 }
 } // namespace kessal::crypto::internal
 
@@ -99,9 +98,7 @@ auto Print(const protobuf::HDPath& path, bool showSeed) -> std::string
 Bip32::Bip32(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (false == bool(imp_)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == bool(imp_)) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Bip32::Bip32(Bip32&&) noexcept = default;

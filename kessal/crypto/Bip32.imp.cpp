@@ -21,6 +21,7 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto
@@ -41,12 +42,6 @@ auto fail(const char* text, const std::source_location& location = std::source_l
     util::LogError()(location)(text).Flush();
 
     return false;
-}
-
-auto abort_on_broken_invariant(
-    const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
 }
 
 // The curve's provider of root public keys.
@@ -315,7 +310,7 @@ auto Bip32::Imp::hmac(HDNode& node) const noexcept -> bool
 
 auto Bip32::Imp::Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void
 {
-    if (false == bool(factory)) { abort_on_broken_invariant(); }
+    if (false == bool(factory)) { util::broken_invariant("the BIP-32 service has the library factory"); }
 
     std::call_once(init_, [&] {
         factory_ = factory;
@@ -351,7 +346,7 @@ auto Bip32::Imp::root_node(EcdsaCurve curve, std::string_view entropy, Writer&& 
         return fail("Failed to instantiate root node");
     }
 
-    if (HDNode::hash_size_ != hash.size()) { abort_on_broken_invariant(); }
+    if (HDNode::hash_size_ != hash.size()) { util::broken_invariant("HMAC-SHA512 gives 64 bytes"); }
 
     const auto bytes = hash.Bytes();
     std::memcpy(key.data(), bytes.data(), HDNode::key_size_);
@@ -367,7 +362,9 @@ auto Bip32::Imp::root_node(EcdsaCurve curve, std::string_view entropy, Writer&& 
 
 auto Bip32::Imp::SeedID(std::string_view preimage) const noexcept -> identifier::HDSeed
 {
-    if (false == bool(factory_.lock())) { abort_on_broken_invariant(); }
+    if (false == bool(factory_.lock())) {
+        util::broken_invariant("the library factory outlives the BIP-32 service");
+    }
 
     return identifier::SeedIDFromPreimage(preimage);
 }

@@ -36,6 +36,7 @@
 #include "kessal/protobuf/TaggedKey.pb.h"
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/protobuf/syntax/Check.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -265,9 +266,7 @@ auto Envelope::Seal(const Recipients& recipients, std::string_view plaintext,
     auto list = Nyms{};
 
     for (const auto& nym : recipients) {
-        if (false == nym.IsValid()) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-        }
+        if (false == nym.IsValid()) { util::broken_invariant("every recipient nym is valid"); }
 
         list.emplace_back(&nym);
     }

@@ -10,6 +10,7 @@
 #include "kessal/protobuf/ContactData.pb.h"
 #include "kessal/protobuf/VerificationSet.pb.h"
 #include "kessal/util/ConstantMap.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto
@@ -41,9 +42,7 @@ auto blank_keypair() noexcept -> std::unique_ptr<key::Keypair>
 {
     auto out = factory::Keypair();
 
-    if (false == static_cast<bool>(out)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == static_cast<bool>(out)) { util::broken_invariant("the blank key pair is made"); }
 
     return out;
 }

@@ -20,6 +20,7 @@ extern "C" {
 #include "kessal/crypto/Secp256k1.factory.hpp"
 #include "kessal/crypto/hasher/Basic.hpp"
 #include "kessal/crypto/hasher/Streaming.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::factory
@@ -98,9 +99,7 @@ Secp256k1::Secp256k1(const api::Crypto& crypto, const api::crypto::Util& util) n
     , context_(::secp256k1_context_create(SECP256K1_CONTEXT_NONE))
     , initialized_()
 {
-    if (nullptr == context_) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (nullptr == context_) { util::broken_invariant("the secp256k1 context exists"); }
 
     ::secp256k1_context_set_illegal_callback(context_, illegal_argument, nullptr);
 }
@@ -130,7 +129,7 @@ auto Secp256k1::Init() noexcept -> void
 
         if (false == util_.RandomizeMemory(seed.data(), seed.size()) ||
             1 != ::secp256k1_context_randomize(context_, seed.data())) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("the secp256k1 context is randomised");
         }
     });
 }
@@ -180,7 +179,7 @@ auto Secp256k1::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetri
         }
     }
 
-    util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    util::broken_invariant("the random source gives a valid key within two draws");
 }
 
 auto Secp256k1::ScalarAdd(std::string_view lhs, std::string_view rhs, Writer&& result) const noexcept -> bool
@@ -228,9 +227,7 @@ auto Secp256k1::SharedSecret(std::string_view publicKey, std::string_view privat
     auto writer = secret.WriteInto(base::Secret::Mode::Binary);
     const auto out = writer.Reserve(32);
 
-    if (false == out.IsValid(32)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == out.IsValid(32)) { util::broken_invariant("the secret reserves 32 bytes"); }
 
     // A null hash function selects the library's default: SHA-256 of the compressed shared point.
     const auto hash = (SecretStyle::X_only == style) ? x_only : nullptr;

@@ -13,6 +13,7 @@
 #include "kessal/crypto/Seed.internal.hpp"
 #include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/KeyTranslations.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::internal
@@ -30,9 +31,7 @@ namespace kessal::crypto
 Seed::Seed(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (false == bool(imp_)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == bool(imp_)) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Seed::Seed(const Seed& rhs) noexcept(false)
@@ -42,9 +41,7 @@ Seed::Seed(const Seed& rhs) noexcept(false)
 Seed::Seed(Seed&& rhs) noexcept
     : imp_(std::move(rhs.imp_))
 {
-    if (false == bool(imp_)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == bool(imp_)) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Seed::operator=(const Seed& rhs) noexcept(false) -> Seed&
@@ -56,9 +53,7 @@ auto Seed::operator=(const Seed& rhs) noexcept(false) -> Seed&
 
 auto Seed::operator=(Seed&& rhs) noexcept -> Seed&
 {
-    if (false == bool(rhs.imp_)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == bool(rhs.imp_)) { util::broken_invariant("the other handle holds its implementation"); }
 
     std::swap(imp_, rhs.imp_);
 

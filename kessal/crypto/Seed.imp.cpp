@@ -27,6 +27,7 @@
 #include "kessal/protobuf/Seed.pb.h"
 #include "kessal/protobuf/SymmetricKey.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto
@@ -282,7 +283,7 @@ auto Seed::Imp::new_entropy(const api::session::Factory& factory, SeedStyle type
         }
 
         if (keepstone_payload_ != out.size()) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("the keepstone payload has its size");
         }
 
         bip39::encode_birth_date(now(), out.get().first(keepstone_birthday_));

@@ -5,6 +5,7 @@
 
 #include "kessal/display/Definition.internal.hpp"
 #include "kessal/protobuf/DisplayDefinition.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::display
@@ -13,7 +14,7 @@ namespace
 {
 auto assert_set(const void* imp) noexcept -> void
 {
-    if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp) { util::broken_invariant("an implementation is given"); }
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "kessal/display/Scale.factory.hpp"
 #include "kessal/display/ScalePrivate.hpp"
 #include "kessal/protobuf/DisplayScale.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::display
@@ -20,7 +21,7 @@ Scale::Scale() noexcept(false)
 Scale::Scale(ScalePrivate* imp) noexcept
     : imp_(imp)
 {
-    if (!imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Scale::Scale(const Scale& rhs) noexcept(false)
@@ -30,7 +31,7 @@ Scale::Scale(const Scale& rhs) noexcept(false)
 Scale::Scale(Scale&& rhs) noexcept
     : imp_(std::move(rhs.imp_))
 {
-    if (!imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Scale::operator=(const Scale& rhs) noexcept(false) -> Scale&
@@ -42,7 +43,7 @@ auto Scale::operator=(const Scale& rhs) noexcept(false) -> Scale&
 
 auto Scale::operator=(Scale&& rhs) noexcept -> Scale&
 {
-    if (!rhs.imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!rhs.imp_) { util::broken_invariant("the other handle holds its implementation"); }
 
     imp_ = std::move(rhs.imp_);
 

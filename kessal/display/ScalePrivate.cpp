@@ -11,6 +11,7 @@
 
 #include "kessal/base/Amount.hpp"
 #include "kessal/base/AmountPrivate.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::display
@@ -414,7 +415,7 @@ auto ScalePrivate::calculated() const noexcept(false) -> const Calculated&
 
         if ((0 > calc.limit_) || (max_limit_ < calc.limit_)) {
             // Every way of building a scale checks its ratios first.
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("a scale's ratios were checked when it was built");
         }
 
         i = cached.map_.emplace(this, std::move(calc)).first;

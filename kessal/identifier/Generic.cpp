@@ -10,6 +10,7 @@
 #include "kessal/identifier/Identifier.factory.hpp"
 #include "kessal/identifier/IdentifierPrivate.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/vqx/String.hpp"
@@ -23,7 +24,7 @@ constexpr auto prefix = std::string_view{"vq"};
 auto adopt(std::unique_ptr<IdentifierPrivate, util::pmr::Deleter>& imp, Generic::allocator_type alloc)
     -> IdentifierPrivate*
 {
-    if (!imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (!imp) { util::broken_invariant("an implementation is given"); }
 
     return util::pmr::accept_unique(imp, alloc).release();
 }

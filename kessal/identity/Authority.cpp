@@ -41,6 +41,7 @@
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/ContactVocabulary.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::implementation
@@ -269,9 +270,7 @@ auto Authority::get_keypair(KeyRole role, Algorithm type, const Excluded* exclud
     -> const crypto::key::Keypair&
 {
     for (const auto& [id, child] : key_credentials_) {
-        if (nullptr == child) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-        }
+        if (nullptr == child) { util::broken_invariant("every key credential of the authority is set"); }
 
         if (nullptr != excluded) {
             const auto text = id.asBase58(api_.Crypto());
@@ -433,7 +432,7 @@ auto Authority::Merge(const internal::Authority& rhs) noexcept -> bool
         const auto reconcile = [&](auto& mine, const auto& theirs) {
             for (auto i = mine.begin(); i != mine.end();) {
                 if (nullptr == i->second) {
-                    util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+                    util::broken_invariant("every credential of the authority is set");
                 }
 
                 if (theirs.contains(i->first)) {
@@ -446,7 +445,7 @@ auto Authority::Merge(const internal::Authority& rhs) noexcept -> bool
 
             for (const auto& [id, credential] : theirs) {
                 if (nullptr == credential) {
-                    util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+                    util::broken_invariant("every credential of the other authority is set");
                 }
 
                 if (false == mine.contains(id)) { mine.emplace(id, credential->clone(*this, source_)); }
@@ -589,9 +588,7 @@ auto Authority::Sign(const GetPreimage& preimage, crypto::SignatureRole role, pr
     }
     default: {
         for (const auto& [id, child] : key_credentials_) {
-            if (nullptr == child) {
-                util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-            }
+            if (nullptr == child) { util::broken_invariant("every key credential of the authority is set"); }
 
             if (child->hasCapability(NymCapability::SIGN_MESSAGE) &&
                 child->Sign(preimage, role, signature, reason, key, hash)) {

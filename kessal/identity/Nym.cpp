@@ -23,6 +23,7 @@
 #include "kessal/identity/wot/claim/Data.hpp"
 #include "kessal/identity/wot/claim/Maps.hpp"
 #include "kessal/protobuf/ContactData.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::internal
@@ -306,7 +307,7 @@ namespace kessal::identity
 Nym::Nym(int, std::shared_ptr<internal::Nym> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Nym::Nym() noexcept

@@ -34,6 +34,7 @@
 #include "kessal/protobuf/NymIDSource.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Write.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
 
@@ -95,7 +96,7 @@ NymPrivate::NymPrivate(const api::Session& api, const crypto::Parameters& parame
     , data_(api, *this, *source_, parameters, alias, reason)
 {
     if (identifier::Type::nym != id_.Type()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the nym's identifier is a nym identifier");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "kessal/core/PasswordPrompt.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/PasswordCallback.hpp"
 
@@ -22,7 +23,7 @@ auto PasswordCaller::AskTwice(const PasswordPrompt& prompt, base::Secret& out, s
 
 auto PasswordCaller::callback() const noexcept -> const PasswordCallback&
 {
-    if (nullptr == callback_) { LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == callback_) { util::broken_invariant("the password caller holds a callback"); }
 
     return *callback_;
 }

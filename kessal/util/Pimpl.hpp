@@ -4,11 +4,10 @@
 #include <source_location>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
+
 namespace kessal::util
 {
-/// Ends the process with the "assertion failure" line of a broken Pimpl invariant.
-[[noreturn]] auto pimpl_assertion_failure(const std::source_location& location) noexcept -> void;
-
 /// An owning holder of exactly one object. Copying clones the object through its `clone()`; the holder
 /// is never empty, and a null object is a broken invariant that ends the process.
 template <typename T>
@@ -27,7 +26,7 @@ public:
     explicit Pimpl(T* imp) noexcept
         : imp_(imp)
     {
-        if (!imp_) { pimpl_assertion_failure(std::source_location::current()); }
+        if (!imp_) { util::broken_invariant("the holder holds an object", std::source_location::current()); }
     }
     explicit Pimpl(std::unique_ptr<T> imp) noexcept
         : Pimpl(imp.release())
@@ -38,7 +37,7 @@ public:
     Pimpl(Pimpl&& rhs) noexcept
         : imp_(std::move(rhs.imp_))
     {
-        if (!imp_) { pimpl_assertion_failure(std::source_location::current()); }
+        if (!imp_) { util::broken_invariant("the holder holds an object", std::source_location::current()); }
     }
     auto operator=(const Pimpl& rhs) noexcept -> Pimpl&
     {
@@ -48,7 +47,10 @@ public:
     }
     auto operator=(Pimpl&& rhs) noexcept -> Pimpl&
     {
-        if (!rhs.imp_) { pimpl_assertion_failure(std::source_location::current()); }
+        if (!rhs.imp_) {
+            util::broken_invariant("the other handle holds its implementation",
+                                   std::source_location::current());
+        }
 
         imp_ = std::move(rhs.imp_);
 

@@ -3,19 +3,11 @@
 #include <source_location>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::util
 {
-namespace
-{
-[[noreturn]] auto
-assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    LogAbort()(location)("assertion failure").Abort();
-}
-} // namespace
-
 Singleton::Singleton() noexcept
     : mutex_()
     , cv_()
@@ -26,10 +18,10 @@ Singleton::Handle::Handle(const std::unique_lock<std::mutex>& lock,
                           std::shared_ptr<Singleton> parent) noexcept
     : parent_(std::move(parent))
 {
-    if (false == static_cast<bool>(parent_)) { assertion_failure(); }
-    if (false == lock.owns_lock()) { assertion_failure(); }
-    if (lock.mutex() != &parent_->mutex_) { assertion_failure(); }
-    if (parent_->locked_) { assertion_failure(); }
+    if (false == static_cast<bool>(parent_)) { util::broken_invariant("the handle has its token"); }
+    if (false == lock.owns_lock()) { util::broken_invariant("the handle is made under a held lock"); }
+    if (lock.mutex() != &parent_->mutex_) { util::broken_invariant("the lock is the token's own"); }
+    if (parent_->locked_) { util::broken_invariant("a token has one holder at a time"); }
 
     parent_->locked_ = true;
 }
@@ -57,7 +49,7 @@ Singleton::Handle::~Handle()
     {
         auto lock = std::lock_guard{parent_->mutex_};
 
-        if (false == parent_->locked_) { assertion_failure(); }
+        if (false == parent_->locked_) { util::broken_invariant("a released token was held"); }
 
         parent_->locked_ = false;
     }
@@ -68,6 +60,6 @@ Singleton::Handle::~Handle()
 
 Singleton::~Singleton()
 {
-    if (locked_) { assertion_failure(); }
+    if (locked_) { util::broken_invariant("a token is not held when it is destroyed"); }
 }
 } // namespace kessal::util

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kessal/core/Thread.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/ThreadPool.hpp"
 
@@ -34,7 +35,7 @@ auto attributes() noexcept -> const ::pthread_attr_t*
         if ((0 != ::pthread_attr_init(&out)) ||
             (0 != ::pthread_attr_setstacksize(&out, detached_job_stack_size())) ||
             (0 != ::pthread_attr_setdetachstate(&out, PTHREAD_CREATE_DETACHED))) {
-            LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("the detached job's thread attributes can be set");
         }
 
         return out;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::implementation
@@ -31,12 +32,6 @@ auto log_refused(const std::source_location& location = std::source_location::cu
         "Exceeded max_length_! (String would not have fully fit anyway--it would have been truncated here, "
         "potentially causing data corruption.)")
         .Flush();
-}
-
-[[noreturn]] auto
-assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
 }
 
 /// Replaces `buffer` by one of at least `capacity` bytes holding its first `keep` bytes, wiping the old
@@ -246,7 +241,7 @@ auto String::GetLength() const -> std::uint32_t
 
 auto String::LowLevelSet(const char* text, std::uint32_t bound) -> void
 {
-    if (false == buffer_.empty()) { assertion_failure(); }
+    if (false == buffer_.empty()) { util::broken_invariant("a low-level set starts from an empty string"); }
 
     const auto size = safe_strlen(text, (0u == bound) ? max_length_ : bound);
     make_string(text, static_cast<std::uint32_t>(size));
@@ -254,7 +249,7 @@ auto String::LowLevelSet(const char* text, std::uint32_t bound) -> void
 
 auto String::LowLevelSetStr(const String& rhs) -> void
 {
-    if (false == buffer_.empty()) { assertion_failure(); }
+    if (false == buffer_.empty()) { util::broken_invariant("a low-level set starts from an empty string"); }
 
     if (rhs.empty()) { return; }
 

@@ -6,6 +6,7 @@
 #include "kessal/api/Settings.hpp"
 #include "kessal/api/Settings.internal.hpp"
 #include "kessal/api/crypto/Config.factory.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
 
@@ -31,7 +32,7 @@ auto Config::GetSetAll() noexcept(false) -> bool
 
 auto Config::GetSetValue(std::string_view key, std::int32_t def, std::int32_t& out) noexcept(false) -> bool
 {
-    if (key.size() < 3u) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (key.size() < 3u) { util::broken_invariant("a setting's key has a section and a name"); }
 
     auto value = std::int64_t{};
     auto newly = false;

@@ -16,6 +16,7 @@
 #include "kessal/core/Armored.factory.hpp"
 #include "kessal/core/Armored.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
 #include "kessal/vqx/String.hpp"
@@ -184,7 +185,7 @@ auto Encode::Base58CheckEncode(std::string_view input, Writer&& output) const no
         buffer.Concatenate(checksum(input));
 
         if (buffer.size() != input.size() + checksum_size) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("the checksum buffer holds the input and its checksum");
         }
 
         return copy(base58_encode(buffer.Bytes()), std::move(output));
@@ -237,9 +238,7 @@ auto Encode::checksum(std::string_view payload) const noexcept(false) -> std::st
     if (false == hasher(payload, std::move(writer))) {
         throw std::runtime_error{"failed to calculate checksum"};
     }
-    if (checksum_size != out.size()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (checksum_size != out.size()) { util::broken_invariant("the checksum has its size"); }
 
     return out;
 }
@@ -294,9 +293,7 @@ auto Encode::base64_decode(std::string&& input, std::vector<unsigned char>& outp
     }
 
     if (0u == count) { return false; }
-    if (count > output.size()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (count > output.size()) { util::broken_invariant("the decoded bytes fit the output"); }
 
     output.resize(count);
 
@@ -399,9 +396,7 @@ auto Encode::Nonce(std::uint32_t size, base::Data& rawOutput) const -> util::Pim
 {
     auto random = factory::Secret(0u);
 
-    if (false == random.Randomize(size)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == random.Randomize(size)) { util::broken_invariant("random bytes are available"); }
 
     auto text = std::string{};
     [[maybe_unused]] const auto encoded = Base58CheckEncode(

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -115,9 +116,7 @@ namespace
 {
 auto accept(internal::Hash::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Hash::Pointer
 {
-    if (false == bool(imp)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == bool(imp)) { util::broken_invariant("an implementation is given"); }
     if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
 
     return imp->clone(alloc);

@@ -11,6 +11,7 @@
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/crypto/Pbkdf2.hpp"
 #include "kessal/crypto/Scrypt.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -24,13 +25,6 @@ using StreamingHasher = kessal::crypto::hasher::Streaming;
 
 namespace
 {
-[[noreturn]] auto abort(std::string_view text,
-                        const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)(text).Abort();
-}
-
 auto make_table(std::initializer_list<HashType> keys) noexcept -> HashPrivate::Table
 {
     auto out = HashPrivate::Table{};
@@ -94,7 +88,9 @@ auto add(HashPrivate::Table& table, std::span<const HashType> types, const Hashi
     for (const auto type : types) {
         const auto index = static_cast<std::size_t>(type);
 
-        if ((index >= table.size()) || (false == table[index].has_value())) { abort("unknown key"); }
+        if ((index >= table.size()) || (false == table[index].has_value())) {
+            util::broken_invariant("unknown key");
+        }
 
         emplace_back(*table[index], provider);
     }
@@ -144,7 +140,9 @@ auto make_basic(util::alloc::Default alloc, Args&&... args) noexcept -> Basic
 
 auto emplace_back(HashPrivate::Entry& entry, const HashingProvider* provider) noexcept -> void
 {
-    if (entry.count_ >= HashPrivate::max_providers_) { abort("assertion failure"); }
+    if (entry.count_ >= HashPrivate::max_providers_) {
+        util::broken_invariant("a hash type has room for another provider");
+    }
 
     entry.list_[entry.count_++] = provider;
 }
@@ -159,7 +157,9 @@ auto first(const std::optional<HashPrivate::Entry>& entry) noexcept -> const Has
 auto all(const std::optional<HashPrivate::Entry>& entry) noexcept -> internal::Hash::Providers
 {
     if (false == entry.has_value()) { return {}; }
-    if (entry->count_ > HashPrivate::max_providers_) { abort("assertion failure"); }
+    if (entry->count_ > HashPrivate::max_providers_) {
+        util::broken_invariant("a hash type has no more providers than it has room for");
+    }
 
     return {entry->list_.data(), entry->count_};
 }
@@ -359,7 +359,7 @@ HashPrivate::HashPrivate(Providers providers, const kessal::crypto::Pbkdf2& pbkd
     , scrypt_(scrypt)
 {
     for (const auto* provider : providers) {
-        if (nullptr == provider) { abort("assertion failure"); }
+        if (nullptr == provider) { util::broken_invariant("every hashing provider is given"); }
 
         add(unkeyed_streaming_, provider->SupportedStreaming(), provider);
         add(keyed_streaming_, provider->SupportedStreamingKeyed(), provider);
@@ -422,7 +422,7 @@ auto HashPrivate::check_hmac_providers() const noexcept -> void
 
 auto HashPrivate::clone(allocator_type) const noexcept -> Pointer
 {
-    abort("constructed with wrong allocator");
+    util::broken_invariant("constructed with wrong allocator");
 }
 
 auto HashPrivate::DefaultKeyedBasicProviderName(HashType type) const noexcept -> std::string_view

@@ -3,6 +3,7 @@
 #include <source_location>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
@@ -13,7 +14,9 @@ namespace
 auto require_same(const util::alloc::Default& lhs, const util::alloc::Default& rhs,
                   const std::source_location& location = std::source_location::current()) noexcept -> void
 {
-    if (false == util::pmr::same_resource(lhs, rhs)) { util::pmr::internal::assertion_failure(location); }
+    if (false == util::pmr::same_resource(lhs, rhs)) {
+        util::broken_invariant("both sides use the same memory resource", location);
+    }
 }
 } // namespace
 

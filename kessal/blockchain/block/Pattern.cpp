@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kessal/blockchain/block/Match.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
@@ -90,7 +91,7 @@ auto Pattern::get_deleter() noexcept -> delete_function
 auto Pattern::swap(Pattern& rhs) noexcept -> void
 {
     if (false == util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
-        util::pmr::internal::assertion_failure(std::source_location::current());
+        util::broken_invariant("both sides use the same memory resource", std::source_location::current());
     }
 
     index_.swap(rhs.index_);

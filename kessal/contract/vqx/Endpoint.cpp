@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kessal/protobuf/NotaryTranslations.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -42,7 +43,7 @@ auto Endpoint::Print(const util::Logger& log) const noexcept -> void
 auto Endpoint::swap(Endpoint& rhs) noexcept -> void
 {
     if (false == util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("both sides use the same memory resource");
     }
 
     std::swap(type_, rhs.type_);

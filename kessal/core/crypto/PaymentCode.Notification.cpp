@@ -27,6 +27,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Declarations.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::implementation
@@ -243,7 +244,7 @@ auto PaymentCode::GenerateNotificationElements(const kessal::PaymentCode& recipi
 
         if ((1u == version_) || (2u == version_)) {
             if ((preimage_size != blinded.size()) || (32u != locatorBytes.size())) {
-                util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+                util::broken_invariant("the blinded code and locator have their sizes");
             }
 
             f = std::string{'\x04'} + locatorBytes + blinded.substr(0u, 32u);
@@ -256,7 +257,7 @@ auto PaymentCode::GenerateNotificationElements(const kessal::PaymentCode& recipi
             g = std::string{'\x04'} + blinded.substr(32u) + padding;
         } else {
             if ((key_size != blinded.size()) || (32u != locatorBytes.size())) {
-                util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+                util::broken_invariant("the blinded key and locator have their sizes");
             }
 
             f = std::string{'\x02'} + locatorBytes;

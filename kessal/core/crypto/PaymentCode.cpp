@@ -9,6 +9,7 @@
 #include "kessal/crypto/asymmetric/key/EllipticCurve.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.hpp"
 #include "kessal/identifier/Nym.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal
@@ -17,7 +18,7 @@ namespace
 {
 auto checked(PaymentCode::Imp* imp) noexcept -> PaymentCode::Imp*
 {
-    if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp) { util::broken_invariant("an implementation is given"); }
 
     return imp;
 }

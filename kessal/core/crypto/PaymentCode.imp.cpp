@@ -32,6 +32,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Declarations.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::implementation
@@ -149,7 +150,7 @@ PaymentCode::PaymentCode(const api::Session& api, std::uint8_t version, bool has
     , key_(std::move(key))
 {
     if (false == id_.empty() && identifier::Type::nym != id_.Type()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the payment code's identifier is a nym identifier");
     }
 }
 

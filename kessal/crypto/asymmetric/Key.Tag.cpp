@@ -21,6 +21,7 @@
 #include "kessal/identifier/Generic.hpp"
 #include "kessal/identity/Authority.hpp"
 #include "kessal/identity/credential/Primary.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::asymmetric::implementation
@@ -110,9 +111,7 @@ auto Key::get_tag(const Lock& lock, const asymmetric::Key& rhs, const identifier
 
     const auto bytes = hmac.Bytes();
 
-    if (bytes.size() < sizeof(tag)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (bytes.size() < sizeof(tag)) { util::broken_invariant("the HMAC is long enough for a tag"); }
 
     tag = 0;
 

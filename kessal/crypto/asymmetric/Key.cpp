@@ -7,6 +7,7 @@
 #include "kessal/crypto/asymmetric/KeyPrivate.hpp"
 #include "kessal/crypto/asymmetric/key/EllipticCurve.internal.hpp"
 #include "kessal/crypto/asymmetric/key/RSA.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -45,16 +46,10 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto check(KeyPrivate* imp, const std::source_location& location = std::source_location::current()) noexcept
     -> KeyPrivate*
 {
-    if (nullptr == imp) { broken(location); }
+    if (nullptr == imp) { util::broken_invariant("an implementation is given", location); }
 
     return imp;
 }
@@ -99,7 +94,7 @@ auto Key::operator=(Key&& rhs) noexcept -> Key&
 
 auto Key::do_swap(Key& rhs) noexcept -> void
 {
-    if (nullptr == rhs.imp_) { broken(); }
+    if (nullptr == rhs.imp_) { util::broken_invariant("the other handle holds its implementation"); }
 
     if (nullptr == imp_) {
         imp_ = std::exchange(rhs.imp_, nullptr);
@@ -107,7 +102,9 @@ auto Key::do_swap(Key& rhs) noexcept -> void
         return;
     }
 
-    if (false == util::pmr::same_resource(get_allocator(), rhs.get_allocator())) { broken(); }
+    if (false == util::pmr::same_resource(get_allocator(), rhs.get_allocator())) {
+        util::broken_invariant("both sides use the same memory resource");
+    }
 
     std::swap(imp_, rhs.imp_);
 }

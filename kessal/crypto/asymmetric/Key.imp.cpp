@@ -27,6 +27,7 @@
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/KeyTranslations.hpp"
 #include "kessal/protobuf/SymmetricKey.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
 
@@ -151,7 +152,7 @@ auto Key::check_invariants() const noexcept -> void
     const auto have_private = bool(encrypted_key_) || (false == plaintext_key_.empty());
 
     if ((0u == version_) || (nullptr == metadata_) || (has_private_ && (false == have_private))) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the key has a version, metadata and the private key it claims");
     }
 }
 

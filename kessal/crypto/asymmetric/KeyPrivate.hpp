@@ -8,6 +8,7 @@
 #include "kessal/crypto/Types.hpp"
 #include "kessal/crypto/asymmetric/Key.hpp"
 #include "kessal/crypto/asymmetric/Key.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Allocated.hpp"
 #include "kessal/util/pmr/Construct.hpp"
@@ -110,7 +111,7 @@ template <typename T, typename... Args>
     try {
         return util::pmr::construct<T>(alloc, std::forward<Args>(args)...);
     } catch (...) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a blank key is made");
     }
 }
 } // namespace kessal::crypto::asymmetric

@@ -5,6 +5,7 @@
 
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/hasher/Handle.imp.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
@@ -23,7 +24,7 @@ auto Basic::Blank(allocator_type alloc) noexcept -> Pointer
     try {
         return Pointer{util::pmr::construct<Basic>(alloc)};
     } catch (...) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the blank hasher is made");
     }
 }
 

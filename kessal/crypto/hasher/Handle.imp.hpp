@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kessal/crypto/hasher/Handle.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -12,21 +13,15 @@ namespace kessal::crypto::hasher
 {
 namespace internal
 {
-[[noreturn]] inline auto
-broken(const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 template <typename Pointer>
 auto adopt(Pointer& imp, util::alloc::Default alloc) noexcept -> Pointer
 {
-    if (false == bool(imp)) { broken(); }
+    if (false == bool(imp)) { util::broken_invariant("the hasher has its implementation"); }
     if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
 
     auto out = imp->clone(alloc);
 
-    if (false == bool(out)) { broken(); }
+    if (false == bool(out)) { util::broken_invariant("the hasher's copy is made"); }
 
     return out;
 }
@@ -85,7 +80,7 @@ auto Handle<Interface>::operator=(Handle&& rhs) noexcept -> Handle&
     } else {
         auto clone = rhs.imp_->clone(get_allocator());
 
-        if (false == bool(clone)) { internal::broken(); }
+        if (false == bool(clone)) { util::broken_invariant("the hasher's copy is made"); }
 
         destroy();
         put({clone.release(), nullptr});

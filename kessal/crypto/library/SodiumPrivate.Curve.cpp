@@ -16,6 +16,7 @@ extern "C" {
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::library
@@ -158,7 +159,7 @@ auto SodiumPrivate::SharedSecret(std::string_view publicKey, std::string_view pr
     auto curvePublic = std::array<unsigned char, curve_size_>{};
 
     if (false == priv.IsValid(curve_size_) || false == out.IsValid(curve_size_)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("both curve buffers have the curve's size");
     }
 
     if (0 != ::crypto_sign_ed25519_pk_to_curve25519(curvePublic.data(), bytes(publicKey))) {

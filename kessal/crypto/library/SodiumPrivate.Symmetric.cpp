@@ -13,6 +13,7 @@ extern "C" {
 #include "kessal/core/Writer.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/KeyTranslations.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::crypto::library
@@ -112,9 +113,7 @@ auto SodiumPrivate::Derive(const std::uint8_t* input, std::size_t inputSize, con
                                          .append(std::to_string(required))};
         }
 
-        if (nullptr == salt) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-        }
+        if (nullptr == salt) { util::broken_invariant("the salt is given"); }
         if (outputSize < min_output_) { throw std::runtime_error{"output too small"}; }
         if (outputSize > max_u32_) { throw std::runtime_error{"output too large"}; }
         if (inputSize > max_u32_) { throw std::runtime_error{"input too large"}; }
@@ -154,7 +153,7 @@ auto SodiumPrivate::Encrypt(const std::uint8_t* input, std::size_t inputSize, co
 {
     // An empty plaintext may come without a buffer; a key or a non-empty plaintext must not.
     if ((nullptr == input && 0u != inputSize) || nullptr == key) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the input and the key are given");
     }
 
     static constexpr std::uint8_t nothing{};

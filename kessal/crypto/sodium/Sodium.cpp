@@ -8,6 +8,7 @@
 
 #include "kessal/core/WriteBuffer.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/ScopeGuard.hpp"
 
@@ -28,9 +29,7 @@ static_assert(16u == crypto_shorthash_KEYBYTES);
 
 auto init() noexcept -> void
 {
-    if (-1 == ::sodium_init()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (-1 == ::sodium_init()) { util::broken_invariant("libsodium initialises"); }
 }
 
 auto fail(const char* text, const std::source_location& location = std::source_location::current()) noexcept

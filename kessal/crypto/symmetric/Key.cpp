@@ -5,25 +5,17 @@
 
 #include "kessal/crypto/symmetric/KeyPrivate.hpp"
 #include "kessal/identifier/Generic.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
 namespace kessal::crypto::symmetric
 {
-namespace
-{
-[[noreturn]] auto
-assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-} // namespace
-
 Key::Key(KeyPrivate* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { assertion_failure(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Key::Key(allocator_type alloc) noexcept(false)
@@ -41,7 +33,7 @@ Key::Key(Key&& rhs) noexcept
 Key::Key(Key&& rhs, allocator_type alloc) noexcept(false)
     : imp_(nullptr)
 {
-    if (nullptr == rhs.imp_) { assertion_failure(); }
+    if (nullptr == rhs.imp_) { util::broken_invariant("the other handle holds its implementation"); }
 
     if (util::pmr::same_resource(rhs.imp_->get_allocator(), alloc)) {
         imp_ = std::exchange(rhs.imp_, nullptr);

@@ -5,6 +5,7 @@
 
 #include "kessal/crypto/Types.hpp"
 #include "kessal/identifier/Generic.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/Aware.hpp"
 
@@ -44,7 +45,7 @@ class Key
 public:
     [[nodiscard]] virtual auto API() const noexcept -> const api::Session&
     {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a blank key is never asked for its session");
     }
     /// A copy of every field, allocated from `alloc`.
     [[nodiscard]] virtual auto clone(util::alloc::Default alloc) const noexcept(false) -> KeyPrivate* = 0;

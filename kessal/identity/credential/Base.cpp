@@ -27,6 +27,7 @@
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/protobuf/syntax/Check.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
 
@@ -125,7 +126,7 @@ auto Base::calculate_id() const noexcept(false) -> identifier::Generic
 {
     const auto form = id_form();
 
-    if (nullptr == form) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == form) { util::broken_invariant("the credential serialises"); }
 
     return identifier::IdentifierFromPreimage(protobuf::to_string(*form));
 }

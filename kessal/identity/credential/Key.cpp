@@ -19,6 +19,7 @@
 #include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/KeyCredential.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::credential::implementation
@@ -102,11 +103,11 @@ auto deserialize_key(const api::Session& api, const protobuf::Credential& serial
 
 auto clone_pair(const Pair& pair) noexcept(false) -> Pair
 {
-    if (nullptr == pair) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == pair) { util::broken_invariant("the credential holds its signing key pair"); }
 
     auto out = pair->clone();
 
-    if (nullptr == out) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == out) { util::broken_invariant("the key pair is made"); }
 
     return out;
 }

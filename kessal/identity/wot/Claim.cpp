@@ -17,6 +17,7 @@
 #include "kessal/protobuf/Claim.pb.h"
 #include "kessal/protobuf/ContactItem.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -75,7 +76,7 @@ namespace kessal::identity::wot
 Claim::Claim(internal::Claim* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Claim::Claim(allocator_type alloc) noexcept(false)
@@ -89,7 +90,7 @@ Claim::Claim(const Claim& rhs, allocator_type alloc) noexcept(false)
 Claim::Claim(Claim&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Claim::Claim(Claim&& rhs, allocator_type alloc) noexcept(false)

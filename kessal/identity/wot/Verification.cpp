@@ -20,6 +20,7 @@
 #include "kessal/protobuf/VerificationItem.pb.h"
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/protobuf/syntax/Check.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -145,7 +146,7 @@ auto VerificationPrivate::ID() const noexcept -> const identifier::Generic&
 Verification::Verification(VerificationPrivate* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Verification::Verification(const Verification& rhs, allocator_type alloc) noexcept(false)

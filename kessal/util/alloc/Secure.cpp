@@ -19,6 +19,7 @@
 #endif
 
 #include "kessal/core/PageSize.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
 
@@ -29,12 +30,6 @@ namespace
 // Set while the most recent lock attempt failed, so that a run of failures warns once. Shared by every thread
 // and every secure resource.
 auto lock_failed_ = std::atomic<bool>{false};
-
-[[noreturn]] auto
-assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    LogAbort()(location)("assertion failure").Abort();
-}
 
 // Keeps whole pages in RAM and out of core dumps. A refusal is only warned of: the memory is used anyway.
 auto lock_pages(void* p, std::size_t bytes) noexcept -> bool
@@ -361,7 +356,9 @@ private:
     {
         auto* memory = upstream_->allocate(chunk_size_, chunk_size_);
 
-        if (0u != reinterpret_cast<std::uintptr_t>(memory) % chunk_size_) { assertion_failure(); }
+        if (0u != reinterpret_cast<std::uintptr_t>(memory) % chunk_size_) {
+            util::broken_invariant("a chunk starts at a multiple of its size");
+        }
 
         const auto locked = lock_pages(memory, chunk_size_);
         auto* chunk = ::new (memory) Chunk{};
@@ -388,7 +385,7 @@ private:
         auto released = std::array<Chunk*, batch_>{};
         auto emptied = std::size_t{0};
 
-        if (count > batch_) { assertion_failure(); }
+        if (count > batch_) { util::broken_invariant("a batch takes no more chunks than it holds"); }
 
         {
             auto lock = std::scoped_lock{lock_};
@@ -397,7 +394,9 @@ private:
                 auto* block = static_cast<Free*>(blocks[i]);
                 auto* chunk = chunk_of(block);
 
-                if (0u == chunk->live_) { assertion_failure(); }
+                if (0u == chunk->live_) {
+                    util::broken_invariant("a chunk that releases a block holds live blocks");
+                }
 
                 unpoison(block, sizeof(Free));
                 block->next_ = chunk->free_[index];
@@ -523,7 +522,7 @@ Secure::Secure(std::pmr::memory_resource* upstream, bool cached) noexcept
     : arena_()
 {
     if (nullptr == upstream) { upstream = System(); }
-    if (nullptr == upstream) { assertion_failure(); }
+    if (nullptr == upstream) { util::broken_invariant("an upstream memory resource exists"); }
 
     arena_ = std::make_unique<Arena>(upstream, cached);
 }

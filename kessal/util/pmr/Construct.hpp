@@ -4,6 +4,7 @@
 #include <source_location>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/alloc/Aware.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
@@ -11,9 +12,6 @@ namespace kessal::util::pmr
 {
 namespace internal
 {
-/// Ends the process with an "assertion failure" line at abort level, carrying `location`.
-[[noreturn]] auto assertion_failure(const std::source_location& location) noexcept -> void;
-
 template <typename T>
 concept Clonable = requires(const T& object, alloc::Default alloc)
 {
@@ -87,7 +85,7 @@ template <typename T>
 accept(T* pointer, alloc::Default alloc,
        const std::source_location& location = std::source_location::current()) noexcept(false) -> T*
 {
-    if (nullptr == pointer) { internal::assertion_failure(location); }
+    if (nullptr == pointer) { util::broken_invariant("the object to accept is given", location); }
 
     if (same_resource(pointer->get_allocator(), alloc)) { return pointer; }
 
@@ -106,7 +104,7 @@ accept_unique(std::unique_ptr<T, Deleter>& holder, alloc::Default alloc,
               const std::source_location& location = std::source_location::current()) noexcept(false)
     -> std::unique_ptr<T, Deleter>
 {
-    if (!holder) { internal::assertion_failure(location); }
+    if (!holder) { util::broken_invariant("the holder to accept holds an object", location); }
 
     if (same_resource(holder->get_allocator(), alloc)) { return std::move(holder); }
 
@@ -120,7 +118,7 @@ auto copy_assign_base(Public* target, Interface*& target_imp, const Interface* s
                       const std::source_location& location = std::source_location::current()) noexcept(false)
     -> void
 {
-    if (nullptr == source) { internal::assertion_failure(location); }
+    if (nullptr == source) { util::broken_invariant("the source implementation is set", location); }
 
     Interface* copy = internal::copy_into(*source, target->get_allocator());
     std::swap(target_imp, copy);
@@ -135,8 +133,8 @@ template <typename Holder, typename Imp>
 auto do_swap(Holder* lhs, Holder* rhs, Imp*& lhs_imp, Imp*& rhs_imp,
              const std::source_location& location = std::source_location::current()) noexcept(false) -> void
 {
-    if (nullptr == lhs_imp) { internal::assertion_failure(location); }
-    if (nullptr == rhs_imp) { internal::assertion_failure(location); }
+    if (nullptr == lhs_imp) { util::broken_invariant("both implementations are set", location); }
+    if (nullptr == rhs_imp) { util::broken_invariant("both implementations are set", location); }
 
     if (same_resource(lhs->get_allocator(), rhs->get_allocator())) {
         std::swap(lhs_imp, rhs_imp);
@@ -166,8 +164,8 @@ auto do_swap(Holder* lhs, Holder* rhs, std::unique_ptr<Imp, Deleter>& lhs_imp,
              std::unique_ptr<Imp, Deleter>& rhs_imp,
              const std::source_location& location = std::source_location::current()) noexcept(false) -> void
 {
-    if (!lhs_imp) { internal::assertion_failure(location); }
-    if (!rhs_imp) { internal::assertion_failure(location); }
+    if (!lhs_imp) { util::broken_invariant("both implementations are set", location); }
+    if (!rhs_imp) { util::broken_invariant("both implementations are set", location); }
 
     if (same_resource(lhs->get_allocator(), rhs->get_allocator())) {
         lhs_imp.swap(rhs_imp);

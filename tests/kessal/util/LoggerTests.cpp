@@ -13,6 +13,7 @@
 
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/log/Buffer.hpp"
 #include "kessal/util/log/backend/Console.hpp"
@@ -279,6 +280,17 @@ TEST(LoggingDeathTest, BrokenInvariantPrintsFatalLineWithStackTraceAndAborts)
         kessal::util::LogAbort()(std::source_location::current())("assertion failure").Abort(),
         "^\\([0-9]+\\)  \\*\\*\\* FATAL \\*\\*\\* .*LoggerTests\\.cpp: [0-9]+:\n \\* assertion failure\n"
         " ?0# .*LoggingDeathTest");
+}
+
+TEST(LoggingDeathTest, ABrokenInvariantIsNamedWhereItBroke)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Console::SetFatalDelay(std::chrono::microseconds{0});
+
+    EXPECT_DEATH(
+        kessal::util::broken_invariant("the list is sorted"),
+        "^\\([0-9]+\\)  \\*\\*\\* FATAL \\*\\*\\* .*LoggerTests\\.cpp: [0-9]+:\n \\* assertion failure: "
+        "the list is sorted\n ?0# ");
 }
 
 TEST(LoggingDeathTest, AbortOnTheConsoleStreamIsStillFatal)

@@ -7,6 +7,7 @@
 
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/library/botan/Computation.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -46,7 +47,7 @@ auto Computation<Context, Derived>::context() noexcept(false) -> Context&
     if (!context_) {
         context_ = static_cast<Derived&>(*this).make();
 
-        if (!context_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (!context_) { util::broken_invariant("the Botan algorithm is available"); }
     }
 
     return *context_;

@@ -19,6 +19,7 @@
 #include "kessal/protobuf/ContactSection.pb.h"
 #include "kessal/protobuf/contact/Vocabulary.hpp"
 #include "kessal/protobuf/syntax/ContactVocabulary.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::wot::claim
@@ -168,9 +169,7 @@ struct Data::Imp
         , sections_(std::move(sections))
     {
         for (const auto& [type, section] : sections_) {
-            if (nullptr == section) {
-                util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-            }
+            if (nullptr == section) { util::broken_invariant("every section of the contact data is set"); }
         }
     }
 };
@@ -260,7 +259,7 @@ auto Data::AddItem(const Claim& claim) const noexcept(false) -> Data
 
 auto Data::AddItem(const std::shared_ptr<Item>& item) const noexcept(false) -> Data
 {
-    if (nullptr == item) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == item) { util::broken_invariant("the item is set"); }
 
     const auto section = item->Section();
     const auto version = required_version(section, item->Type(), imp_->version_);

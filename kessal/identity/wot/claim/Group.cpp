@@ -8,19 +8,11 @@
 #include "kessal/identity/wot/claim/Item.hpp"
 #include "kessal/protobuf/ContactItem.pb.h"
 #include "kessal/protobuf/ContactSection.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::wot::claim
 {
-namespace
-{
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-} // namespace
-
 struct Group::Imp
 {
     const std::string nym_;
@@ -38,7 +30,7 @@ struct Group::Imp
     {
         // The first primary item by identifier stays primary; the others lose it and keep the rest.
         for (const auto& [id, item] : items_) {
-            if (nullptr == item) { broken(); }
+            if (nullptr == item) { util::broken_invariant("every item is set"); }
 
             if (false == item->HasAttribute(Attribute::Primary)) { continue; }
 
@@ -57,7 +49,7 @@ Group::Group(std::string_view nym, SectionType section, ClaimType type, const It
 
 Group::Group(std::string_view nym, SectionType section, const std::shared_ptr<Item>& item) noexcept(false)
     : Group(nym, section, (nullptr == item) ? ClaimType::Error : item->Type(), [&] {
-        if (nullptr == item) { broken(); }
+        if (nullptr == item) { util::broken_invariant("every item is set"); }
 
         return ItemMap{{item->ID(), item}};
     }())
@@ -70,12 +62,12 @@ Group::Group(const Group& rhs) noexcept(false)
 Group::Group(Group&& rhs) noexcept
     : imp_(std::move(rhs.imp_))
 {
-    if (nullptr == imp_) { broken(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Group::AddItem(const std::shared_ptr<Item>& item) const noexcept(false) -> Group
 {
-    if (nullptr == item) { broken(); }
+    if (nullptr == item) { util::broken_invariant("every item is set"); }
 
     if (item->HasAttribute(Attribute::Primary)) { return AddPrimary(item); }
 
@@ -144,7 +136,9 @@ auto Group::HaveClaim(const identifier::Generic& id) const noexcept -> bool
 
 auto Group::operator+(const Group& rhs) const noexcept(false) -> Group
 {
-    if (imp_->section_ != rhs.imp_->section_) { broken(); }
+    if (imp_->section_ != rhs.imp_->section_) {
+        util::broken_invariant("both groups belong to the same section");
+    }
 
     const auto& primary = imp_->primary_.empty() ? rhs.imp_->primary_ : imp_->primary_;
     auto map = imp_->items_;

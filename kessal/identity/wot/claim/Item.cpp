@@ -11,6 +11,7 @@
 #include "kessal/identity/wot/claim/Item.internal.hpp"
 #include "kessal/protobuf/ContactItem.pb.h"
 #include "kessal/protobuf/Write.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -80,7 +81,7 @@ auto ItemPrivate::Serialize(protobuf::ContactItem& output, bool withIDs) const n
 Item::Item(internal::Item* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 Item::Item(allocator_type alloc) noexcept(false)
@@ -94,7 +95,7 @@ Item::Item(const Item& rhs, allocator_type alloc) noexcept(false)
 Item::Item(Item&& rhs) noexcept
     : imp_(std::exchange(rhs.imp_, nullptr))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Item::operator=(const Item& rhs) noexcept(false) -> Item&

@@ -14,18 +14,13 @@
 #include "kessal/protobuf/ContactItem.pb.h"
 #include "kessal/protobuf/ContactSection.pb.h"
 #include "kessal/protobuf/syntax/ContactVocabulary.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::identity::wot::claim
 {
 namespace
 {
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto required_version(SectionType section, ClaimType type, std::uint32_t start) noexcept -> std::uint32_t
 {
     return protobuf::syntax::RequiredVersion(translate(section), translate(type), start);
@@ -34,7 +29,7 @@ auto required_version(SectionType section, ClaimType type, std::uint32_t start) 
 auto one_item(std::string_view nym, SectionType section, const std::shared_ptr<Item>& item) noexcept(false)
     -> Section::GroupMap
 {
-    if (nullptr == item) { broken(); }
+    if (nullptr == item) { util::broken_invariant("every item is set"); }
 
     return Section::GroupMap{{item->Type(), std::make_shared<Group>(nym, section, item)}};
 }
@@ -83,7 +78,7 @@ struct Section::Imp
         , groups_(std::move(groups))
     {
         for (const auto& [type, group] : groups_) {
-            if (nullptr == group) { broken(); }
+            if (nullptr == group) { util::broken_invariant("every group is set"); }
         }
     }
 };
@@ -119,12 +114,12 @@ Section::Section(const Section& rhs) noexcept(false)
 Section::Section(Section&& rhs) noexcept
     : imp_(std::move(rhs.imp_))
 {
-    if (nullptr == imp_) { broken(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Section::AddItem(const std::shared_ptr<Item>& item) const noexcept(false) -> Section
 {
-    if (nullptr == item) { broken(); }
+    if (nullptr == item) { util::broken_invariant("every item is set"); }
 
     const auto type = item->Type();
     auto groups = imp_->groups_;
