@@ -21,7 +21,7 @@ const auto message_ = std::string(80u, 'm');
 
 auto BM_Secp256k1Sign(benchmark::State& state) -> void
 {
-    auto providers = kessal::test::Providers{};
+    auto providers = ::test::Providers{};
     auto signature = std::string{};
 
     for (auto _ : state) {
@@ -52,7 +52,7 @@ auto BM_Secp256k1SignRaw(benchmark::State& state) -> void
 
 auto BM_Secp256k1Verify(benchmark::State& state) -> void
 {
-    auto providers = kessal::test::Providers{};
+    auto providers = ::test::Providers{};
     auto signature = std::string{};
     auto pub = std::string{};
     const auto& secp = *providers.secp256k1_;

@@ -14,7 +14,7 @@
 #include "kessal/core/Armored.hpp"
 #include "kessal/util/Version.hpp"
 #include "kessal/util/log/Buffer.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/session/Session.hpp"
 
@@ -22,7 +22,7 @@ namespace kessal
 {
 namespace
 {
-using kessal::test::logged;
+using ::test::logged;
 
 auto text(const vqx::String& string) -> std::string
 {

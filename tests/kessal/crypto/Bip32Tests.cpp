@@ -19,16 +19,16 @@
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Bip32Vectors.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto
 {
 namespace
 {
-using kessal::test::logged;
 using ::test::bytes;
 using ::test::hex;
+using ::test::logged;
 
 constexpr auto H = bip32_hardened_;
 constexpr auto xprv_version_ = Bip32Network{0x0488ADE4};

@@ -11,14 +11,14 @@
 #include "kessal/crypto/Types.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/vqx/String.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto
 {
 namespace
 {
-using kessal::test::logged;
+using ::test::logged;
 
 constexpr auto private_key_ =
     std::string_view{"\x1f\x2e\x3d\x4c\x5b\x6a\x79\x88\x97\xa6\xb5\xc4\xd3\xe2\xf1\x00"

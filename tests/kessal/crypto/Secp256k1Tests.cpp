@@ -14,17 +14,17 @@
 #include "kessal/base/Secret.hpp"
 #include "kessal/crypto/Parameters.hpp"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
 #include "tests/kessal/crypto/library/Providers.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace kessal::crypto
 {
 namespace
 {
-using kessal::test::bytes;
-using kessal::test::hex;
-using kessal::test::logged;
+using ::test::bytes;
+using ::test::hex;
+using ::test::logged;
 
 // The group order n of secp256k1, and n - 1.
 constexpr auto order_minus_one_ =
@@ -35,7 +35,7 @@ constexpr auto two_ = std::string_view{"0000000000000000000000000000000000000000
 class Secp256k1Provider : public ::testing::Test
 {
 protected:
-    kessal::test::Providers providers_{};
+    ::test::Providers providers_{};
     // The provider ignores the key-generation parameters; any real value serves.
     const Parameters parameters_{*providers_.factory_};
     const Secp256k1& secp_{*providers_.secp256k1_};

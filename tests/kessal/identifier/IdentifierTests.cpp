@@ -16,6 +16,7 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identifier/Types.hpp"
 #include "kessal/protobuf/Identifier.pb.h"
+#include "tests/support/Hex.hpp"
 
 namespace
 {
@@ -36,10 +37,7 @@ auto counting(std::size_t n) -> std::string
     return out;
 }
 
-auto hex(std::string_view bytes) -> std::string
-{
-    return kessal::base::ByteArray{bytes}.asHex();
-}
+using ::test::hex;
 
 auto record_of(const id::Generic& in) -> kessal::protobuf::Identifier
 {

@@ -17,7 +17,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/log/Buffer.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

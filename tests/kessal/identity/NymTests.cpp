@@ -36,7 +36,7 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

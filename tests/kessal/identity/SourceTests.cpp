@@ -28,7 +28,7 @@
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Write.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -21,7 +21,7 @@ const auto salt_ = std::string(16u, '\x5a');
 
 auto BM_Argon2iDerive(benchmark::State& state) -> void
 {
-    auto providers = kessal::test::Providers{};
+    auto providers = ::test::Providers{};
     auto out = std::array<std::uint8_t, 32>{};
 
     for (auto _ : state) {

@@ -29,16 +29,16 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal
 {
 namespace
 {
-using kessal::test::logged;
 using ::test::bytes;
 using ::test::hex;
+using ::test::logged;
 constexpr auto H = crypto::bip32_hardened_;
 
 // The published BIP-47 version 1 vectors.

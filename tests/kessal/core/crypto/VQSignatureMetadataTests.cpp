@@ -3,14 +3,14 @@
 #include <string>
 
 #include "kessal/core/crypto/VQSignatureMetadata.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal
 {
 namespace
 {
-using kessal::test::logged;
+using ::test::logged;
 
 class SignatureMetadata : public ::testing::Test
 {

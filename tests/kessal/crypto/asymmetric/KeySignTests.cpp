@@ -36,15 +36,15 @@
 #include "kessal/util/pmr/Deleter.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/kessal/crypto/asymmetric/TestKey.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto::asymmetric
 {
 namespace
 {
-using kessal::test::logged;
 using test::Ed25519TestKey;
+using ::test::logged;
 using test::TestKey;
 
 // A copy of any test key with the sender's side of an envelope tag opened: what CalculateTag() does once an

@@ -21,7 +21,7 @@
 #include "kessal/crypto/bip39/Words.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace

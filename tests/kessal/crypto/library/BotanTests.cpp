@@ -6,8 +6,8 @@
 
 #include "kessal/crypto/library/botan/Names.hpp"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
 #include "tests/kessal/crypto/library/Providers.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace kessal::crypto::library
 {
@@ -121,7 +121,7 @@ TEST_F(BotanProvider, KeyedHashes)
 
     // Keyed BLAKE2b agrees with the libsodium provider's one-shot form (RFC 7693's keyed construction); an
     // empty key means no key in both, as the published unkeyed digest shows.
-    kessal::test::Providers providers{};
+    ::test::Providers providers{};
     for (const auto type : {HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512}) {
         for (const auto key : {std::string_view{"k"}, std::string_view{}}) {
             SCOPED_TRACE(testing::Message() << print(type) << " with a key of " << key.size() << " bytes");

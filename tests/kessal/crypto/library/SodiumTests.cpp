@@ -13,8 +13,8 @@
 #include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
 #include "tests/kessal/crypto/library/Providers.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace kessal::crypto::library
 {

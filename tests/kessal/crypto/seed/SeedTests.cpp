@@ -27,7 +27,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace

@@ -4,27 +4,17 @@
 #include <cstddef>
 #include <string>
 
-#include "kessal/core/Hex.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/sodium/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "tests/support/Hex.hpp"
 
 namespace
 {
 namespace sodium = kessal::crypto::sodium;
 
-auto bytes(std::string_view hex) -> std::string
-{
-    auto out = std::string(hex.size() / 2u, '\0');
-    EXPECT_TRUE(kessal::decode_hex(hex, {reinterpret_cast<std::byte*>(out.data()), out.size()}));
-
-    return out;
-}
-
-auto hex(std::string_view data) -> std::string
-{
-    return kessal::to_hex(reinterpret_cast<const std::byte*>(data.data()), data.size());
-}
+using ::test::bytes;
+using ::test::hex;
 
 TEST(Sodium, ExpandSeedMatchesPublishedKeys)
 {

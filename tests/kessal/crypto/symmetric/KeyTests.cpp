@@ -20,7 +20,7 @@
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/SymmetricKey.pb.h"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace

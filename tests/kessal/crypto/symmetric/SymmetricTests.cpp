@@ -12,7 +12,7 @@
 #include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/SymmetricKey.pb.h"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace

@@ -15,7 +15,7 @@
 #include "kessal/protobuf/ContactItem.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -27,7 +27,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/identity/Fixture.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

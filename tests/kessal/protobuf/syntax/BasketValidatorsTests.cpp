@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/Bailment.pb.h"
 #include "kessal/protobuf/BailmentReply.pb.h"
 #include "kessal/protobuf/BasketItem.pb.h"
@@ -16,6 +15,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

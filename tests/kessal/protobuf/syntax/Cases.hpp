@@ -8,7 +8,7 @@
 
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 // Tables of validator cases: a record (usually one field changed) and the exact log lines its check writes.
 namespace test::syntax

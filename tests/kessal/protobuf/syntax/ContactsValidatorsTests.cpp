@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/AccountEvent.pb.h"
 #include "kessal/protobuf/Authority.pb.h"
 #include "kessal/protobuf/ChildCredentialParameters.pb.h"
@@ -26,6 +25,7 @@
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/BasketParams.pb.h"
 #include "kessal/protobuf/CurrencyParams.pb.h"
 #include "kessal/protobuf/DisplayDefinition.pb.h"
@@ -24,6 +23,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

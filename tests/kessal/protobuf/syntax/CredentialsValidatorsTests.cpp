@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Authority.pb.h"
 #include "kessal/protobuf/Ciphertext.pb.h"
@@ -23,6 +22,7 @@
 #include "kessal/protobuf/VerificationSet.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Enums.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
@@ -20,6 +19,7 @@
 #include "kessal/protobuf/syntax/Report.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

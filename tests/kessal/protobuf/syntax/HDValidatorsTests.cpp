@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/HDAccount.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

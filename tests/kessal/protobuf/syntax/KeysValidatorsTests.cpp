@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/Envelope.pb.h"
@@ -22,6 +21,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Authority.pb.h"
 #include "kessal/protobuf/ContractEnums.pb.h"
@@ -21,6 +20,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/RPCSessionData.pb.h"
 #include "kessal/protobuf/RPCStatus.pb.h"
 #include "kessal/protobuf/RPCTask.pb.h"
@@ -15,6 +14,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/StorageAccountIndex.pb.h"
@@ -28,6 +27,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
 #include "kessal/protobuf/BlindedSeriesList.pb.h"
 #include "kessal/protobuf/BlockchainEthereumAccountData.pb.h"
 #include "kessal/protobuf/HDAccount.pb.h"
@@ -29,6 +28,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {

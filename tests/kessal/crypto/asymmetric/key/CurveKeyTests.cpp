@@ -23,14 +23,14 @@
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto::asymmetric
 {
 namespace
 {
-using kessal::test::logged;
+using ::test::logged;
 
 constexpr auto H = bip32_hardened_;
 constexpr auto seed_ = std::string_view{"000102030405060708090a0b0c0d0e0f"};

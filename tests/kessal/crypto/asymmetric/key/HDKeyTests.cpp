@@ -25,14 +25,14 @@
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Bip32Vectors.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
-#include "tests/kessal/crypto/library/Logged.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto::asymmetric
 {
 namespace
 {
-using kessal::test::logged;
+using ::test::logged;
 
 constexpr auto H = bip32_hardened_;
 using bip32::seed1_;

@@ -18,7 +18,7 @@
 #include "kessal/protobuf/ContactSection.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Declarations.hpp"
-#include "tests/kessal/protobuf/syntax/LogCapture.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace

@@ -8,8 +8,21 @@
 #include <utility>
 #include <vector>
 
+// What the library logs while a test runs, caught from the console.
 namespace test
 {
+/// Runs `call` and returns everything written meanwhile to standard output and then standard error.
+template <typename F>
+auto logged(F&& call) -> std::string
+{
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    std::forward<F>(call)();
+    auto out = ::testing::internal::GetCapturedStdout();
+
+    return out.append(::testing::internal::GetCapturedStderr());
+}
+
 /// What a validator wrote to the error log while it ran, split into log entries. Each entry is the text of
 /// one flush, without the console's "(thread) " head.
 struct Captured
