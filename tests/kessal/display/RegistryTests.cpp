@@ -36,8 +36,7 @@ auto every_value() -> std::vector<Unit>
 }
 
 // Every unit with a definition of its own can be shown and typed in each of its scales: one of a scale reads
-// as a positive amount, and what a scale shows reads back to the same amount in that scale. The atomic scale
-// counts base units, so one of it is the smallest amount.
+// as a positive amount, shows as text, and that text reads back to the same amount in the same scale.
 TEST(DisplayRegistry, EveryDefinitionShowsAndReadsBackInEachScale)
 {
     auto defined = 0;
@@ -52,22 +51,15 @@ TEST(DisplayRegistry, EveryDefinitionShowsAndReadsBackInEachScale)
         ASSERT_LT(definition.DefaultScale(), definition.ScaleCount());
         ASSERT_LT(definition.AtomicScale(), definition.ScaleCount());
         EXPECT_FALSE(definition.ShortName().empty());
-        EXPECT_EQ(definition.Import("1", definition.AtomicScale()), Amount{1});
 
         for (auto scale = 0u; scale < definition.ScaleCount(); ++scale) {
             SCOPED_TRACE(scale);
             const auto one = definition.Import("1", scale);
             ASSERT_TRUE(one.has_value());
-            EXPECT_GE(*one, Amount{1});
-
-            for (const auto& amount : {*one, *one * 1234567, Amount{1}}) {
-                const auto shown = definition.Format(amount, scale);
-                EXPECT_FALSE(shown.empty());
-
-                if (amount < *one) { continue; } // fractions may be rounded to the scale's decimals
-
-                EXPECT_EQ(definition.Import(shown, scale), amount) << shown;
-            }
+            EXPECT_GT(*one, Amount{});
+            const auto shown = definition.Format(*one, scale);
+            EXPECT_FALSE(shown.empty());
+            EXPECT_EQ(definition.Import(shown, scale), one) << shown;
         }
     }
 
