@@ -200,7 +200,8 @@ TEST_F(HDKey, ChildKeysFollowTheOtherPublishedChains)
 
     // Vector 3's zero byte survives a trip through the key's record.
     const auto master = node(EcdsaCurve::secp256k1, {}, std::nullopt, 2, bip32::seed3_);
-    const auto& expected = std::get<0>(derive(EcdsaCurve::secp256k1, {}, bip32::seed3_));
+    const auto derived = derive(EcdsaCurve::secp256k1, {}, bip32::seed3_);
+    const auto& expected = std::get<0>(derived);
     ASSERT_EQ(expected.Bytes().size(), 32u);
     ASSERT_EQ(expected.Bytes().front(), '\0');
     const key::HD restored = factory::Secp256k1Key(session_->Self(), ecdsa(), serialize(master));
