@@ -27,8 +27,9 @@ class Config;
 
 namespace kessal::factory
 {
-/// The session's storage plugin over the configured primary driver. A configuration without a usable driver
-/// ends the process. The arguments must outlive the plugin.
+/// The session's storage plugin over the configured primary driver; null, with an error line, when the
+/// configuration is unusable, names a driver this build lacks or asks to move the tree out of one. The
+/// arguments must outlive the plugin.
 [[nodiscard]] auto StoragePlugin(const api::Crypto& crypto, const api::session::Factory& factory,
                                  const std::atomic<util::storage::Bucket>& bucket,
                                  const util::storage::driver::Config& config) noexcept

@@ -19,11 +19,22 @@ namespace kessal::util::storage
 {
 namespace
 {
-[[noreturn]] auto fatal(std::string_view text,
-                        const std::source_location& location = std::source_location::current()) noexcept
-    -> void
+/// True for the plugins this build has; logs why any other name cannot be used.
+auto compiled_in(std::string_view name) noexcept -> bool
 {
-    LogAbort()(location)(text).Abort();
+    if ((driver::Config::memory_plugin_ == name) || (driver::Config::default_plugin_ == name)) {
+        return true;
+    }
+
+    if ("sqlite" == name) {
+        LogError()(std::source_location::current())("Sqlite3 driver not compiled in.").Flush();
+    } else if ("fs" == name) {
+        LogError()(std::source_location::current())("Filesystem driver not compiled in.").Flush();
+    } else {
+        LogError()(std::source_location::current())("unknown storage plugin \"")(name)("\"").Flush();
+    }
+
+    return false;
 }
 
 auto level(ErrorReporting checking) noexcept -> const Logger&
@@ -54,20 +65,34 @@ PluginPrivate::PluginPrivate(const api::Crypto& crypto, const api::session::Fact
             .Abort();
     }
 
+    if (false == config_.usable_) {
+        LogError()(std::source_location::current())("the storage configuration is unusable").Flush();
+
+        return;
+    }
+
     if (config_.migrate_plugin_) {
-        const auto previous = make_driver(config_.previous_primary_plugin_);
-        const auto next = make_driver(config_.primary_plugin_);
+        // The LMDB driver is the only persistent one and the configuration never asks to move a tree into or
+        // out of memory, so a requested move always involves a driver this build lacks. Starting on an empty
+        // tree would hide the stored one: storage stays unavailable instead.
+        (void)compiled_in(config_.previous_primary_plugin_);
+        (void)compiled_in(config_.primary_plugin_);
+        LogError()(std::source_location::current())("Failed to migrate from primary driver ")(
+            config_.previous_primary_plugin_)(" to ")(config_.primary_plugin_)
+            .Flush();
 
-        if ((nullptr == previous) || (nullptr == next)) { fatal("assertion failure"); }
-
-        // Two persistent drivers would be needed to move a tree between them. The LMDB driver is the only
-        // one, and the configuration never asks to move a tree into or out of memory.
-        fatal("Failed to migrate from primary driver");
+        return;
     }
 
     primary_ = make_driver(config_.primary_plugin_);
 
-    if (nullptr == primary_) { fatal("assertion failure"); }
+    if (nullptr == primary_) {
+        LogError()(std::source_location::current())("no usable primary storage driver ")(
+            config_.primary_plugin_)
+            .Flush();
+
+        return;
+    }
 
     drivers_.emplace_back(primary_.get());
 
@@ -86,11 +111,9 @@ auto PluginPrivate::make_driver(std::string_view name) const noexcept -> std::un
         LogVerbose()(std::source_location::current())("Initializing primary LMDB plugin.").Flush();
 
         return factory::StorageLMDB(crypto_, config_);
-    } else if ("sqlite" == name) {
-        LogError()(std::source_location::current())("Sqlite3 driver not compiled in.").Flush();
-    } else if ("fs" == name) {
-        LogError()(std::source_location::current())("Filesystem driver not compiled in.").Flush();
     }
+
+    (void)compiled_in(name);
 
     return {};
 }
@@ -355,6 +378,10 @@ auto StoragePlugin(const api::Crypto& crypto, const api::session::Factory& facto
                    const util::storage::driver::Config& config) noexcept
     -> std::shared_ptr<util::storage::Plugin>
 {
-    return std::make_shared<util::storage::PluginPrivate>(crypto, factory, bucket, config);
+    auto out = std::make_shared<util::storage::PluginPrivate>(crypto, factory, bucket, config);
+
+    if (false == out->IsValid()) { return {}; }
+
+    return out;
 }
 } // namespace kessal::factory

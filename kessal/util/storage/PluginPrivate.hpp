@@ -42,6 +42,8 @@ public:
     auto Store(std::string_view bytes, Key& key) const noexcept -> bool final;
     auto StoreRoot(const Key& root) const noexcept -> bool final;
 
+    /// False when the configuration named no driver this build can open; such a plugin is never handed out.
+    [[nodiscard]] auto IsValid() const noexcept -> bool { return nullptr != primary_; }
     /// The sequence of the root record stored under `key` in `driver`; 0 when it cannot be read.
     [[nodiscard]] static auto RootSequence(const Driver& driver, const Key& key) noexcept -> std::int64_t;
 

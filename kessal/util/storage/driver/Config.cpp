@@ -33,6 +33,7 @@ struct Config::Values
     std::string previous_;
     std::string primary_;
     bool migrate_{false};
+    bool usable_{false};
     std::int64_t gc_interval_{3600};
     std::filesystem::path path_;
     std::string fs_primary_, fs_secondary_, fs_root_, fs_backup_, fs_encrypted_;
@@ -107,7 +108,11 @@ struct Config::Values
         {
             auto folder = std::filesystem::path{};
 
-            if (false == api::internal::Paths::AppendFolder(folder, dataFolder, paths.Common())) {
+            if (dataFolder.empty()) {
+                // A relative folder would land wherever the process happens to run.
+                LogError()(std::source_location::current())("No data folder given: storage is unavailable")
+                    .Flush();
+            } else if (false == api::internal::Paths::AppendFolder(folder, dataFolder, paths.Common())) {
                 LogError()(std::source_location::current())("Failed to calculate storage path").Flush();
             } else if (false == api::internal::Paths::BuildFolderPath(folder)) {
                 LogError()(std::source_location::current())("Failed to construct storage path").Flush();
@@ -135,6 +140,8 @@ struct Config::Values
             }
 
             path_ = folder;
+            usable_ =
+                (false == dataFolder.empty()) && ((memory_plugin_ == primary_) || (false == folder.empty()));
         }
 
         // Driver settings, in the order of the settings file.
@@ -153,8 +160,6 @@ struct Config::Values
         get("lmdb_control", "control", lmdb_control_);
         get("lmdb_root_key", "root", lmdb_root_);
 
-        if (dataFolder.empty()) { fatal("assertion failure"); }
-
         if (false == settings.Save()) { fatal("failed to save config file"); }
     }
 };
@@ -168,6 +173,7 @@ Config::Config(Values&& v) noexcept
     : previous_primary_plugin_(std::move(v.previous_))
     , primary_plugin_(std::move(v.primary_))
     , migrate_plugin_(v.migrate_)
+    , usable_(v.usable_)
     , gc_interval_(v.gc_interval_)
     , path_(std::move(v.path_))
     , fs_primary_bucket_(std::move(v.fs_primary_))

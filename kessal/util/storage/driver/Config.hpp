@@ -30,6 +30,9 @@ public:
     const std::string previous_primary_plugin_;
     const std::string primary_plugin_;
     const bool migrate_plugin_;
+    /// False when no storage folder could be set up for the chosen plugin (no data folder given, or the
+    /// folder could not be made); no plugin is made from such a configuration.
+    const bool usable_;
     const std::int64_t gc_interval_;
     const std::filesystem::path path_;
     const std::string fs_primary_bucket_;
@@ -47,7 +50,8 @@ public:
     const std::string lmdb_control_table_;
     const std::string lmdb_root_key_;
 
-    /// Ends the process when `dataFolder` is empty or the settings file cannot be saved.
+    /// An empty `dataFolder` or a folder that cannot be made is logged and leaves the configuration unusable.
+    /// Ends the process when the settings file cannot be saved.
     Config(const api::internal::Paths& paths, api::Settings& settings, const api::Options& options,
            const std::filesystem::path& dataFolder) noexcept;
     Config(const Config&) = delete;

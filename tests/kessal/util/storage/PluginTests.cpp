@@ -3,8 +3,11 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.factory.hpp"
@@ -33,6 +36,7 @@ protected:
     test::Session session_;
     test::TempDir temp_;
     kessal::api::internal::Paths paths_{kessal::factory::Paths(temp_.Path())};
+    std::filesystem::path data_{paths_.ClientDataFolder(0)};
     std::atomic<Bucket> bucket_{Bucket::left};
     std::unique_ptr<storage::driver::Config> config_;
     std::shared_ptr<storage::Plugin> plugin_;
@@ -47,9 +51,15 @@ protected:
 
         if (false == plugin.empty()) { options.ImportOption("vq_storage_plugin", plugin); }
 
-        config_ =
-            std::make_unique<storage::driver::Config>(paths_, settings, options, paths_.ClientDataFolder(0));
+        config_ = std::make_unique<storage::driver::Config>(paths_, settings, options, data_);
         plugin_ = kessal::factory::StoragePlugin(session_.Crypto(), session_.Factory(), bucket_, *config_);
+    }
+
+    auto write_settings(const std::string& text) const -> void
+    {
+        const auto file = paths_.ClientConfigFilePath(0);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream{file, std::ios::binary | std::ios::trunc} << text;
     }
 
     auto load(const Key& key, const storage::Driver* driver = nullptr) const -> std::string
@@ -161,6 +171,59 @@ TEST_F(StoragePlugin, ADamagedObjectIsRefusedWithoutEndingTheProcess)
     }
     open();
     EXPECT_EQ(load(key), "<absent>");
+}
+
+TEST_F(StoragePlugin, APluginThisBuildLacksLeavesStorageUnavailable)
+{
+    open();
+    (void)plugin_->FindBestRoot();
+    auto root = Key{};
+    ASSERT_TRUE(plugin_->Store(root_record(7), root));
+    ASSERT_TRUE(plugin_->StoreRoot(root));
+
+    // Names saved by hand or by another build, alone or as the plugin to move the tree out of or into.
+    for (const auto& [saved, option] : std::vector<std::pair<std::string, std::string>>{{"sqlite", ""},
+                                                                                        {"fs", ""},
+                                                                                        {"rocks", ""},
+                                                                                        {"sqlite", "lmdb"},
+                                                                                        {"fs", "lmdb"},
+                                                                                        {"lmdb", "sqlite"}}) {
+        write_settings("[storage]\nprimary_plugin = " + saved + "\n");
+        open(option);
+        EXPECT_TRUE(config_->usable_) << saved << " " << option;
+        EXPECT_EQ(plugin_, nullptr) << saved << " " << option;
+    }
+
+    // The stored tree is untouched.
+    write_settings("[storage]\nprimary_plugin = lmdb\n");
+    open();
+    ASSERT_NE(plugin_, nullptr);
+    EXPECT_EQ(plugin_->FindBestRoot(), root);
+}
+
+TEST_F(StoragePlugin, NoDataFolderLeavesStorageUnavailable)
+{
+    // Nothing may be made relative to the working directory either.
+    struct Cwd
+    {
+        std::filesystem::path saved_{std::filesystem::current_path()};
+        explicit Cwd(const std::filesystem::path& to) { std::filesystem::current_path(to); }
+        ~Cwd() { std::filesystem::current_path(saved_); }
+    };
+    const auto here = temp_.Path() / "cwd";
+    std::filesystem::create_directories(here);
+    data_.clear();
+    {
+        const auto cwd = Cwd{here};
+
+        for (const auto* plugin : {"", "lmdb", "mem"}) {
+            open(plugin);
+            EXPECT_FALSE(config_->usable_) << plugin;
+            EXPECT_TRUE(config_->path_.empty()) << plugin;
+            EXPECT_EQ(plugin_, nullptr) << plugin;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(here));
 }
 
 TEST_F(StoragePlugin, TheMemoryPluginStartsEmptyEveryTime)

@@ -89,6 +89,7 @@ TEST_F(StorageConfig, AFirstRunWritesEveryKeyWithItsDefault)
     EXPECT_EQ(c->primary_plugin_, "lmdb");
     EXPECT_TRUE(c->previous_primary_plugin_.empty());
     EXPECT_FALSE(c->migrate_plugin_);
+    EXPECT_TRUE(c->usable_);
     EXPECT_EQ(c->gc_interval_, 3600);
     EXPECT_EQ(c->path_, lmdb);
     EXPECT_TRUE(fs::is_directory(lmdb));
