@@ -19,8 +19,7 @@ class Config;
 
 namespace kessal::factory
 {
-/// The LMDB driver over the configured folder, which must exist. A database that cannot be opened ends the
-/// process.
+/// The LMDB driver over the configured folder, which must exist; null when the database cannot be opened.
 [[nodiscard]] auto StorageLMDB(const api::Crypto& crypto,
                                const util::storage::driver::Config& config) noexcept
     -> std::unique_ptr<util::storage::Driver>;

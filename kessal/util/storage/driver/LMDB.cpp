@@ -115,6 +115,10 @@ namespace kessal::factory
 auto StorageLMDB(const api::Crypto& crypto, const util::storage::driver::Config& config) noexcept
     -> std::unique_ptr<util::storage::Driver>
 {
-    return std::make_unique<util::storage::driver::LMDB>(crypto, config);
+    auto out = std::make_unique<util::storage::driver::LMDB>(crypto, config);
+
+    if (false == out->IsValid()) { return {}; }
+
+    return out;
 }
 } // namespace kessal::factory

@@ -13,6 +13,8 @@ class LMDB final : public DriverPrivate
 {
 public:
     [[nodiscard]] auto Description() const noexcept -> std::string_view final { return "lmdb"; }
+    /// False when the environment could not be opened.
+    [[nodiscard]] auto IsValid() const noexcept -> bool { return db_.IsValid(); }
     auto Load(const Logger& logger, const Key& key, Search order, Writer&& out) const noexcept -> bool final;
     [[nodiscard]] auto LoadRoot() const noexcept -> Key final;
     auto Commit(const Key& root, Batch values, Bucket bucket) const noexcept -> bool final;

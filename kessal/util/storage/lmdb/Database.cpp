@@ -2,6 +2,7 @@
 
 #include <lmdb.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -84,6 +85,8 @@ public:
 
     auto begin_ro(Transaction& out) const noexcept -> int
     {
+        if (nullptr == env_) { return EINVAL; }
+
         auto* txn = static_cast<MDB_txn*>(nullptr);
         const auto rc = ::mdb_txn_begin(env_, nullptr, MDB_RDONLY, &txn);
 
@@ -94,6 +97,8 @@ public:
 
     auto begin_rw(Transaction* parent, Transaction& out) const noexcept -> int
     {
+        if (nullptr == env_) { return EINVAL; }
+
         auto empty = Transaction{};
         auto& p = (nullptr == parent) ? empty : *parent;
 
@@ -333,51 +338,80 @@ public:
 
         if (count > std::numeric_limits<std::uint32_t>::max()) { fatal(); }
 
+        // An environment that cannot be opened (a damaged file, a folder without rights, a full disk) is
+        // reported and leaves the database closed: every operation then fails.
         const auto fail = [&](std::string_view what, int rc) {
             LogConsole()(std::source_location::current())(what)(print_lmdb_error(rc)).Flush();
-
-            if (nullptr != env_) { ::mdb_env_close(env_); }
-
-            fatal();
+            close();
         };
 
         if (const auto rc = ::mdb_env_create(&env_); 0 != rc) {
             env_ = nullptr;
             fail("failed to mdb_env_create: ", rc);
+
+            return;
         }
 
         if (const auto rc = ::mdb_env_set_mapsize(env_, map_size_); 0 != rc) {
             fail("failed to set mapsize: ", rc);
+
+            return;
         }
 
         if (const auto rc = ::mdb_env_set_maxdbs(env_, static_cast<MDB_dbi>(count)); 0 != rc) {
             fail("failed to set maxdbs: ", rc);
+
+            return;
         }
 
         if (const auto rc = ::mdb_env_set_maxreaders(env_, max_readers_); 0 != rc) {
             fail("failed to set maxreaders: ", rc);
+
+            return;
         }
 
         if (const auto rc = ::mdb_env_open(env_, folder.c_str(), flags, file_mode_); 0 != rc) {
             LogConsole()(std::source_location::current())("failed to open: ")(folder)(" flags: ")(
                 flags)(" reason: ")(print_lmdb_error(rc))
                 .Flush();
-            ::mdb_env_close(env_);
-            fatal();
+            close();
+
+            return;
         }
 
         auto* txn = static_cast<MDB_txn*>(nullptr);
 
-        if (0 != ::mdb_txn_begin(env_, nullptr, 0, &txn)) { fatal(); }
+        if (const auto rc = ::mdb_txn_begin(env_, nullptr, 0, &txn); 0 != rc) {
+            fail("failed to start the transaction that opens the tables: ", rc);
+
+            return;
+        }
 
         for (const auto& [table, tflags] : tables) {
             if (false == open_table(txn, table, tflags)) {
                 ::mdb_txn_abort(txn);
-                fatal();
+                LogConsole()(std::source_location::current())("failed to open table ")(table)(" in ")(folder)
+                    .Flush();
+                close();
+
+                return;
             }
         }
 
-        if (0 != ::mdb_txn_commit(txn)) { fatal(); }
+        if (const auto rc = ::mdb_txn_commit(txn); 0 != rc) {
+            fail("failed to commit the opened tables: ", rc);
+
+            return;
+        }
+    }
+
+    auto close() noexcept -> void
+    {
+        if (nullptr != env_) { ::mdb_env_close(env_); }
+
+        env_ = nullptr;
+        auto lock = std::unique_lock{tables_lock_};
+        tables_.clear();
     }
 
     ~DatabasePrivate()
@@ -390,6 +424,11 @@ Database::Database(const TableNames& names, const std::filesystem::path& folder,
                    unsigned int flags, std::size_t extra) noexcept
     : imp_(std::make_unique<DatabasePrivate>(names, folder, tables, flags, extra))
 {}
+
+auto Database::IsValid() const noexcept -> bool
+{
+    return nullptr != imp_->env_;
+}
 
 auto Database::TransactionRO() const noexcept(false) -> Transaction
 {

@@ -20,6 +20,9 @@ class DatabasePrivate;
 class Database
 {
 public:
+    /// False when the environment could not be opened (reported when constructed); every operation then
+    /// fails.
+    [[nodiscard]] auto IsValid() const noexcept -> bool;
     /// Read-only; raises std::runtime_error "Failed to start transaction" when LMDB refuses.
     [[nodiscard]] auto TransactionRO() const noexcept(false) -> Transaction;
     /// Top-level read-write, holding the writer lock; raises as TransactionRO.
@@ -77,8 +80,8 @@ public:
     auto PurgeTables(TableList tables, Transaction& txn) const noexcept -> bool;
 
     /// Opens (creating when missing) the environment in `folder`, which must exist, with room for the listed
-    /// tables plus `extra` more, and opens every listed table. Failure ends the process. `names` must outlive
-    /// the database.
+    /// tables plus `extra` more, and opens every listed table. A failure is logged and leaves the database
+    /// invalid. `names` must outlive the database.
     Database(const TableNames& names, const std::filesystem::path& folder, TableList tables,
              unsigned int flags = 0, std::size_t extra = 0) noexcept;
     Database(const Database&) = delete;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -199,6 +200,21 @@ TEST_F(StoragePlugin, APluginThisBuildLacksLeavesStorageUnavailable)
     open();
     ASSERT_NE(plugin_, nullptr);
     EXPECT_EQ(plugin_->FindBestRoot(), root);
+}
+
+TEST_F(StoragePlugin, AStoreThatCannotBeOpenedLeavesStorageUnavailable)
+{
+    open();
+    const auto data = config_->path_ / "data.mdb";
+    plugin_.reset();
+    const auto junk = std::string(16384, 'Z');
+    std::filesystem::remove(config_->path_ / "lock.mdb");
+    std::ofstream{data, std::ios::binary | std::ios::trunc} << junk;
+
+    open();
+    EXPECT_EQ(plugin_, nullptr);
+    auto in = std::ifstream{data, std::ios::binary};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>{in}, {}), junk);
 }
 
 TEST_F(StoragePlugin, NoDataFolderLeavesStorageUnavailable)

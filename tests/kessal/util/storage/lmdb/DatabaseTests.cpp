@@ -2,7 +2,11 @@
 #include <lmdb.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -297,5 +301,40 @@ TEST(LMDBDatabaseReopen, DataSurvivesReopening)
     auto value = std::string{};
     EXPECT_TRUE(db.Load(0, "k", [&](auto v) { value.assign(v); }));
     EXPECT_EQ(value, "v");
+}
+
+TEST(LMDBDatabaseReopen, AnEnvironmentThatCannotBeOpenedFailsSoftly)
+{
+    const auto dir = test::TempDir{};
+    const auto names = lmdb::TableNames{{0, "only"}};
+    const std::pair<int, unsigned int> tables[] = {{0, 0}};
+    const auto junk = std::string(16384, 'Z');
+    const auto damaged = dir.Path() / "damaged";
+    const auto file = dir.Path() / "file";
+    std::filesystem::create_directories(damaged);
+    std::ofstream{damaged / "data.mdb", std::ios::binary} << junk;
+    std::ofstream{file, std::ios::binary} << "not a folder";
+
+    for (const auto& folder : {damaged, dir.Path() / "missing", file}) {
+        const auto db = lmdb::Database{names, folder, tables};
+        EXPECT_FALSE(db.IsValid()) << folder;
+        EXPECT_FALSE(db.Load(0, "k", [](auto) {})) << folder;
+        EXPECT_FALSE(db.Store(0, "k", "v").first) << folder;
+        EXPECT_FALSE(db.Exists(0, "k")) << folder;
+        EXPECT_FALSE(db.Read(
+            0, [](auto, auto) { return true; }, lmdb::Dir::Forward))
+            << folder;
+        EXPECT_FALSE(db.Delete(0)) << folder;
+        EXPECT_THROW((void)db.TransactionRO(), std::runtime_error) << folder;
+        EXPECT_THROW((void)db.TransactionRW(), std::runtime_error) << folder;
+    }
+
+    // The damaged file is left as it was for whoever can repair it.
+    auto in = std::ifstream{damaged / "data.mdb", std::ios::binary};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>{in}, {}), junk);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+
+    // A database that opens is valid.
+    EXPECT_TRUE((lmdb::Database{names, dir.Path(), tables}.IsValid()));
 }
 } // namespace
