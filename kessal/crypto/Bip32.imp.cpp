@@ -11,7 +11,7 @@
 #include "kessal/api/Crypto.hpp"
 #include "kessal/api/Crypto.internal.hpp"
 #include "kessal/api/Factory.internal.hpp"
-#include "kessal/api/crypto/Encode.hpp"
+#include "kessal/api/crypto/Encode.internal.hpp"
 #include "kessal/api/crypto/Hash.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/core/WriteBuffer.hpp"
@@ -428,7 +428,7 @@ auto Bip32::Imp::SerializePublic(Bip32Network version, Bip32Depth depth, Bip32Fi
                 .Abort();
         }
 
-        return crypto_.Encode().Base58CheckEncode(record.Bytes(), std::move(out));
+        return crypto_.Encode().InternalEncode().SecretBase58CheckEncode(record.Bytes(), std::move(out));
     } catch (const std::exception& e) {
         return fail(e.what());
     }

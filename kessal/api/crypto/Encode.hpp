@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace kessal
@@ -25,7 +26,8 @@ public:
     [[nodiscard]] virtual auto Base58CheckEncode(std::string_view input, Writer&& output) const noexcept
         -> bool = 0;
     /// Characters outside the Base58 alphabet (blanks, line breaks) are dropped first; a missing or wrong
-    /// checksum fails.
+    /// checksum fails, and so does a text of more than `max_base58check_digits_` digits, refused before it
+    /// is decoded.
     [[nodiscard]] virtual auto Base58CheckDecode(std::string_view input, Writer&& output) const noexcept
         -> bool = 0;
     /// Padded Base64, a zero byte after the last character, a line break after every 72 characters and
@@ -43,6 +45,9 @@ public:
     [[nodiscard]] virtual auto Z85Decode(std::string_view input, Writer&& output) const noexcept -> bool = 0;
 
     [[nodiscard]] virtual auto InternalEncode() noexcept -> internal::Encode& = 0;
+
+    /// About 1 KiB of payload: far above the longest text the library reads (a payment code has 116 digits).
+    static constexpr auto max_base58check_digits_ = std::size_t{1400};
 
     virtual ~Encode() = default;
 

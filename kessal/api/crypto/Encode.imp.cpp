@@ -4,7 +4,9 @@
 #include <array>
 #include <limits>
 #include <source_location>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "kessal/api/Crypto.hpp"
 #include "kessal/api/crypto/Encode.factory.hpp"
@@ -68,65 +70,159 @@ auto copy(std::string_view input, Writer&& output) noexcept -> bool
     return true;
 }
 
-// Each leading zero byte becomes a leading "1"; the rest is the big-endian number in base 58.
-auto base58_encode(std::string_view input) -> std::string
+// Base58 arithmetic works on limbs: five base-58 digits per limb while encoding (58^5 < 2^30), 32 bits per
+// limb while decoding, least significant limb first. Each pass over the limbs takes three input bytes or
+// five input digits, which keeps the library's short texts far below a microsecond.
+constexpr auto limb_digits = std::size_t{5};
+constexpr auto limb_base = std::uint64_t{58u * 58u * 58u * 58u * 58u};
+
+// The most digits `bytes` bytes can need (log 256 / log 58 < 1.38), leading zeros included.
+constexpr auto base58_digits_for(std::size_t bytes) noexcept -> std::size_t
 {
+    return bytes * 138u / 100u + 1u;
+}
+
+// The most bytes `digits` digits other than leading "1"s can hold (log 58 / log 256 < 0.733).
+constexpr auto base58_bytes_for(std::size_t digits) noexcept -> std::size_t
+{
+    return digits * 733u / 1000u + 1u;
+}
+
+constexpr auto encode_limbs_for(std::size_t bytes) noexcept -> std::size_t
+{
+    return base58_digits_for(bytes) / limb_digits + 2u;
+}
+
+constexpr auto decode_limbs_for(std::size_t digits) noexcept -> std::size_t
+{
+    return base58_bytes_for(digits) / 4u + 2u;
+}
+
+// Each leading zero byte becomes a leading "1"; the rest is the big-endian number in base 58. `limbs` holds
+// encode_limbs_for(input.size()) and `text` base58_digits_for(input.size()) elements; returns the length
+// written to `text`.
+auto base58_encode(std::span<const std::uint8_t> input, std::span<std::uint32_t> limbs, std::span<char> text)
+    -> std::size_t
+{
+    const auto size = input.size();
     const auto zeros = static_cast<std::size_t>(
-        std::find_if(input.begin(), input.end(), [](char c) { return 0 != c; }) - input.begin());
-    auto digits = std::vector<std::uint8_t>{};
-    digits.reserve(input.size() * 138u / 100u + 1u);
+        std::find_if(input.begin(), input.end(), [](auto c) { return 0u != c; }) - input.begin());
+    auto used = std::size_t{0};
 
-    for (auto i = zeros; i < input.size(); ++i) {
-        auto carry = std::uint32_t{static_cast<std::uint8_t>(input[i])};
+    for (auto i = zeros; i < size;) {
+        const auto remain = (size - zeros) % 3u;
+        const auto take = ((zeros == i) && (0u != remain)) ? remain : std::size_t{3};
+        auto carry = std::uint64_t{0};
 
-        for (auto& digit : digits) {
-            carry += std::uint32_t{digit} << 8;
-            digit = static_cast<std::uint8_t>(carry % 58u);
-            carry /= 58u;
+        for (auto k = std::size_t{0}; k < take; ++k) {
+            carry = (carry << 8u) | input[i + k];
+        }
+
+        const auto shift = 8u * take;
+
+        for (auto j = std::size_t{0}; j < used; ++j) {
+            const auto x = (std::uint64_t{limbs[j]} << shift) + carry;
+            limbs[j] = static_cast<std::uint32_t>(x % limb_base);
+            carry = x / limb_base;
         }
 
         while (0u != carry) {
-            digits.emplace_back(static_cast<std::uint8_t>(carry % 58u));
-            carry /= 58u;
+            limbs[used++] = static_cast<std::uint32_t>(carry % limb_base);
+            carry /= limb_base;
         }
+
+        i += take;
     }
 
-    auto out = std::string(zeros, '1');
+    auto out = std::size_t{0};
 
-    for (auto i = digits.rbegin(); i != digits.rend(); ++i) {
-        out += base58_alphabet[*i];
+    for (; out < zeros; ++out) {
+        text[out] = '1';
+    }
+
+    for (auto j = used; j > 0u; --j) {
+        auto limb = limbs[j - 1u];
+        auto digits = std::array<char, limb_digits>{};
+
+        for (auto k = limb_digits; k > 0u; --k) {
+            digits[k - 1u] = base58_alphabet[limb % 58u];
+            limb /= 58u;
+        }
+
+        // The most significant limb has no leading zeros.
+        auto first = std::size_t{0};
+
+        if (used == j) {
+            while ((first + 1u < limb_digits) && ('1' == digits[first])) {
+                ++first;
+            }
+        }
+
+        for (auto k = first; k < limb_digits; ++k) {
+            text[out++] = digits[k];
+        }
     }
 
     return out;
 }
 
-// `input` holds only alphabet characters.
-auto base58_decode(std::string_view input) -> std::string
+// `input` holds only alphabet characters; `limbs` holds decode_limbs_for(input.size()) and `bytes`
+// input.size() elements (a leading "1" takes a byte of its own, any other digit less than one). Returns the
+// length written to `bytes`.
+auto base58_decode(std::string_view input, std::span<std::uint32_t> limbs, std::span<std::uint8_t> bytes)
+    -> std::size_t
 {
+    const auto size = input.size();
     const auto ones = static_cast<std::size_t>(
         std::find_if(input.begin(), input.end(), [](char c) { return '1' != c; }) - input.begin());
-    auto bytes = std::vector<std::uint8_t>{};
-    bytes.reserve(input.size() * 733u / 1000u + 1u);
+    auto used = std::size_t{0};
 
-    for (auto i = ones; i < input.size(); ++i) {
-        auto carry = static_cast<std::uint32_t>(base58_index[static_cast<unsigned char>(input[i])]);
+    for (auto i = ones; i < size;) {
+        const auto remain = (size - ones) % limb_digits;
+        const auto take = ((ones == i) && (0u != remain)) ? remain : limb_digits;
+        auto carry = std::uint64_t{0};
+        auto factor = std::uint64_t{1};
 
-        for (auto& byte : bytes) {
-            carry += std::uint32_t{byte} * 58u;
-            byte = static_cast<std::uint8_t>(carry & 0xffu);
-            carry >>= 8;
+        for (auto k = std::size_t{0}; k < take; ++k) {
+            carry = carry * 58u +
+                    static_cast<std::uint64_t>(base58_index[static_cast<unsigned char>(input[i + k])]);
+            factor *= 58u;
+        }
+
+        for (auto j = std::size_t{0}; j < used; ++j) {
+            const auto x = std::uint64_t{limbs[j]} * factor + carry;
+            limbs[j] = static_cast<std::uint32_t>(x);
+            carry = x >> 32u;
         }
 
         while (0u != carry) {
-            bytes.emplace_back(static_cast<std::uint8_t>(carry & 0xffu));
-            carry >>= 8;
+            limbs[used++] = static_cast<std::uint32_t>(carry);
+            carry >>= 32u;
         }
+
+        i += take;
     }
 
-    auto out = std::string(ones, '\0');
+    auto out = std::size_t{0};
 
-    for (auto i = bytes.rbegin(); i != bytes.rend(); ++i) {
-        out += static_cast<char>(*i);
+    for (; out < ones; ++out) {
+        bytes[out] = 0u;
+    }
+
+    for (auto j = used; j > 0u; --j) {
+        const auto limb = limbs[j - 1u];
+        // The most significant limb has no leading zero bytes.
+        auto k = std::size_t{4};
+
+        if (used == j) {
+            while ((k > 1u) && (0u == (limb >> (8u * (k - 1u))))) {
+                --k;
+            }
+        }
+
+        for (; k > 0u; --k) {
+            bytes[out++] = static_cast<std::uint8_t>(limb >> (8u * (k - 1u)));
+        }
     }
 
     return out;
@@ -180,15 +276,50 @@ auto Encode::Base58CheckEncode(std::string_view input, Writer&& output) const no
     }
 
     try {
-        auto buffer = factory::Secret(std::string_view{}, true);
-        buffer.Assign(input);
-        buffer.Concatenate(checksum(input));
+        // Identifiers, payment codes and addresses are public: ordinary buffers serve.
+        const auto size = input.size() + checksum_size;
+        auto bytes = std::vector<std::uint8_t>(size);
+        auto limbs = std::vector<std::uint32_t>(encode_limbs_for(size));
+        auto text = std::string(base58_digits_for(size), '\0');
+        std::copy(input.begin(), input.end(), bytes.begin());
+        const auto sum = checksum(input);
+        std::copy(sum.begin(), sum.end(), bytes.begin() + static_cast<std::ptrdiff_t>(input.size()));
+        text.resize(base58_encode(bytes, limbs, text));
 
-        if (buffer.size() != input.size() + checksum_size) {
-            util::broken_invariant("the checksum buffer holds the input and its checksum");
-        }
+        return copy(text, std::move(output));
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
 
-        return copy(base58_encode(buffer.Bytes()), std::move(output));
+        return false;
+    }
+}
+
+auto Encode::SecretBase58CheckEncode(std::string_view input, Writer&& output) const noexcept -> bool
+{
+    if (input.empty()) {
+        [[maybe_unused]] auto unused = output.Reserve(0u);
+
+        return true;
+    }
+
+    try {
+        // Every copy of the input and of the digits lives in one locked buffer, wiped on release: the limbs
+        // first, then the bytes with their checksum, then the text.
+        const auto size = input.size() + checksum_size;
+        const auto limb_count = encode_limbs_for(size);
+        const auto digits = base58_digits_for(size);
+        auto scratch = factory::Secret(limb_count * sizeof(std::uint32_t) + size + digits);
+        auto* start = static_cast<std::byte*>(scratch.data());
+        const auto limbs = std::span<std::uint32_t>{reinterpret_cast<std::uint32_t*>(start), limb_count};
+        const auto bytes = std::span<std::uint8_t>{
+            reinterpret_cast<std::uint8_t*>(start + limb_count * sizeof(std::uint32_t)), size};
+        const auto text = std::span<char>{reinterpret_cast<char*>(bytes.data() + size), digits};
+        std::copy(input.begin(), input.end(), bytes.begin());
+        const auto sum = checksum(input);
+        std::copy(sum.begin(), sum.end(), bytes.begin() + static_cast<std::ptrdiff_t>(input.size()));
+        const auto length = base58_encode(bytes, limbs, text);
+
+        return copy({text.data(), length}, std::move(output));
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
 
@@ -205,12 +336,29 @@ auto Encode::Base58CheckDecode(std::string_view input, Writer&& output) const no
     }
 
     try {
-        const auto bytes = base58_decode(SanatizeBase58(input));
+        // Counting the digits first refuses an overlong text before anything is copied or decoded.
+        const auto digits = static_cast<std::size_t>(std::count_if(input.begin(), input.end(), [](char c) {
+            return 0 <= base58_index[static_cast<unsigned char>(c)];
+        }));
+
+        if (digits > max_base58check_digits_) {
+            util::LogError()(std::source_location::current())("refused a Base58Check text of ")(
+                digits)(" digits; the longest accepted has ")(max_base58check_digits_)
+                .Flush();
+
+            return false;
+        }
+
+        const auto text = SanatizeBase58(input);
+        auto limbs = std::vector<std::uint32_t>(decode_limbs_for(text.size()));
+        auto decoded = std::vector<std::uint8_t>(text.size());
+        decoded.resize(base58_decode(text, limbs, decoded));
+        const auto bytes = std::string_view{reinterpret_cast<const char*>(decoded.data()), decoded.size()};
 
         if (bytes.size() < checksum_size) { throw std::runtime_error{"checksum missing"}; }
 
-        const auto payload = std::string_view{bytes}.substr(0u, bytes.size() - checksum_size);
-        const auto stored = std::string_view{bytes}.substr(payload.size());
+        const auto payload = bytes.substr(0u, bytes.size() - checksum_size);
+        const auto stored = bytes.substr(payload.size());
 
         if (checksum(payload) != stored) { throw std::runtime_error{"checksum mismatch"}; }
 

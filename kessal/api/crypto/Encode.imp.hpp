@@ -35,6 +35,8 @@ public:
     [[nodiscard]] auto RandomFilename() const -> std::string final;
     [[nodiscard]] auto SanatizeBase58(std::string_view text) const -> std::string final;
     [[nodiscard]] auto SanatizeBase64(std::string_view text) const -> std::string final;
+    [[nodiscard]] auto SecretBase58CheckEncode(std::string_view input, Writer&& output) const noexcept
+        -> bool final;
     [[nodiscard]] auto Z85Encode(std::string_view input, Writer&& output) const noexcept -> bool final;
     [[nodiscard]] auto Z85Decode(std::string_view input, Writer&& output) const noexcept -> bool final;
 

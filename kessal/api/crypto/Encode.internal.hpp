@@ -41,6 +41,10 @@ public:
     [[nodiscard]] virtual auto SanatizeBase58(std::string_view text) const -> std::string = 0;
     /// `text` without the characters outside the Base64 alphabet and "=".
     [[nodiscard]] virtual auto SanatizeBase64(std::string_view text) const -> std::string = 0;
+    /// `Base58CheckEncode` for secret input (private keys, seeds): every copy of the input and of its digits
+    /// stays in locked memory that is wiped on release.
+    [[nodiscard]] virtual auto SecretBase58CheckEncode(std::string_view input, Writer&& output) const noexcept
+        -> bool = 0;
 
     virtual auto Init(const std::shared_ptr<const api::internal::Factory>& factory) noexcept -> void = 0;
 

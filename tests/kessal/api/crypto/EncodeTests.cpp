@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
 #include "kessal/api/crypto/Encode.hpp"
 #include "kessal/api/crypto/Encode.internal.hpp"
+#include "kessal/api/crypto/Hash.hpp"
+#include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/api/crypto/Facade.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
@@ -69,6 +73,103 @@ TEST_F(Encoder, Base58Check)
     auto nothing = std::string{};
     EXPECT_FALSE(encode_.Base58CheckDecode(changed, util::writer(nothing)));
     EXPECT_EQ(encode_.SanatizeBase58("0OIl 1a\n"), "1a");
+}
+
+// Base58 by schoolbook division of the whole number, one digit at a time: the model the encoder must match.
+auto model_base58(std::string_view bytes) -> std::string
+{
+    constexpr auto alphabet = std::string_view{"123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"};
+    auto number = std::vector<unsigned>{};
+
+    for (const auto c : bytes) {
+        number.push_back(static_cast<unsigned char>(c));
+    }
+
+    auto out = std::string{};
+
+    for (auto start = std::size_t{0}; start < number.size();) {
+        if (0u == number[start]) {
+            ++start;
+            continue;
+        }
+
+        auto remainder = 0u;
+
+        for (auto i = start; i < number.size(); ++i) {
+            const auto value = remainder * 256u + number[i];
+            number[i] = value / 58u;
+            remainder = value % 58u;
+        }
+
+        out.insert(out.begin(), alphabet[remainder]);
+    }
+
+    for (const auto c : bytes) {
+        if (0 != c) { break; }
+
+        out.insert(out.begin(), '1');
+    }
+
+    return out;
+}
+
+TEST_F(Encoder, Base58CheckMatchesTheModelAtEverySize)
+{
+    auto engine = std::mt19937{58u};
+    auto byte = std::uniform_int_distribution<int>{0, 255};
+
+    for (auto size = std::size_t{0}; size <= 300u; ++size) {
+        for (const auto zeros : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{40}}) {
+            auto payload = std::string(std::min(zeros, size), '\0');
+
+            while (payload.size() < size) {
+                payload.push_back(static_cast<char>(byte(engine)));
+            }
+
+            SCOPED_TRACE(size);
+            SCOPED_TRACE(zeros);
+            auto sum = std::string{};
+            ASSERT_TRUE(facade_.Crypto().Hash().HasherBasic(kessal::crypto::HashType::Sha256DC)(
+                payload, util::writer(sum)));
+            const auto expected = payload.empty() ? std::string{} : model_base58(payload + sum);
+            auto secret = std::string{};
+            ASSERT_TRUE(encode_.SecretBase58CheckEncode(payload, util::writer(secret)));
+            ASSERT_EQ(b58(payload), expected);
+            ASSERT_EQ(secret, expected);
+
+            auto decoded = std::string{};
+            ASSERT_TRUE(encode_.Base58CheckDecode(expected, util::writer(decoded)));
+            ASSERT_EQ(decoded, payload);
+        }
+    }
+}
+
+TEST_F(Encoder, OverlongBase58TextsAreRefusedBeforeDecoding)
+{
+    // A payload whose text has one digit more than the longest accepted text, checksum and all correct.
+    auto payload = std::string(Encode::max_base58check_digits_ * 7u / 10u, '\xff');
+    auto text = b58(payload);
+
+    while (text.size() <= Encode::max_base58check_digits_) {
+        payload.push_back('\xff');
+        text = b58(payload);
+    }
+
+    auto nothing = std::string{};
+    EXPECT_FALSE(encode_.Base58CheckDecode(text, util::writer(nothing)));
+    EXPECT_TRUE(nothing.empty());
+
+    // Blanks around the digits do not count; digits do.
+    payload.pop_back();
+    text = b58(payload);
+    ASSERT_LE(text.size(), Encode::max_base58check_digits_);
+    auto decoded = std::string{};
+    EXPECT_TRUE(encode_.Base58CheckDecode(std::string(4096, ' ') + text, util::writer(decoded)));
+    EXPECT_EQ(decoded, payload);
+
+    // A megabyte of digits, which would take minutes to decode.
+    EXPECT_FALSE(encode_.Base58CheckDecode(std::string(1u << 20, '2'), util::writer(nothing)));
+    EXPECT_TRUE(nothing.empty());
 }
 
 TEST_F(Encoder, Base64)
