@@ -14,6 +14,10 @@ namespace kessal::identifier::internal
 namespace
 {
 constexpr auto prefix = std::string_view{"vq"};
+// Algorithm, type, the longest hash, an account subtype and the checksum; each byte takes less than 1.38
+// Base58 digits.
+constexpr auto longest_payload = std::size_t{1u + 2u + 32u + 2u + 4u};
+constexpr auto longest_text = prefix.size() + longest_payload * 138u / 100u + 1u;
 
 // Takes `count` bytes from the front of `input`, or throws the reader's "expected ... available" text.
 auto take(std::string_view& input, std::size_t count, std::string_view field) noexcept(false)
@@ -47,6 +51,13 @@ auto decode_base58(const api::Crypto& crypto, std::string_view text,
                    identifier::Type expected) noexcept(false) -> Decoded
 {
     if (text.size() < prefix.size()) { throw std::runtime_error{"input too short (prefix)"}; }
+
+    if (text.size() > longest_text) {
+        throw std::runtime_error{std::string{"input too long: "}
+                                     .append(std::to_string(text.size()))
+                                     .append(" characters where an identifier has at most ")
+                                     .append(std::to_string(longest_text))};
+    }
 
     if (const auto head = text.substr(0u, prefix.size()); prefix != head) {
         throw std::runtime_error{std::string{"prefix ("}

@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 
-#include <climits>
 #include <exception>
 #include <source_location>
 #include <stdexcept>
@@ -244,11 +243,14 @@ auto from_protobuf(const protobuf::Identifier& record, Alloc alloc) noexcept -> 
     }
 }
 
-// False for bytes that are not a whole record.
+// Four numbers (a tag and at most five bytes each) and the longest hash with its tag and length.
+constexpr auto longest_record = std::size_t{4u * (1u + 5u) + (1u + 1u + 32u)};
+
+// False for bytes that are not a whole record, and for more bytes than any record has, before parsing.
 auto parse(std::string_view bytes, protobuf::Identifier& out) noexcept -> bool
 {
     try {
-        return (bytes.size() <= static_cast<std::size_t>(INT_MAX)) &&
+        return (bytes.size() <= longest_record) &&
                out.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
     } catch (...) {
         return false;

@@ -431,8 +431,11 @@ namespace kessal::factory
 auto PaymentCode(const api::Session& api, std::string_view base58) noexcept -> kessal::PaymentCode
 {
     using implementation::byte_at;
+    // The long form and its checksum; each byte takes less than 1.38 Base58 digits.
+    constexpr auto longest_text = (1u + implementation::preimage_size + 4u) * 138u / 100u + 1u;
     auto bytes = std::string{};
-    const auto decoded = api.Crypto().Encode().Base58CheckDecode(base58, util::writer(bytes));
+    const auto decoded = (base58.size() <= longest_text) &&
+                         api.Crypto().Encode().Base58CheckDecode(base58, util::writer(bytes));
 
     if (decoded && (2u + implementation::key_size == bytes.size()) &&
         (implementation::short_prefix == bytes[0]) && (3u <= byte_at(bytes, 1u))) {

@@ -227,5 +227,13 @@ TEST(Identifier, RecordReadersRefuse)
     EXPECT_EQ(Type::nym, id::NymIDFromZMQ(good).Type());
     EXPECT_EQ(Type::invalid, id::IdentifierFromZMQ(good.substr(0u, good.size() - 1u)).Type());
     EXPECT_EQ(Type::invalid, id::NymIDFromZMQ("\xff\xff\xff").Type());
+
+    // More bytes than any record has are refused before parsing, even when they would parse, as a record
+    // with a long unknown field does.
+    record.set_hash(counting(32));
+    const auto padded = serialized(record) + "\x7a\x80\x08" + std::string(1024, 'x'); // field 15, 1 KiB
+    ASSERT_TRUE(kessal::protobuf::Identifier{}.ParseFromString(padded));
+    EXPECT_EQ(Type::nym, id::NymIDFromZMQ(serialized(record)).Type());
+    EXPECT_EQ(Type::invalid, id::NymIDFromZMQ(padded).Type());
 }
 } // namespace

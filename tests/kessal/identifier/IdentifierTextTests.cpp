@@ -165,6 +165,12 @@ TEST_F(IdentifierText, BadTextsGiveTheInvalidIdentifier)
     auto encoded = std::string{};
     ASSERT_TRUE(crypto_->Encode().Base58CheckEncode(payload, kessal::util::writer(encoded)));
     EXPECT_EQ(Type::invalid, id::IdentifierFromBase58(*crypto_, "vq" + encoded).Type());
+
+    // Longer than any identifier's text, refused before decoding: padding, and a megabyte of digits.
+    const auto good = text(Type::nym, Algorithm::blake2b256, counting(32));
+    ASSERT_EQ(Type::nym, id::NymIDFromBase58(*crypto_, good).Type());
+    EXPECT_EQ(Type::invalid, id::NymIDFromBase58(*crypto_, good + std::string(64, ' ')).Type());
+    EXPECT_EQ(Type::invalid, id::NymIDFromBase58(*crypto_, "vq" + std::string(1u << 20, '2')).Type());
 }
 
 TEST_F(IdentifierText, TheCheckedReaderRefusesWhatATrustBoundaryMustNotTake)

@@ -320,12 +320,15 @@ TEST_F(PaymentCodes, TextFormsOfEveryVersion)
         text_of("\x48" + preimage(1u, 0u, alice_key, alice_chain)),
         text_of("\x47" + preimage(1u, 0u, alice_key, alice_chain) + "x"),
         std::string{alice_text.substr(0u, alice_text.size() - 1u)} + "B",
+        // Longer than any code's text, refused before decoding: padding, and a megabyte of digits.
+        std::string{alice_text} + std::string(64, ' '),
+        std::string(1u << 20, '2'),
     };
 
     for (const auto& text : bad) {
         const auto code = parse(text);
-        EXPECT_EQ(0u, code.Version()) << text;
-        EXPECT_FALSE(code.Valid()) << text;
+        EXPECT_EQ(0u, code.Version()) << text.substr(0u, 200u);
+        EXPECT_FALSE(code.Valid()) << text.substr(0u, 200u);
     }
 
     const auto blank = PaymentCode{};
