@@ -227,7 +227,7 @@ auto read_typed(const internal::ScaleEntry& data, std::string_view text, std::si
 
 auto ScalePrivate::Calculate(std::span<const Ratio> ratios) noexcept(false) -> Calculated
 {
-    auto out = Calculated{1, 1, {}, 0};
+    auto out = Calculated{1, 1, {}, 0, 0};
 
     for (const auto& [base, exponent] : ratios) {
         const Number factor =
@@ -243,6 +243,11 @@ auto ScalePrivate::Calculate(std::span<const Ratio> ratios) noexcept(false) -> C
     out.divisor_ = out.numerator_ * two_to_64();
     const auto& n = out.numerator_;
     const auto& d = out.denominator_;
+
+    if (false == out.divisor_.is_zero()) {
+        static const auto largest = Number{std::numeric_limits<base::amount::Integer>::max()};
+        out.integer_digits_ = Number{largest * d / out.divisor_}.str().size();
+    }
 
     if (n.is_zero() || d.is_zero()) {
         out.limit_ = -1;
@@ -346,11 +351,32 @@ auto ScalePrivate::Import(const internal::ScaleEntry& data, const Calculated& ca
                           std::string_view text) noexcept -> std::optional<base::Amount>
 {
     try {
+        const auto decimals = effective_max(data, calc, std::nullopt);
+        // The longest text worth reading: the prefix, the suffix, every digit of the largest amount and of
+        // the most decimals, with their separators (up to three bytes each), and some blanks and leading
+        // zeros.
+        const auto longest =
+            data.prefix_.size() + data.suffix_.size() + 2u * (calc.integer_digits_ + decimals) + 64u;
+
+        if (text.size() > longest) {
+            util::LogError()(std::source_location::current())("amount text refused: too long").Flush();
+
+            return std::nullopt;
+        }
+
         auto typed = Typed{};
-        const auto refused = read_typed(data, text, effective_max(data, calc, std::nullopt), typed);
+        const auto refused = read_typed(data, text, decimals, typed);
 
         if (false == refused.empty()) {
             util::LogError()(std::source_location::current())("amount text refused: ")(refused).Flush();
+
+            return std::nullopt;
+        }
+
+        // Refused before conversion, which costs time quadratic in the number of digits.
+        if (const auto size = typed.digits_.size();
+            (size > typed.decimals_) && (size - typed.decimals_ > calc.integer_digits_)) {
+            util::LogError()(std::source_location::current())("amount text refused: too large").Flush();
 
             return std::nullopt;
         }

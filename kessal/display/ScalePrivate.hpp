@@ -50,6 +50,9 @@ public:
         /// numerator_ × 2^64: the divisor that turns a raw amount into units of the scale.
         Number divisor_;
         std::int32_t limit_;
+        /// The digits before the point of the largest amount the scale holds: a typed amount with more is
+        /// too large whatever its digits.
+        std::size_t integer_digits_;
     };
 
     /// Exact; L is outside 0 to 255 for ratios no scale may use. Throws only on memory exhaustion.

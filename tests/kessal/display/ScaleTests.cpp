@@ -182,6 +182,33 @@ TEST(DisplayScale, ImportsWhatAPersonTypes)
     EXPECT_FALSE(sats.Import("1.5").has_value());
 }
 
+TEST(DisplayScale, TooManyDigitsAreRefusedBeforeConversion)
+{
+    // 2^256 - 1 whole units: the largest raw amount (2^320 - 1) in a scale of whole raw units per 2^64.
+    const auto sats = Scale{kessal::factory::DisplayScale("", "", {{10, 0}}, 0, 0)};
+    const auto largest =
+        std::string{"115792089237316195423570985008687907853269984665640564039457584007913129639935"};
+    const auto allowed = sats.Import(largest);
+    ASSERT_TRUE(allowed.has_value());
+    EXPECT_FALSE(sats.Import("115792089237316195423570985008687907853269984665640564039457584007913129639936")
+                     .has_value());
+    EXPECT_FALSE(sats.Import("1" + std::string(78, '0')).has_value());
+    // Leading zeros add no value, and decimals do not count as whole units.
+    EXPECT_EQ(sats.Import(std::string(40, '0') + largest), allowed);
+    EXPECT_EQ(btc().Import(std::string(40, '0') + "1." + std::string(7, '0') + "1"), Amount{100000001});
+
+    // Far more digits than any amount has, refused on their length: converting ten megabytes of digits
+    // first would take far longer than any caller waits.
+    const auto bitcoin = btc();
+
+    for (const auto* scale : {&sats, &bitcoin}) {
+        auto amount = std::optional<Amount>{Amount{1}};
+        const auto log = stderr_of([&] { amount = scale->Import(std::string(10u << 20, '7')); });
+        EXPECT_FALSE(amount.has_value());
+        EXPECT_NE(log.find("amount text refused: too long"), std::string::npos) << log.substr(0, 200);
+    }
+}
+
 TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
 {
     const struct
