@@ -64,9 +64,12 @@ public:
     [[nodiscard]] virtual auto IsLoaded() const -> bool = 0;
     /// Reads the file into the (empty) document, creating a missing file and its folders first.
     virtual auto Load() -> bool = 0;
-    /// `Check_bool`; false when nothing is stored. Always true.
+    /// Names taken as text (the Read and Write forms below) are refused with an error line, never a broken
+    /// invariant, when empty or holding a NUL byte or blanks at either end. Every write refuses blanks at
+    /// either end of a name or value, so that what is written reads back the same after a reload.
+    /// `Check_bool`; false when nothing is stored. True unless the names are refused.
     virtual auto ReadBool(std::string_view section, std::string_view key, bool& out) const -> bool = 0;
-    /// `Check_long`; 0 when nothing is stored. Always true.
+    /// `Check_long`; 0 when nothing is stored. True unless the names are refused.
     virtual auto ReadNumber(std::string_view section, std::string_view key, std::int64_t& out) const
         -> bool = 0;
     /// Copies the stored text (empty when there is none) into `out`; the copy's result.

@@ -59,6 +59,36 @@ auto has_any(std::string_view text, std::string_view bytes) noexcept -> bool
 }
 
 constexpr auto line_breaks_ = std::string_view{"\r\n\0", 3};
+// The file's reader trims these around names and values.
+constexpr auto blanks_ = std::string_view{" \t\v\f"};
+
+auto padded_with_blanks(std::string_view text) noexcept -> bool
+{
+    return (false == text.empty()) && ((std::string_view::npos != blanks_.find(text.front())) ||
+                                       (std::string_view::npos != blanks_.find(text.back())));
+}
+
+// Names taken as text from outside: an empty name is refused here rather than treated as a broken
+// invariant, and a NUL byte would otherwise cut the name short.
+auto usable_names(std::string_view section, std::string_view key) -> bool
+{
+    const auto refuse = [](const char* what) {
+        util::LogError()(Location::current())("refused an empty settings ")(
+            what)(", or one holding a NUL byte or blanks at either end")
+            .Flush();
+
+        return false;
+    };
+    const auto bad = [](std::string_view name) {
+        return name.empty() || has_any(name, std::string_view{"\0", 1}) || padded_with_blanks(name);
+    };
+
+    if (bad(section)) { return refuse("section name"); }
+
+    if (bad(key)) { return refuse("key"); }
+
+    return true;
+}
 
 // Checks that nothing written here can change the file's layout: a line break would start a new key or
 // section, a bracket in a section name or "=" in a key would be read back as something else.
@@ -67,20 +97,24 @@ auto fits_layout(std::string_view section, std::string_view key, std::string_vie
 {
     const auto refuse = [](const char* what) {
         util::LogError()(Location::current())("refused a settings ")(
-            what)(" holding a line break, a NUL byte or a character that would change the file's layout")
+            what)(" holding a line break, a NUL byte, blanks at either end or a character that would change "
+                  "the "
+                  "file's layout")
             .Flush();
 
         return false;
     };
 
-    if (has_any(section, line_breaks_) || has_any(section, "[]")) { return refuse("section name"); }
+    if (has_any(section, line_breaks_) || has_any(section, "[]") || padded_with_blanks(section)) {
+        return refuse("section name");
+    }
 
     if (has_any(key, line_breaks_) || has_any(key, "=") ||
-        (false == key.empty() && has_any(key.substr(0, 1), "[;#"))) {
+        (false == key.empty() && has_any(key.substr(0, 1), "[;#")) || padded_with_blanks(key)) {
         return refuse("key");
     }
 
-    if (has_any(value, line_breaks_)) { return refuse("value"); }
+    if (has_any(value, line_breaks_) || padded_with_blanks(value)) { return refuse("value"); }
 
     if (has_any(comment, std::string_view{"\r\0", 2})) { return refuse("comment"); }
 
@@ -543,6 +577,10 @@ auto SettingsPrivate::move_aside() -> bool
 
 auto SettingsPrivate::ReadBool(std::string_view section, std::string_view key, bool& out) const -> bool
 {
+    out = false;
+
+    if (false == usable_names(section, key)) { return false; }
+
     auto exists = false;
     Check_bool(vqx::String::Factory(std::string{section}), vqx::String::Factory(std::string{key}), out,
                exists);
@@ -555,6 +593,10 @@ auto SettingsPrivate::ReadBool(std::string_view section, std::string_view key, b
 auto SettingsPrivate::ReadNumber(std::string_view section, std::string_view key, std::int64_t& out) const
     -> bool
 {
+    out = 0;
+
+    if (false == usable_names(section, key)) { return false; }
+
     auto exists = false;
     Check_long(vqx::String::Factory(std::string{section}), vqx::String::Factory(std::string{key}), out,
                exists);
@@ -564,6 +606,8 @@ auto SettingsPrivate::ReadNumber(std::string_view section, std::string_view key,
 
 auto SettingsPrivate::ReadString(std::string_view section, std::string_view key, Writer&& out) const -> bool
 {
+    if (false == usable_names(section, key)) { return false; }
+
     auto value = vqx::String::Factory();
     auto exists = false;
     Check_str(vqx::String::Factory(std::string{section}), vqx::String::Factory(std::string{key}), value,
@@ -718,6 +762,8 @@ auto SettingsPrivate::WriteBool(std::string_view section, std::string_view key, 
 {
     auto changed = false;
 
+    if (false == usable_names(section, key)) { return false; }
+
     return Set_bool(vqx::String::Factory(std::string{section}), vqx::String::Factory(std::string{key}), value,
                     changed);
 }
@@ -725,6 +771,8 @@ auto SettingsPrivate::WriteBool(std::string_view section, std::string_view key, 
 auto SettingsPrivate::WriteNumber(std::string_view section, std::string_view key, std::int64_t value) -> bool
 {
     auto changed = false;
+
+    if (false == usable_names(section, key)) { return false; }
 
     return Set_long(vqx::String::Factory(std::string{section}), vqx::String::Factory(std::string{key}), value,
                     changed);
@@ -735,6 +783,9 @@ auto SettingsPrivate::WriteString(std::string_view section, std::string_view key
 {
     auto changed = false;
 
+    if (false == usable_names(section, key)) { return false; }
+
+    // A NUL byte would cut the value short on its way in.
     if (has_any(value, std::string_view{"\0", 1})) { return fits_layout(section, key, value, {}); }
 
     return Set_str(vqx::String::Factory(std::string{section}), vqx::String::Factory(std::string{key}),

@@ -263,6 +263,56 @@ TEST_F(SettingsFixture, TextsThatWouldChangeTheLayoutAreRefused)
     EXPECT_TRUE(settings->Set_str(S("a"), S("endpoint"), S("tcp://[::1]:9050"), changed));
 }
 
+TEST_F(SettingsFixture, NamesAndValuesFromOutsideAreRefusedUnlessTheyReadBackTheSame)
+{
+    using namespace std::literals;
+    const struct
+    {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+    } refused[] = {
+        {"\0a"sv, "key", "v"}, {"a\0b"sv, "key", "v"}, {"a", "\0key"sv, "v"}, {"a", "k\0ey"sv, "v"},
+        {"", "key", "v"},      {"a", "", "v"},         {" a", "key", "v"},    {"a\t", "key", "v"},
+        {"a", " key", "v"},    {"a", "key ", "v"},     {"a", "key", " v"},    {"a", "key", "v\t"},
+    };
+
+    {
+        auto settings = open();
+
+        for (const auto& c : refused) {
+            SCOPED_TRACE(std::string{c.section} + "|" + std::string{c.key} + "|" + std::string{c.value});
+            EXPECT_FALSE(settings->WriteString(c.section, c.key, c.value));
+
+            if ("v" == c.value) {
+                EXPECT_FALSE(settings->WriteNumber(c.section, c.key, 1));
+                EXPECT_FALSE(settings->WriteBool(c.section, c.key, true));
+            }
+        }
+
+        // Reading under such a name finds nothing and says so.
+        auto text = std::string{"untouched"};
+        auto number = std::int64_t{5};
+        auto flag = true;
+        EXPECT_FALSE(settings->ReadString("a\0b"sv, "key", kessal::util::writer(text)));
+        EXPECT_FALSE(settings->ReadNumber("a", " key", number));
+        EXPECT_FALSE(settings->ReadBool("", "key", flag));
+        EXPECT_EQ(text, "untouched");
+        EXPECT_EQ(number, 0);
+        EXPECT_FALSE(flag);
+        EXPECT_TRUE(settings->IsEmpty());
+
+        // Blanks inside names and values are kept.
+        EXPECT_TRUE(settings->WriteString("my section", "a key", "two  words"));
+    }
+
+    auto settings = open();
+    auto text = std::string{};
+    EXPECT_TRUE(settings->ReadString("my section", "a key", kessal::util::writer(text)));
+    EXPECT_EQ(text, "two  words");
+    EXPECT_EQ(contents(file_), "[my section]\na key = two  words\n");
+}
+
 TEST_F(SettingsFixture, DestructionSavesAndReloadingReadsBack)
 {
     write("[kept]\nold = 1\n");
