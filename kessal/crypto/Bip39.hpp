@@ -52,7 +52,9 @@ public:
                                            util::alloc::Strategy alloc = {}) const noexcept -> bool;
 
     /// A phrase as typed, in the form the word lists use: NFKD, words separated by one ASCII space, no
-    /// leading or trailing blanks (an ideographic space counts as a blank). False for text that is not UTF-8.
+    /// leading or trailing blanks (an ideographic space counts as a blank). False for text that is not UTF-8,
+    /// and for text far longer than any phrase (24 words of four times the longest listed word, sixteen
+    /// blanks around each), refused before it is normalised.
     [[nodiscard]] virtual auto NormalizePhrase(const base::Secret& input, base::Secret& output) const noexcept
         -> bool;
     /// A passphrase as typed, in NFKD; blanks are kept. False for text that is not UTF-8.

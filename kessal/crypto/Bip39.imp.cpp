@@ -46,6 +46,26 @@ constexpr auto pbkdf2_iterations = std::uint64_t{2048};
 constexpr auto bip39_seed_size = std::uint64_t{64};
 constexpr auto sha256_size = std::size_t{32};
 
+// The longest text a valid phrase can be typed as: 24 words, each at most four times the bytes of the longest
+// listed word (a full-width letter takes three bytes and normalises to one), with sixteen blanks around each.
+// Longer text is refused before it is normalised, which costs memory many times its size.
+auto longest_phrase() noexcept -> std::size_t
+{
+    static const auto out = [] {
+        auto longest = std::size_t{0};
+
+        for (auto lang = static_cast<int>(Language::en); lang <= static_cast<int>(Language::pt); ++lang) {
+            for (const auto word : bip39::words(static_cast<Language>(lang))) {
+                longest = std::max(longest, word.size());
+            }
+        }
+
+        return std::size_t{24} * (4u * longest + 16u);
+    }();
+
+    return out;
+}
+
 [[noreturn]] auto fail(const std::string& text) noexcept(false) -> void
 {
     throw std::runtime_error{text};
@@ -412,6 +432,14 @@ auto Bip39::NormalizePassphrase(const base::Secret& input, base::Secret& output)
 
 auto Bip39::NormalizePhrase(const base::Secret& input, base::Secret& output) const noexcept -> bool
 {
+    if (const auto size = input.size(); size > longest_phrase()) {
+        util::LogError()(std::source_location::current())("refused a recovery phrase of ")(
+            size)(" bytes; the longest phrase has ")(longest_phrase())
+            .Flush();
+
+        return false;
+    }
+
     return nfkd(input.Bytes(), true, output);
 }
 

@@ -383,6 +383,36 @@ TEST_F(Bip39Phrase, ImportNormalisesAndChecks)
     EXPECT_EQ(normal, listed);
     EXPECT_EQ(refusal(*normal, SeedStyle::BIP39, Language::es), "");
     EXPECT_EQ(refusal(typed, SeedStyle::BIP39, Language::es), "unknown word at position 1");
+
+    // 24 words typed in full-width letters with generous blanks still normalise; text far longer than any
+    // phrase is refused before normalisation.
+    const auto full_width = [](std::string_view ascii) {
+        auto out = std::string{};
+
+        for (const auto c : ascii) {
+            const auto point = 0xFF01u + static_cast<unsigned>(c - '!');
+            out += static_cast<char>(0xE0u | (point >> 12u));
+            out += static_cast<char>(0x80u | ((point >> 6u) & 0x3Fu));
+            out += static_cast<char>(0x80u | (point & 0x3Fu));
+        }
+
+        return out;
+    };
+    auto wide = std::string{};
+    auto plain = std::string{};
+
+    for (auto i = 0; i < 24; ++i) {
+        const auto* word = (23 == i) ? "art" : "abandon";
+        wide += std::string(8, ' ') + full_width(word) + std::string(8, '\t');
+        plain += (0 == i) ? word : std::string{" "} + word;
+    }
+
+    EXPECT_EQ(normal_phrase(wide), plain);
+    const auto huge = test::capture([&] { return normal_phrase(std::string(10u << 20, 'a')).has_value(); });
+    EXPECT_FALSE(huge.result);
+    ASSERT_EQ(huge.lines().size(), 1u);
+    EXPECT_TRUE(huge.lines()[0].starts_with("refused a recovery phrase of 10485760 bytes"))
+        << huge.lines()[0];
 }
 
 // Cross-check against Debian's python3-mnemonic, when it is installed, for random entropy in every list it
