@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "kessal/base/Amount.hpp"
 #include "kessal/contract/unittype/UnitType.hpp"
 #include "kessal/display/Definition.hpp"
@@ -58,4 +60,15 @@ void BM_DefinitionImportBtc(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DefinitionImportBtc);
+// A megabyte of typed digits, refused as too large before it is converted to a number.
+void BM_ImportRefusesAMegabyteOfDigits(benchmark::State& state)
+{
+    const auto& definition = kessal::display::GetDefinition(UnitType::Btc);
+    const auto text = std::string(1u << 20, '7');
+
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(definition.Import(text));
+    }
+}
+BENCHMARK(BM_ImportRefusesAMegabyteOfDigits)->Unit(benchmark::kMillisecond);
 } // namespace
