@@ -13,6 +13,11 @@ if(KESSAL_SANITIZE)
   target_link_options(project_flags INTERFACE -fsanitize=${_kessal_san})
 endif()
 
+# Coverage for libFuzzer in every project object; only the fuzz targets link the fuzzer's main.
+if(KESSAL_FUZZ)
+  target_compile_options(project_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # Generated sources are not ours to warn about.
 function(kessal_quiet_sources)
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-w")

@@ -1,0 +1,146 @@
+#pragma once
+
+// The record types the records target reads, in the order its first byte picks them (the byte modulo the
+// count), each with the expectations its validator takes. New types go at the end so that committed inputs
+// keep their meaning.
+
+#include "kessal/protobuf/Bailment.pb.h"
+#include "kessal/protobuf/BailmentReply.pb.h"
+#include "kessal/protobuf/BasketParams.pb.h"
+#include "kessal/protobuf/BlockchainBlockPosition.pb.h"
+#include "kessal/protobuf/ChildCredentialParameters.pb.h"
+#include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/Claim.pb.h"
+#include "kessal/protobuf/ClientContext.pb.h"
+#include "kessal/protobuf/Contact.pb.h"
+#include "kessal/protobuf/ContactData.pb.h"
+#include "kessal/protobuf/ContactEvent.pb.h"
+#include "kessal/protobuf/ContactItem.pb.h"
+#include "kessal/protobuf/Credential.pb.h"
+#include "kessal/protobuf/CurrencyParams.pb.h"
+#include "kessal/protobuf/DisplayDefinition.pb.h"
+#include "kessal/protobuf/DisplayScale.pb.h"
+#include "kessal/protobuf/Envelope.pb.h"
+#include "kessal/protobuf/EquityParams.pb.h"
+#include "kessal/protobuf/HDAccount.pb.h"
+#include "kessal/protobuf/HDPath.pb.h"
+#include "kessal/protobuf/Identifier.pb.h"
+#include "kessal/protobuf/ListenAddress.pb.h"
+#include "kessal/protobuf/Nym.pb.h"
+#include "kessal/protobuf/NymIDSource.pb.h"
+#include "kessal/protobuf/PaymentCode.pb.h"
+#include "kessal/protobuf/RPCSessionData.pb.h"
+#include "kessal/protobuf/RPCStatus.pb.h"
+#include "kessal/protobuf/RPCTask.pb.h"
+#include "kessal/protobuf/RPCTaskComplete.pb.h"
+#include "kessal/protobuf/RPCTransactionData.pb.h"
+#include "kessal/protobuf/ScaleRatio.pb.h"
+#include "kessal/protobuf/Seed.pb.h"
+#include "kessal/protobuf/ServerContract.pb.h"
+#include "kessal/protobuf/Signature.pb.h"
+#include "kessal/protobuf/SpentTokenList.pb.h"
+#include "kessal/protobuf/StorageAccountIndex.pb.h"
+#include "kessal/protobuf/StorageAccounts.pb.h"
+#include "kessal/protobuf/StorageBip47ChannelList.pb.h"
+#include "kessal/protobuf/StorageBip47Contexts.pb.h"
+#include "kessal/protobuf/StorageBip47NymAddressIndex.pb.h"
+#include "kessal/protobuf/StorageBlockchainAccountList.pb.h"
+#include "kessal/protobuf/StorageBlockchainTransactions.pb.h"
+#include "kessal/protobuf/StorageContactAddressIndex.pb.h"
+#include "kessal/protobuf/StorageContactNymIndex.pb.h"
+#include "kessal/protobuf/StorageContacts.pb.h"
+#include "kessal/protobuf/StorageCredentials.pb.h"
+#include "kessal/protobuf/StorageIDList.pb.h"
+#include "kessal/protobuf/StorageIssuers.pb.h"
+#include "kessal/protobuf/StorageItemHash.pb.h"
+#include "kessal/protobuf/StorageItems.pb.h"
+#include "kessal/protobuf/StorageNotary.pb.h"
+#include "kessal/protobuf/StorageNym.pb.h"
+#include "kessal/protobuf/StorageNymList.pb.h"
+#include "kessal/protobuf/StoragePaymentWorkflows.pb.h"
+#include "kessal/protobuf/StoragePurse.pb.h"
+#include "kessal/protobuf/StorageRoot.pb.h"
+#include "kessal/protobuf/StorageSeeds.pb.h"
+#include "kessal/protobuf/StorageServers.pb.h"
+#include "kessal/protobuf/StorageThread.pb.h"
+#include "kessal/protobuf/StorageThreadItem.pb.h"
+#include "kessal/protobuf/StorageUnits.pb.h"
+#include "kessal/protobuf/StorageWorkflowIndex.pb.h"
+#include "kessal/protobuf/StorageWorkflowType.pb.h"
+#include "kessal/protobuf/StoreSecret.pb.h"
+#include "kessal/protobuf/SymmetricKey.pb.h"
+#include "kessal/protobuf/TaggedKey.pb.h"
+#include "kessal/protobuf/UnitAccountMap.pb.h"
+#include "kessal/protobuf/UnitDefinition.pb.h"
+#include "kessal/protobuf/Verification.pb.h"
+
+#define KESSAL_FUZZ_RECORDS(X)                                                                               \
+    X(Bailment)                                                                                              \
+    X(BailmentReply)                                                                                         \
+    X(BasketParams)                                                                                          \
+    X(BlockchainBlockPosition)                                                                               \
+    X(ChildCredentialParameters)                                                                             \
+    X(Ciphertext, false)                                                                                     \
+    X(Claim)                                                                                                 \
+    X(ClientContext)                                                                                         \
+    X(Contact)                                                                                               \
+    X(ContactData, kessal::protobuf::syntax::ClaimCheckType{0})                                              \
+    X(ContactEvent)                                                                                          \
+    X(ContactItem)                                                                                           \
+    X(Credential)                                                                                            \
+    X(CurrencyParams)                                                                                        \
+    X(DisplayDefinition)                                                                                     \
+    X(DisplayScale)                                                                                          \
+    X(Envelope)                                                                                              \
+    X(EquityParams)                                                                                          \
+    X(HDAccount)                                                                                             \
+    X(HDPath)                                                                                                \
+    X(Identifier)                                                                                            \
+    X(ListenAddress)                                                                                         \
+    X(Nym)                                                                                                   \
+    X(NymIDSource)                                                                                           \
+    X(PaymentCode)                                                                                           \
+    X(RPCSessionData)                                                                                        \
+    X(RPCStatus)                                                                                             \
+    X(RPCTask)                                                                                               \
+    X(RPCTaskComplete)                                                                                       \
+    X(RPCTransactionData)                                                                                    \
+    X(ScaleRatio)                                                                                            \
+    X(Seed)                                                                                                  \
+    X(ServerContract)                                                                                        \
+    X(Signature)                                                                                             \
+    X(SpentTokenList)                                                                                        \
+    X(StorageAccountIndex)                                                                                   \
+    X(StorageAccounts)                                                                                       \
+    X(StorageBip47ChannelList)                                                                               \
+    X(StorageBip47Contexts)                                                                                  \
+    X(StorageBip47NymAddressIndex)                                                                           \
+    X(StorageBlockchainAccountList)                                                                          \
+    X(StorageBlockchainTransactions)                                                                         \
+    X(StorageContactAddressIndex)                                                                            \
+    X(StorageContactNymIndex)                                                                                \
+    X(StorageContacts)                                                                                       \
+    X(StorageCredentials)                                                                                    \
+    X(StorageIDList)                                                                                         \
+    X(StorageIssuers)                                                                                        \
+    X(StorageItemHash)                                                                                       \
+    X(StorageItems)                                                                                          \
+    X(StorageNotary)                                                                                         \
+    X(StorageNym)                                                                                            \
+    X(StorageNymList)                                                                                        \
+    X(StoragePaymentWorkflows)                                                                               \
+    X(StoragePurse)                                                                                          \
+    X(StorageRoot)                                                                                           \
+    X(StorageSeeds)                                                                                          \
+    X(StorageServers)                                                                                        \
+    X(StorageThread)                                                                                         \
+    X(StorageThreadItem)                                                                                     \
+    X(StorageUnits)                                                                                          \
+    X(StorageWorkflowIndex)                                                                                  \
+    X(StorageWorkflowType)                                                                                   \
+    X(StoreSecret)                                                                                           \
+    X(SymmetricKey)                                                                                          \
+    X(TaggedKey)                                                                                             \
+    X(UnitAccountMap)                                                                                        \
+    X(UnitDefinition)                                                                                        \
+    X(Verification)

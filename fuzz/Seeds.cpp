@@ -1,0 +1,224 @@
+// Writes the seed corpus of every fuzz target, each input made by the library's own writers:
+// kessal_fuzz_seeds <corpus folder>. Inputs are named by content, so a second run adds nothing new.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "fuzz/Common.hpp"
+#include "fuzz/Records.hpp"
+#include "kessal/api/crypto/Encode.hpp"
+#include "kessal/api/session/Factory.hpp"
+#include "kessal/api/session/Factory.internal.hpp"
+#include "kessal/base/Amount.factory.hpp"
+#include "kessal/base/Amount.hpp"
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/core/crypto/PaymentCode.hpp"
+#include "kessal/crypto/Bip39.hpp"
+#include "kessal/crypto/Parameters.hpp"
+#include "kessal/display/Scale.factory.hpp"
+#include "kessal/display/Scale.hpp"
+#include "kessal/identifier/Account.hpp"
+#include "kessal/identifier/Generic.hpp"
+#include "kessal/identifier/Identifier.internal.hpp"
+#include "kessal/identifier/Notary.hpp"
+#include "kessal/identifier/Nym.hpp"
+#include "kessal/identifier/Readers.hpp"
+#include "kessal/identity/Nym.factory.hpp"
+#include "kessal/identity/Nym.internal.hpp"
+#include "kessal/network/blockchain/txo/CompactSize.hpp"
+#include "kessal/util/Bytes.hpp"
+
+namespace
+{
+namespace fs = std::filesystem;
+namespace pb = kessal::protobuf;
+
+class Corpus
+{
+public:
+    auto Add(std::string_view target, std::string_view bytes) -> void
+    {
+        const auto folder = root_ / target;
+        fs::create_directories(folder);
+        char name[17]{};
+        std::snprintf(name, sizeof(name), "%016zx", std::hash<std::string_view>{}(bytes));
+        std::ofstream{folder / name, std::ios::binary}.write(bytes.data(),
+                                                             static_cast<std::streamsize>(bytes.size()));
+    }
+
+    explicit Corpus(fs::path root)
+        : root_(std::move(root))
+    {}
+
+private:
+    fs::path root_;
+};
+
+auto record_index(std::string_view name) -> char
+{
+    constexpr std::string_view names[] = {
+#define KESSAL_FUZZ_NAME(Record, ...) #Record,
+        KESSAL_FUZZ_RECORDS(KESSAL_FUZZ_NAME)
+#undef KESSAL_FUZZ_NAME
+    };
+
+    for (auto i = std::size_t{0}; i < std::size(names); ++i) {
+        if (names[i] == name) { return static_cast<char>(i); }
+    }
+
+    fuzz::require(false);
+
+    return 0;
+}
+
+template <typename Record>
+auto bytes_of(const Record& record) -> std::string
+{
+    auto out = std::string{};
+    fuzz::require(record.SerializeToString(&out));
+
+    return out;
+}
+} // namespace
+
+auto main(int argc, char** argv) -> int
+{
+    if (2 != argc) {
+        std::cerr << "usage: " << argv[0] << " <corpus folder>\n";
+
+        return 1;
+    }
+
+    auto corpus = Corpus{argv[1]};
+    auto& session = fuzz::session();
+    const auto& api = session.Self();
+    const auto& crypto = fuzz::crypto();
+    const auto& encode = crypto.Encode();
+    const auto reason = session.Prompt("fuzz seeds", fuzz::password_);
+    const auto write = [](std::string& out) { return kessal::util::writer(out); };
+
+    // Identifiers of each kind, as text and as records.
+    const auto ids = std::vector<kessal::identifier::Generic>{
+        kessal::identifier::NymIDFromPreimage("seed"),
+        kessal::identifier::NotaryIDFromPreimage("seed"),
+        kessal::identifier::UnitIDFromPreimage("seed"),
+        kessal::identifier::AccountIDFromPreimage("seed",
+                                                  kessal::identifier::AccountSubtype::custodial_account),
+        kessal::identifier::IdentifierFromPreimage("seed"),
+    };
+
+    for (const auto& id : ids) {
+        corpus.Add("fuzz_identifier_text", id.asBase58(crypto));
+        auto record = pb::Identifier{};
+        fuzz::require(id.Internal().Serialize(record));
+        corpus.Add("fuzz_records", std::string(1, record_index("Identifier")) + bytes_of(record));
+    }
+
+    // A nym with its payment code, its record, its source and its contact data.
+    const auto& seed = session.Seeds().Import(
+        "response seminar brave tip suit recall often sound stick owner lottery motion", reason);
+    auto parameters =
+        kessal::crypto::Parameters{api.Factory().Internal(), kessal::crypto::ParameterType::secp256k1,
+                                   kessal::identity::CredentialType::HD, kessal::identity::SourceType::Bip47};
+    parameters.SetSeed(seed);
+    const auto nym =
+        kessal::factory::nym(api, parameters, kessal::identity::Type::individual, "Seed", reason);
+    fuzz::require(nullptr != nym);
+    auto full = pb::Nym{};
+    fuzz::require(nym->SerializeCredentialIndex(full, false));
+    corpus.Add("fuzz_identity_records", std::string(1, '\0') + bytes_of(full));
+    corpus.Add("fuzz_records", std::string(1, record_index("Nym")) + bytes_of(full));
+    corpus.Add("fuzz_identity_records", std::string(1, '\1') + bytes_of(full.source()));
+    corpus.Add("fuzz_records", std::string(1, record_index("NymIDSource")) + bytes_of(full.source()));
+
+    for (const auto& authority : full.activecredentials()) {
+        auto credentials = std::vector<pb::Credential>{authority.mastercredential()};
+        credentials.insert(credentials.end(), authority.activechildren().begin(),
+                           authority.activechildren().end());
+
+        for (const auto& credential : credentials) {
+            corpus.Add("fuzz_records", std::string(1, record_index("Credential")) + bytes_of(credential));
+
+            if (credential.has_contactdata()) {
+                const auto data = bytes_of(credential.contactdata());
+                corpus.Add("fuzz_identity_records", std::string(1, '\2') + data);
+                corpus.Add("fuzz_records", std::string(1, record_index("ContactData")) + data);
+            }
+        }
+    }
+
+    const auto code = nym->PaymentCodePublic();
+    corpus.Add("fuzz_payment_code_text", code.asBase58());
+
+    // Amounts, serialised and typed in each scale of the display target.
+    const auto amounts = {kessal::base::Amount{0}, kessal::base::Amount{1}, kessal::base::Amount{150000000},
+                          kessal::factory::Amount("-123456789012345678901234567890", false)};
+    const auto scales = {
+        kessal::display::Scale{kessal::factory::DisplayScale("", "BTC", {{10, 8}}, 0, 8)},
+        kessal::display::Scale{kessal::factory::DisplayScale("$", "", {{10, 0}}, 2, 3)},
+    };
+
+    for (const auto& amount : amounts) {
+        auto text = std::string{};
+        fuzz::require(amount.Serialize(write(text)));
+        corpus.Add("fuzz_amount", std::string(1, '\0') + text);
+        auto index = char{0};
+
+        for (const auto& scale : scales) {
+            corpus.Add("fuzz_display_amount", std::string(1, index++) + scale.Format(amount));
+        }
+    }
+
+    // Text encodings of the same bytes.
+    for (const auto bytes : {std::string_view{"\0\0\1seed", 7}, std::string_view{"fuzz seed bytes."}}) {
+        auto text = std::string{};
+        fuzz::require(encode.Base58CheckEncode(bytes, write(text)));
+        corpus.Add("fuzz_base58check", text);
+        text.clear();
+        fuzz::require(encode.Base64Encode(bytes, write(text)));
+        corpus.Add("fuzz_base64", text);
+        text.clear();
+        fuzz::require(encode.Armor(bytes, write(text), "SEED"));
+        corpus.Add("fuzz_armored", std::string(1, '\0') + text);
+        corpus.Add("fuzz_hex", kessal::base::ByteArray{bytes}.asHex());
+    }
+
+    for (const auto bytes : {std::string_view{"\0\0\0\0", 4}, std::string_view{"fuzz seed bytes."}}) {
+        auto text = std::string{};
+        fuzz::require(encode.Z85Encode(bytes, write(text)));
+        corpus.Add("fuzz_z85", text);
+    }
+
+    for (const auto value : {0x00ull, 0xfcull, 0xfdull, 0x10000ull, 0x100000000ull}) {
+        corpus.Add("fuzz_compact_size",
+                   kessal::network::blockchain::txo::CompactSize{value}.Encode().Bytes());
+    }
+
+    // Recovery phrases of each style, in English and Japanese.
+    const auto& bip39 = session.Crypto().BIP39();
+    const auto entropy = kessal::factory::Secret(std::string_view{"0123456789abcdef"}, true);
+
+    for (const auto& [style, lang, first] :
+         {std::tuple{kessal::crypto::SeedStyle::BIP39, kessal::crypto::Language::en, '\0'},
+          std::tuple{kessal::crypto::SeedStyle::BIP39, kessal::crypto::Language::ja, '\1'}}) {
+        auto phrase = kessal::base::Secret::Blank(kessal::base::Secret::Mode::Text);
+        fuzz::require(bip39.SeedToWords(api, entropy, style, lang, phrase));
+        corpus.Add("fuzz_recovery_phrase", std::string(1, first) + std::string{phrase.Bytes()});
+    }
+
+    // A settings file as the library writes it, and texts for the tokenizer.
+    corpus.Add("fuzz_settings_file", "[logging]\nlog_level = 2\n\n[profile]\n; comment\nprofile_id = 0123\n");
+    corpus.Add("fuzz_tokenizer", "key value \"quoted key\" 'quoted value' last \"unmatched");
+
+    return 0;
+}
