@@ -30,7 +30,9 @@ auto make_table(std::initializer_list<HashType> keys) noexcept -> HashPrivate::T
     auto out = HashPrivate::Table{};
 
     for (const auto key : keys) {
-        out[static_cast<std::size_t>(key)].emplace();
+        // Spelled out for clang, which takes the entry as not default-constructible inside its enclosing
+        // class.
+        out[static_cast<std::size_t>(key)].emplace(HashPrivate::Entry{});
     }
 
     return out;
