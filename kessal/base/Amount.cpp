@@ -9,6 +9,7 @@
 #include "kessal/base/AmountPrivate.hpp"
 #include "kessal/core/Hex.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/network/zeromq/Frame.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
@@ -278,6 +279,11 @@ auto swap(Amount& lhs, Amount& rhs) noexcept -> void
 
 namespace kessal::factory
 {
+auto Amount(const network::zeromq::Frame& frame) noexcept(false) -> base::Amount
+{
+    return Amount(frame.Bytes(), false);
+}
+
 auto Amount(std::string_view text, bool whole_units) noexcept(false) -> base::Amount
 {
     auto value = base::amount::parse_serialized(text);

@@ -7,6 +7,11 @@ namespace kessal::base
 class Amount;
 } // namespace kessal::base
 
+namespace kessal::network::zeromq
+{
+class Frame;
+} // namespace kessal::network::zeromq
+
 namespace kessal::factory
 {
 /// Reads canonical decimal text: "0", or an optional minus sign and digits with no leading 0 (what
@@ -18,4 +23,6 @@ namespace kessal::factory
 /// and reads as zero; any other text must be canonical, as for Amount(text, false). Never for text received
 /// from outside, where a missing value is an error.
 [[nodiscard]] auto StoredAmount(std::string_view text) noexcept(false) -> base::Amount;
+/// The serialised text a message frame carries; throws as above.
+[[nodiscard]] auto Amount(const network::zeromq::Frame& frame) noexcept(false) -> base::Amount;
 } // namespace kessal::factory

@@ -9,6 +9,8 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/identifier/Identifier.factory.hpp"
 #include "kessal/identifier/IdentifierPrivate.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
@@ -131,6 +133,23 @@ auto Generic::GetString(const api::Crypto& crypto, vqx::String& out) const -> vo
 {
     out.Release();
     out.Concatenate(asBase58(crypto));
+}
+
+auto Generic::Serialize(network::zeromq::Message& out) const noexcept -> bool
+{
+    try {
+        auto record = protobuf::Identifier{};
+
+        if (false == Internal().Serialize(record)) { return false; }
+
+        out.AddFrame(record);
+
+        return true;
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return false;
+    }
 }
 
 auto Generic::Internal() const noexcept -> const internal::Identifier&

@@ -18,6 +18,11 @@ namespace kessal::api
 class Crypto;
 } // namespace kessal::api
 
+namespace kessal::network::zeromq
+{
+class Message;
+} // namespace kessal::network::zeromq
+
 namespace kessal::vqx
 {
 class String;
@@ -54,6 +59,8 @@ public:
     /// Empties `out` and appends the text form.
     auto GetString(const api::Crypto& crypto, vqx::String& out) const -> void;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Identifier&;
+    /// Appends one frame holding the identifier's record form.
+    auto Serialize(network::zeromq::Message& out) const noexcept -> bool;
     [[nodiscard]] auto Internal() noexcept -> internal::Identifier&;
     [[nodiscard]] auto Type() const noexcept -> identifier::Type;
 

@@ -10,6 +10,7 @@
 #include "kessal/identifier/Nym.hpp"
 #include "kessal/identifier/Types.hpp"
 #include "kessal/identifier/UnitDefinition.hpp"
+#include "kessal/network/zeromq/Frame.hpp"
 #include "kessal/util/alloc/Aware.hpp"
 
 namespace kessal::api
@@ -179,4 +180,36 @@ namespace kessal::identifier
 [[nodiscard]] auto SeedIDFromRandom(util::alloc::Default alloc = {}) noexcept -> HDSeed;
 [[nodiscard]] auto SeedIDFromRandom(Algorithm algorithm, util::alloc::Default alloc = {}) noexcept -> HDSeed;
 [[nodiscard]] auto SeedIDFromZMQ(std::string_view bytes, util::alloc::Default alloc = {}) noexcept -> HDSeed;
+
+// The frame forms of the FromZMQ readers: the frame's bytes.
+[[nodiscard]] inline auto IdentifierFromZMQ(const network::zeromq::Frame& frame,
+                                            util::alloc::Default alloc = {}) noexcept -> Generic
+{
+    return IdentifierFromZMQ(frame.Bytes(), alloc);
+}
+[[nodiscard]] inline auto NymIDFromZMQ(const network::zeromq::Frame& frame,
+                                       util::alloc::Default alloc = {}) noexcept -> Nym
+{
+    return NymIDFromZMQ(frame.Bytes(), alloc);
+}
+[[nodiscard]] inline auto NotaryIDFromZMQ(const network::zeromq::Frame& frame,
+                                          util::alloc::Default alloc = {}) noexcept -> Notary
+{
+    return NotaryIDFromZMQ(frame.Bytes(), alloc);
+}
+[[nodiscard]] inline auto UnitIDFromZMQ(const network::zeromq::Frame& frame,
+                                        util::alloc::Default alloc = {}) noexcept -> UnitDefinition
+{
+    return UnitIDFromZMQ(frame.Bytes(), alloc);
+}
+[[nodiscard]] inline auto AccountIDFromZMQ(const network::zeromq::Frame& frame,
+                                           util::alloc::Default alloc = {}) noexcept -> Account
+{
+    return AccountIDFromZMQ(frame.Bytes(), alloc);
+}
+[[nodiscard]] inline auto SeedIDFromZMQ(const network::zeromq::Frame& frame,
+                                        util::alloc::Default alloc = {}) noexcept -> HDSeed
+{
+    return SeedIDFromZMQ(frame.Bytes(), alloc);
+}
 } // namespace kessal::identifier

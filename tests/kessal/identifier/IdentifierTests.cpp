@@ -15,6 +15,7 @@
 #include "kessal/identifier/Nym.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identifier/Types.hpp"
+#include "kessal/network/zeromq/Message.hpp"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "tests/support/Hex.hpp"
 
@@ -235,5 +236,22 @@ TEST(Identifier, RecordReadersRefuse)
     ASSERT_TRUE(kessal::protobuf::Identifier{}.ParseFromString(padded));
     EXPECT_EQ(Type::nym, id::NymIDFromZMQ(serialized(record)).Type());
     EXPECT_EQ(Type::invalid, id::NymIDFromZMQ(padded).Type());
+}
+
+TEST(IdentifierFrame, SerializeIntoAMessageAndReadTheFrameBack)
+{
+    const auto nym = id::NymIDFromHash(counting(32));
+    auto message = kessal::network::zeromq::Message{};
+    message.AddFrame();
+    ASSERT_TRUE(nym.Serialize(message));
+    ASSERT_EQ(message.Payload().size(), 1u);
+
+    const auto& frame = message.Payload()[0];
+    const auto back = id::NymIDFromZMQ(frame);
+    EXPECT_EQ(back, nym);
+    EXPECT_EQ(back.Type(), Type::nym);
+    EXPECT_EQ(id::IdentifierFromZMQ(frame), nym);
+    EXPECT_EQ(id::NotaryIDFromZMQ(frame).Type(), Type::invalid);
+    EXPECT_EQ(id::AccountIDFromZMQ(kessal::network::zeromq::Frame{"\xff\xff", 2}).Type(), Type::invalid);
 }
 } // namespace
