@@ -1,0 +1,84 @@
+#include "kessal/network/zeromq/Context.hpp"
+
+#include <source_location>
+#include <utility>
+
+#include "kessal/network/zeromq/Batch.hpp"
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/network/zeromq/Thread.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/log/backend/ZeroMQ.hpp"
+
+namespace kessal::network::zeromq
+{
+Context::Context(std::shared_ptr<const internal::Context> imp) noexcept
+    : imp_(std::move(imp))
+{
+    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+}
+
+Context::~Context() = default;
+
+auto Context::Null() noexcept -> const Context&
+{
+    static const auto null = Context{std::make_shared<const internal::Context>()};
+
+    return null;
+}
+
+auto Context::Internal() const noexcept -> const internal::Context&
+{
+    return *imp_;
+}
+
+auto Context::Shared() const noexcept -> std::shared_ptr<const internal::Context>
+{
+    return imp_;
+}
+
+auto Context::start() const noexcept -> void
+{
+    util::log::backend::ZeroMQ::Get().Register(imp_);
+}
+} // namespace kessal::network::zeromq
+
+namespace kessal::network::zeromq::internal
+{
+auto Context::register_logger(const zeromq::Context& handle) const noexcept -> void
+{
+    handle.start();
+}
+
+auto Context::MakeBatch(std::vector<socket::Type>&&, std::string_view) const noexcept(false) -> Handle
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make batches").Abort();
+}
+
+auto Context::MakeBatch(BatchID, std::vector<socket::Type>&&, std::string_view) const noexcept(false)
+    -> Handle
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make batches").Abort();
+}
+
+auto Context::MakeSocket(socket::Type) const noexcept(false) -> zeromq::Socket
+{
+    return zeromq::Socket{};
+}
+
+auto Context::Start(BatchID, StartArgs&&) const noexcept -> zeromq::Thread*
+{
+    return &zeromq::Thread::Blank();
+}
+
+auto Context::Thread(BatchID) const noexcept -> zeromq::Thread*
+{
+    return &zeromq::Thread::Blank();
+}
+
+auto Context::ThreadID(BatchID) const noexcept -> std::thread::id
+{
+    return zeromq::Thread::Blank().ID();
+}
+} // namespace kessal::network::zeromq::internal

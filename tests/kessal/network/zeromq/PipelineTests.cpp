@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <zmq.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/network/zeromq/Context.factory.hpp"
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/Pipeline.factory.hpp"
+#include "kessal/network/zeromq/Pipeline.hpp"
+#include "kessal/network/zeromq/Pipeline.internal.hpp"
+#include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/network/zeromq/ZeroMQ.hpp"
+
+namespace
+{
+namespace zmq = kessal::network::zeromq;
+using zmq::socket::Direction;
+using zmq::socket::Type;
+using namespace std::chrono_literals;
+
+// What reached a pipeline's callback: the receiving socket's id and the payload frames as text.
+struct Received
+{
+    std::uint64_t socket_;
+    std::vector<std::string> frames_;
+};
+
+struct Sink
+{
+    std::mutex lock_{};
+    std::condition_variable cv_{};
+    std::vector<Received> items_{};
+
+    auto callback()
+    {
+        return [this](zmq::Message&& m) {
+            auto item = Received{};
+            item.socket_ = m.ExtractFront().as<std::uint64_t>();
+
+            for (const auto& f : m.Payload()) {
+                item.frames_.emplace_back(f.Bytes());
+            }
+
+            {
+                auto guard = std::lock_guard{lock_};
+                items_.emplace_back(std::move(item));
+            }
+            cv_.notify_all();
+        };
+    }
+
+    auto wait(std::size_t count, std::chrono::seconds limit = 10s) -> std::vector<Received>
+    {
+        auto guard = std::unique_lock{lock_};
+        cv_.wait_for(guard, limit, [&] { return items_.size() >= count; });
+
+        return items_;
+    }
+};
+
+auto text(std::vector<std::string> parts) -> zmq::Message
+{
+    auto out = zmq::Message{};
+
+    for (const auto& part : parts) {
+        out.AddFrame(part);
+    }
+
+    return out;
+}
+
+class ZMQPipeline : public ::testing::Test
+{
+protected:
+    std::shared_ptr<const zmq::internal::Context> context_{
+        kessal::factory::ZMQContext(kessal::api::Options{}, 1)};
+
+    ~ZMQPipeline() override
+    {
+        context_->Stop();
+        auto watch = std::weak_ptr{context_};
+        context_.reset();
+
+        for (auto i = 0; (i < 500) && (false == watch.expired()); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+
+        EXPECT_TRUE(watch.expired());
+    }
+};
+
+TEST_F(ZMQPipeline, PushAndSubscribeArriveWithTheReceivingSocketsId)
+{
+    auto sink = Sink{};
+    auto publisher = context_->MakeSocket(Type::Publish);
+    const auto endpoint = zmq::MakeArbitraryInproc();
+    ASSERT_TRUE(publisher.Bind(endpoint));
+    auto pipeline = kessal::factory::Pipeline(*context_, sink.callback(), {{endpoint, Direction::Connect}},
+                                              {}, {}, {}, "pipeline test");
+    ASSERT_TRUE(pipeline.Push(text({"", "pushed"})));
+    ASSERT_EQ(sink.wait(1).size(), 1u);
+
+    // A subscription needs a moment to reach the publisher; publish until one arrives.
+    for (auto i = 0; (i < 100) && (sink.wait(2, 0s).size() < 2u); ++i) {
+        publisher.Internal().Send(text({"published"}), std::source_location::current(), true);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    const auto items = sink.wait(2);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[0].socket_, pipeline.ConnectionIDInternal());
+    EXPECT_EQ(items[0].frames_, (std::vector<std::string>{"pushed"}));
+    EXPECT_EQ(items[1].socket_, pipeline.ConnectionIDSubscribe());
+    EXPECT_EQ(items[1].frames_, (std::vector<std::string>{"published"}));
+
+    EXPECT_THROW([[maybe_unused]] auto& s = pipeline.Internal().ExtraSocket(0), std::out_of_range);
+    EXPECT_EQ(pipeline.Internal().Sockets().size(), 4u);
+
+    EXPECT_TRUE(pipeline.Close());
+    EXPECT_FALSE(pipeline.Push(text({"late"})));
+    EXPECT_FALSE(pipeline.Send(text({"late"})));
+    EXPECT_TRUE(pipeline.Close());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(sink.wait(0).size(), items.size());
+}
+
+TEST_F(ZMQPipeline, SendLeavesThroughTheDealerUnchanged)
+{
+    auto sink = Sink{};
+    auto peer = context_->MakeSocket(Type::Dealer);
+    const auto endpoint = zmq::MakeArbitraryInproc();
+    ASSERT_TRUE(peer.Bind(endpoint));
+    auto pipeline = kessal::factory::Pipeline(*context_, sink.callback(), {}, {},
+                                              {{endpoint, Direction::Connect}}, {}, "send");
+    ASSERT_TRUE(pipeline.Send(text({"a", "", "b"})));
+    ::zmq_pollitem_t item{peer.Native(), 0, ZMQ_POLLIN, 0};
+    ASSERT_EQ(::zmq_poll(&item, 1, 5000), 1);
+    auto received = zmq::Message{};
+    ASSERT_TRUE(
+        zmq::receive_to_message(std::cerr, peer.Native(), received, 0, std::source_location::current()));
+    EXPECT_EQ(zmq::describe(received.get()), "[61][][62]");
+
+    // A reply from the peer reaches the callback through the dealer socket.
+    ASSERT_TRUE(peer.Internal().SendDeferred(text({"reply"}), std::source_location::current(), false));
+    const auto items = sink.wait(1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].socket_, pipeline.ConnectionIDDealer());
+}
+
+TEST_F(ZMQPipeline, ForeignThreadsLoseNothingAndKeepTheirOrder)
+{
+    constexpr auto threads = 8;
+    constexpr auto each = 500;
+    auto sink = Sink{};
+    auto peer = context_->MakeSocket(Type::Pull);
+    auto pipeline = kessal::factory::Pipeline(*context_, sink.callback(), {}, {}, {}, {}, "contention");
+    auto workers = std::vector<std::thread>{};
+
+    for (auto t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (auto i = 0; i < each; ++i) {
+                ASSERT_TRUE(pipeline.Push(text({std::to_string(t), std::to_string(i)})));
+            }
+        });
+    }
+
+    for (auto& w : workers) {
+        w.join();
+    }
+
+    const auto items = sink.wait(threads * each);
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(threads * each));
+    auto next = std::map<std::string, int>{};
+
+    for (const auto& item : items) {
+        ASSERT_EQ(item.frames_.size(), 2u);
+        EXPECT_EQ(std::to_string(next[item.frames_[0]]++), item.frames_[1]) << "sender " << item.frames_[0];
+    }
+}
+
+TEST_F(ZMQPipeline, SendsFromForeignThreadsLoseNothingAndKeepTheirOrder)
+{
+    constexpr auto threads = 8;
+    constexpr auto each = 300;
+    auto sink = Sink{};
+    auto peer = context_->MakeSocket(Type::Dealer);
+    const auto endpoint = zmq::MakeArbitraryInproc();
+    ASSERT_TRUE(peer.Bind(endpoint));
+    auto pipeline = kessal::factory::Pipeline(*context_, sink.callback(), {}, {},
+                                              {{endpoint, Direction::Connect}}, {}, "sends");
+    auto workers = std::vector<std::thread>{};
+
+    for (auto t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (auto i = 0; i < each; ++i) {
+                pipeline.Send(text({std::to_string(t), std::to_string(i)}));
+            }
+        });
+    }
+
+    auto next = std::map<std::string, int>{};
+
+    for (auto n = 0; n < threads * each; ++n) {
+        ::zmq_pollitem_t item{peer.Native(), 0, ZMQ_POLLIN, 0};
+        ASSERT_EQ(::zmq_poll(&item, 1, 10000), 1) << "after " << n << " messages";
+        auto received = zmq::Message{};
+        ASSERT_TRUE(
+            zmq::receive_to_message(std::cerr, peer.Native(), received, 0, std::source_location::current()));
+        const auto frames = received.get();
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(std::to_string(next[std::string{frames[0].Bytes()}]++), frames[1].Bytes());
+    }
+
+    for (auto& w : workers) {
+        w.join();
+    }
+}
+
+TEST_F(ZMQPipeline, ExtrasAndDealerConnections)
+{
+    auto sink = Sink{};
+    const auto extraEndpoint = zmq::MakeArbitraryInproc();
+    auto pipeline = kessal::factory::Pipeline(
+        *context_, sink.callback(), {}, {}, {},
+        {{Type::Pull, zmq::socket::Policy::Internal, {{extraEndpoint, Direction::Bind}}},
+         {Type::Router, zmq::socket::Policy::External, {}}},
+        "extras");
+    auto& internal = pipeline.Internal();
+    EXPECT_FALSE(internal.IsExternal(internal.ExtraSocket(0).ID()));
+    EXPECT_TRUE(internal.IsExternal(internal.ExtraSocket(1).ID()));
+    EXPECT_THROW([[maybe_unused]] auto& s = internal.ExtraSocket(2), std::out_of_range);
+    EXPECT_EQ(internal.Sockets().size(), 6u);
+
+    ASSERT_TRUE(context_->PushToEndpoint(extraEndpoint, text({"extra"})));
+    auto items = sink.wait(1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].socket_, internal.ExtraSocket(0).ID());
+
+    // The startup function learns the connect result; its message reaches the callback as built.
+    auto startup = [](bool connected) {
+        auto out = zmq::Message{};
+        const auto id = std::uint64_t{42};
+        out.AddFrame(&id, sizeof(id));
+        out.AddFrame(connected ? "connected" : "refused");
+        return out;
+    };
+    EXPECT_TRUE(pipeline.ConnectDealer("not an endpoint", startup));
+    items = sink.wait(2);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].socket_, 42u);
+    EXPECT_EQ(items[1].frames_, std::vector<std::string>{"refused"});
+}
+} // namespace
