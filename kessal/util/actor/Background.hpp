@@ -1,0 +1,69 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+namespace kessal::util::actor
+{
+/// What a background run of an actor has to do. Derived records add their own work and a Run(actor, strategy)
+/// operation that does it on a pool thread.
+class Background
+{
+public:
+    bool init_{false};
+    bool state_machine_{false};
+
+    [[nodiscard]] virtual auto HasWork() const noexcept -> bool { return init_ || state_machine_; }
+
+    Background() = default;
+    Background(const Background&) = delete;
+    Background(Background&&) = delete;
+    auto operator=(const Background&) -> Background& = delete;
+    auto operator=(Background&&) -> Background& = delete;
+
+    virtual ~Background() = default;
+};
+
+/// Allows one background run at a time and lets shutdown wait for it.
+class TaskManager
+{
+public:
+    /// True when no run was going and this call started one.
+    auto StartIfNotRunning() noexcept -> bool
+    {
+        auto lock = std::lock_guard{lock_};
+
+        if (running_) { return false; }
+
+        running_ = true;
+
+        return true;
+    }
+    auto TaskFinished() noexcept -> void
+    {
+        {
+            auto lock = std::lock_guard{lock_};
+            running_ = false;
+        }
+        cv_.notify_all();
+    }
+    auto Wait() noexcept -> void
+    {
+        auto lock = std::unique_lock{lock_};
+        cv_.wait(lock, [this] { return false == running_; });
+    }
+
+    TaskManager() = default;
+    TaskManager(const TaskManager&) = delete;
+    TaskManager(TaskManager&&) = delete;
+    auto operator=(const TaskManager&) -> TaskManager& = delete;
+    auto operator=(TaskManager&&) -> TaskManager& = delete;
+
+    ~TaskManager() { Wait(); }
+
+private:
+    std::mutex lock_;
+    std::condition_variable cv_;
+    bool running_{false};
+};
+} // namespace kessal::util::actor

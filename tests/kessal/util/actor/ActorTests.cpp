@@ -1,0 +1,306 @@
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/api/session/Basic.hpp"
+#include "kessal/core/Timer.factory.hpp"
+#include "kessal/core/Timer.hpp"
+#include "kessal/network/zeromq/Context.factory.hpp"
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/Pipeline.factory.hpp"
+#include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/Thread.hpp"
+#include "kessal/util/actor/Actor.hpp"
+
+namespace
+{
+namespace zmq = kessal::network::zeromq;
+using namespace std::chrono_literals;
+
+// The context an actor runs against until the library context exists: a real ZeroMQ context, a thread pool of
+// detached jobs and an asio thread for timers.
+class TestBasic final : public kessal::api::session::Basic
+{
+public:
+    auto Instance() const noexcept -> int final { return 7; }
+    auto Options() const noexcept -> const kessal::api::Options& final { return options_; }
+    auto RunJob(Job&& job) const noexcept -> bool final
+    {
+        try {
+            kessal::util::run_job_detached(std::move(job));
+
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    auto GetTimer() const noexcept -> kessal::Timer final { return kessal::factory::Timer(*io_, io_); }
+    auto ZeroMQ() const noexcept -> const zmq::internal::Context& final { return *context_; }
+
+    auto Stop() -> void
+    {
+        context_->Stop();
+        auto watch = std::weak_ptr{context_};
+        context_.reset();
+
+        for (auto i = 0; (i < 500) && (false == watch.expired()); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    TestBasic()
+        : options_()
+        , context_(kessal::factory::ZMQContext(options_, 1))
+        , io_(std::make_shared<boost::asio::io_context>())
+        , guard_(io_->get_executor())
+        , asio_([io = io_] { io->run(); })
+    {}
+
+    ~TestBasic() final
+    {
+        guard_.reset();
+        io_->stop();
+        asio_.join();
+    }
+
+private:
+    kessal::api::Options options_;
+    std::shared_ptr<const zmq::internal::Context> context_;
+    const std::shared_ptr<boost::asio::io_context> io_;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> guard_;
+    std::thread asio_;
+};
+
+enum class Job : std::uint16_t
+{
+    shutdown = 0,
+    ping = 1,
+    held = 2,
+    boom = 3,
+    statemachine = 16382,
+    init = 65527,
+};
+
+auto print(Job job) noexcept -> std::string_view
+{
+    switch (job) {
+    case Job::shutdown:
+        return "shutdown";
+    case Job::ping:
+        return "ping";
+    case Job::held:
+        return "held";
+    case Job::boom:
+        return "boom";
+    case Job::statemachine:
+        return "statemachine";
+    case Job::init:
+        return "init";
+    default:
+        return "unknown";
+    }
+}
+
+// What the sample actor did, in order, for the test to wait on.
+struct Journal
+{
+    std::mutex lock_{};
+    std::condition_variable cv_{};
+    std::vector<std::string> events_{};
+    std::vector<std::chrono::steady_clock::time_point> work_{};
+
+    auto add(std::string event) -> void
+    {
+        {
+            auto guard = std::lock_guard{lock_};
+
+            if ("work" == event) { work_.emplace_back(std::chrono::steady_clock::now()); }
+
+            events_.emplace_back(std::move(event));
+        }
+        cv_.notify_all();
+    }
+
+    auto wait_for(const std::string& event, std::size_t count = 1) -> bool
+    {
+        auto guard = std::unique_lock{lock_};
+
+        return cv_.wait_for(guard, 10s, [&] {
+            return static_cast<std::size_t>(std::count(events_.begin(), events_.end(), event)) >= count;
+        });
+    }
+
+    auto events() -> std::vector<std::string>
+    {
+        auto guard = std::lock_guard{lock_};
+
+        return events_;
+    }
+};
+
+class Sample;
+
+struct SampleBackground final : public kessal::util::actor::Background
+{
+    auto Run(Sample& actor, kessal::util::alloc::Strategy) -> void;
+};
+
+class Sample final : public kessal::util::actor::Actor<Sample, Job, SampleBackground>
+{
+public:
+    Journal& journal_;
+    int work_passes_{0};
+
+    auto do_startup(kessal::util::alloc::Strategy) -> bool
+    {
+        journal_.add("startup");
+
+        return false;
+    }
+    auto do_shutdown(kessal::util::alloc::Strategy) -> void { journal_.add("shutdown"); }
+    auto pipeline(Job type, zmq::socket::ID, zmq::Message&&, kessal::util::alloc::Strategy) -> void
+    {
+        switch (type) {
+        case Job::ping:
+        case Job::held: {
+            journal_.add(std::string{print(type)});
+        } break;
+        case Job::boom: {
+            throw std::runtime_error{"boom"};
+        }
+        default: {
+            kessal::util::LogError()(name_)(": unknown message type (")(static_cast<unsigned>(type))(")")
+                .Flush();
+            journal_.add("unknown");
+        }
+        }
+    }
+    auto work(kessal::util::alloc::Strategy) -> bool
+    {
+        journal_.add("work");
+        // The first pass asks for one more, which the rate limit delays.
+        return 1 == ++work_passes_;
+    }
+    auto background_task_complete(kessal::util::alloc::Strategy) -> void { journal_.add("complete"); }
+
+    // Sends a message of `type` to itself, as the actor's own code would.
+    auto self(Job type) -> void { push(type); }
+
+    Sample(const TestBasic& api, Journal& journal, const std::string& pull, const std::string& external)
+        : Actor(api, kessal::util::LogError(), "sample", 200ms, api.ZeroMQ().PreallocateBatch(), {},
+                {{pull, zmq::socket::Direction::Bind}}, {},
+                {{zmq::socket::Type::Pull,
+                  zmq::socket::Policy::External,
+                  {{external, zmq::socket::Direction::Bind}}}},
+                {Job::held}, std::make_shared<SampleBackground>())
+        , journal_(journal)
+    {}
+};
+
+auto SampleBackground::Run(Sample& actor, kessal::util::alloc::Strategy) -> void
+{
+    actor.journal_.add(init_ ? "background init" : "background");
+}
+
+auto tagged(Job type) -> zmq::Message
+{
+    const auto value = static_cast<std::uint16_t>(type);
+
+    return zmq::tagged_message(&value, sizeof(value), true);
+}
+
+TEST(ZMQActor, SampleActorFollowsTheProtocol)
+{
+    auto api = TestBasic{};
+    auto journal = Journal{};
+    const auto pull = zmq::MakeArbitraryInproc();
+    const auto external = zmq::MakeArbitraryInproc();
+    testing::internal::CaptureStderr();
+    {
+        // Hold the one poll thread so that the early messages and init queue up in order.
+        auto release = std::promise<void>{};
+        auto released = release.get_future().share();
+        auto blocker = kessal::factory::Pipeline(
+            api.ZeroMQ(), [released](zmq::Message&&) { released.wait(); }, {}, {}, {}, {}, "blocker");
+        blocker.Push(tagged(Job::ping));
+        std::this_thread::sleep_for(200ms);
+        auto actor = std::make_shared<Sample>(api, journal, pull, external);
+        actor->self(Job::held); // held back until init
+        actor->self(Job::ping); // dropped: not a never-drop type
+        actor->signal_startup(actor);
+        release.set_value();
+
+        ASSERT_TRUE(journal.wait_for("complete"));
+        auto events = journal.events();
+        // The background run goes its own way; on the actor's thread startup comes first, then the held
+        // message.
+        auto own = std::vector<std::string>{};
+        std::copy_if(events.begin(), events.end(), std::back_inserter(own),
+                     [](const auto& e) { return e.starts_with("background") == false && "complete" != e; });
+        ASSERT_GE(own.size(), 2u);
+        EXPECT_EQ(own[0], "startup");
+        EXPECT_EQ(own[1], "held");
+        EXPECT_NE(std::find(events.begin(), events.end(), "background init"), events.end());
+        EXPECT_EQ(std::count(events.begin(), events.end(), "ping"), 0);
+
+        // A shutdown from the external socket is refused; a throwing handler is logged and the actor goes on.
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(external, tagged(Job::shutdown)));
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::boom)));
+        auto unknown = tagged(Job::ping);
+        unknown.Payload()[0] = zmq::Frame{"\x01\x02\x03\x04", 4}; // no usable work type
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, std::move(unknown)));
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::ping)));
+        ASSERT_TRUE(journal.wait_for("ping"));
+        EXPECT_TRUE(journal.wait_for("unknown"));
+
+        // Two state-machine requests: the second waits out the rate limit on the timer.
+        actor->self(Job::statemachine);
+        ASSERT_TRUE(journal.wait_for("work", 2));
+        {
+            auto guard = std::lock_guard{journal.lock_};
+            EXPECT_GE(journal.work_[1] - journal.work_[0], 150ms);
+        }
+
+        actor->self(Job::shutdown);
+        ASSERT_TRUE(journal.wait_for("shutdown"));
+        // A background run may still hold the actor for a moment; it must be gone before its context.
+        auto watch = std::weak_ptr{actor};
+        actor.reset();
+
+        for (auto i = 0; (i < 500) && (false == watch.expired()); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+
+        EXPECT_TRUE(watch.expired());
+    }
+    api.Stop();
+    const auto err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("instance 7 sample: using ZMQ batch"), std::string::npos) << err;
+    EXPECT_NE(err.find("instance 7 sample: dropping message of type ping until init is processed"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("instance 7 sample: queueing message of type held until init is processed"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("instance 7 sample: received shutdown message on external socket"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("instance 7 sample: exception boom"), std::string::npos) << err;
+    EXPECT_NE(err.find("instance 7 sample: rate limited for"), std::string::npos) << err;
+    EXPECT_NE(err.find("instance 7 sample: background task completed"), std::string::npos) << err;
+}
+} // namespace
