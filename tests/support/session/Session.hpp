@@ -15,7 +15,7 @@
 #include "kessal/api/session/Factory.internal.hpp"
 #include "kessal/api/session/Storage.internal.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
-#include "tests/kessal/api/crypto/Facade.hpp"
+#include "tests/support/session/Facade.hpp"
 #include "tests/support/session/Seeds.hpp"
 
 namespace test

@@ -13,7 +13,7 @@
 #include "kessal/crypto/library/OpenSSL.hpp"
 #include "kessal/crypto/library/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/api/crypto/Facade.hpp"
+#include "tests/support/session/Facade.hpp"
 
 namespace kessal::api
 {

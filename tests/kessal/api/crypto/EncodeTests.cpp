@@ -10,8 +10,8 @@
 #include "kessal/api/crypto/Hash.hpp"
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/api/crypto/Facade.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
+#include "tests/support/session/Facade.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::api::crypto

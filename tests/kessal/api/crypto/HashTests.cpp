@@ -6,8 +6,8 @@
 #include "kessal/api/crypto/Hash.hpp"
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/util/Bytes.hpp"
-#include "tests/kessal/api/crypto/Facade.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
+#include "tests/support/session/Facade.hpp"
 
 namespace kessal::api::crypto
 {
