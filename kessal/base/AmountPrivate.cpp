@@ -3,6 +3,7 @@
 #include <boost/math/policies/error_handling.hpp>
 
 #include <array>
+#include <ios>
 #include <iterator>
 #include <limits>
 #include <source_location>
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "kessal/base/AmountText.hpp"
 #include "kessal/core/Hex.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
@@ -230,5 +232,15 @@ auto AmountPrivate::SerializeEthereum(Writer&& out) const noexcept -> bool
 auto AmountPrivate::ToFloat() const noexcept(false) -> amount::Float
 {
     return amount::Float{value_} / amount::get_scale();
+}
+
+auto AmountRawText(const Amount& amount) noexcept(false) -> std::string
+{
+    return AmountPrivate::Raw(amount).str();
+}
+
+auto AmountValueText(const Amount& amount) noexcept(false) -> std::string
+{
+    return amount.Internal().ToFloat().str(0, std::ios_base::fmtflags{});
 }
 } // namespace kessal::base

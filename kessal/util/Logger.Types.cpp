@@ -1,11 +1,9 @@
 #include "kessal/util/Logger.hpp"
 
-#include <ios>
 #include <string>
 
 #include "kessal/base/Amount.hpp"
-#include "kessal/base/Amount.internal.hpp"
-#include "kessal/base/AmountPrivate.hpp"
+#include "kessal/base/AmountText.hpp"
 #include "kessal/base/Data.hpp"
 #include "kessal/base/Secret.hpp"
 #include "kessal/contract/unittype/UnitType.hpp"
@@ -20,23 +18,13 @@
 // Renderers of the library's own value types. Each renders only on an active stream and never throws.
 namespace kessal::util
 {
-namespace
-{
-// The decimal text of the raw value, as Amount::Serialize writes it. Read directly: a writer may log, and a
-// log line in the middle of rendering would cut the line being built.
-auto serialized(const base::Amount& amount) noexcept(false) -> std::string
-{
-    return base::AmountPrivate::Raw(amount).str();
-}
-} // namespace
-
 auto Logger::operator()(const base::Amount& amount) const noexcept -> const Logger&
 {
     if (false == is_active()) { return *this; }
 
     try {
-        auto text = amount.Internal().ToFloat().str(0, std::ios_base::fmtflags{});
-        text.append(" (").append(serialized(amount)).append(")");
+        auto text = base::AmountValueText(amount);
+        text.append(" (").append(base::AmountRawText(amount)).append(")");
 
         return append(text);
     } catch (...) {
@@ -55,7 +43,7 @@ auto Logger::operator()(const base::Amount& amount, contract::unittype::UnitType
 
     try {
         auto text = display::GetDefinition(unit).Format(amount);
-        text.append(" (").append(serialized(amount)).append(")");
+        text.append(" (").append(base::AmountRawText(amount)).append(")");
 
         return append(text);
     } catch (...) {
