@@ -15,9 +15,19 @@ function(kessal_add_proto_library target proto_dir)
   protobuf_generate(TARGET ${target} LANGUAGE cpp APPEND_PATH
     IMPORT_DIRS ${proto_dir}
     PROTOC_OUT_DIR ${out_dir})
-  get_target_property(generated ${target} SOURCES)
-  list(FILTER generated INCLUDE REGEX "\\.pb\\.cc$")
-  kessal_quiet_sources(${generated})
+  # The target holds generated code only: no warnings, and one compiler run per batch of records, so the
+  # protobuf headers every record includes are parsed once per batch instead of once per record. Each record's
+  # code names two file-level tables alike; they are renamed per record inside a batch. The header that
+  # declares a structure member of the same name is read before any renaming.
+  target_compile_options(${target} PRIVATE -w -include google/protobuf/generated_message_reflection.h)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16
+    UNITY_BUILD_UNIQUE_ID KESSAL_PROTO_UNIT
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "#define KESSAL_PROTO_PASTE2(a, b) a##b
+#define KESSAL_PROTO_PASTE(a, b) KESSAL_PROTO_PASTE2(a, b)
+#define schemas KESSAL_PROTO_PASTE(schemas_, KESSAL_PROTO_UNIT)
+#define file_default_instances KESSAL_PROTO_PASTE(file_default_instances_, KESSAL_PROTO_UNIT)"
+    UNITY_BUILD_CODE_AFTER_INCLUDE "#undef schemas
+#undef file_default_instances")
   target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/gen)
   target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
 endfunction()
