@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "embed/kessal_bip32_test_data.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/Bip32.hpp"
@@ -20,6 +22,7 @@
 #include "tests/kessal/crypto/Bip32Vectors.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/TempDir.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto
@@ -298,8 +301,13 @@ TEST_F(Bip32Derivation, Ed25519MatchesModel)
         {seed3_, {0 | H, 1, 2}},
     };
 
+    const auto folder = ::test::TempDir{};
+    const auto model = folder.Path() / "model.py";
+    std::ofstream{model} << kessal_bip32_test_data::get_embedded_file("tests/data/bip32/model.py");
+
     for (const auto& c : cases) {
-        auto command = std::string{"/usr/bin/python3 " KESSAL_BIP32_TEST_DATA "/model.py 2 "}.append(c.seed);
+        auto command = "/usr/bin/python3 " + model.string() + " 2 ";
+        command.append(c.seed);
 
         for (const auto index : c.path) {
             command.append(" ").append(std::to_string(index & ~H)).append((index & H) ? "h" : "");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "embed/kessal_display_test_data.hpp"
 #include "kessal/base/Amount.factory.hpp"
 #include "kessal/base/Amount.hpp"
 #include "kessal/contract/unittype/UnitType.hpp"
@@ -200,8 +200,8 @@ TEST(DisplayRegistry, FirstCallsFromManyThreadsShareOneTable)
 // 100 digits, half to even) from the same rows; see the first line of the file for its columns.
 TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
 {
-    auto file = std::ifstream{KESSAL_DISPLAY_TEST_DATA "/format.tsv"};
-    ASSERT_TRUE(file.good());
+    auto file = std::istringstream{
+        std::string{kessal_display_test_data::get_embedded_file("tests/data/display/format.tsv")}};
     auto line = std::string{};
     auto rows = 0;
     testing::internal::CaptureStderr(); // refused read-backs log a line each
