@@ -1,6 +1,11 @@
 # kessal_proto: every record schema, compiled once. protoc runs with -I kessal/protobuf/proto, so the
 # descriptor names are the bare file names; the code lands in <build>/gen/kessal/protobuf/ and is included
 # as "kessal/protobuf/<Record>.pb.h", from .cpp files only.
+
+# The protobuf runtime headers every record's header includes: the precompiled header of the targets whose
+# sources nearly all read records.
+set(kessal_protobuf_runtime <google/protobuf/message.h> <google/protobuf/generated_message_reflection.h>)
+
 function(kessal_add_proto_library target proto_dir)
   file(GLOB protos CONFIGURE_DEPENDS ${proto_dir}/*.proto)
   set(out_dir ${PROJECT_BINARY_DIR}/gen/kessal/protobuf)

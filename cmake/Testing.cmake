@@ -26,5 +26,7 @@ endfunction()
 function(kessal_test_binary name area)
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${area} test_support GTest::gtest GTest::gmock GTest::gtest_main project_flags)
+  # Every test source includes GoogleTest; parsing it once per binary saves seconds per source.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   area_tests(${name})
 endfunction()
