@@ -214,90 +214,79 @@ auto SocketPrivate::Connect(const char* endpoint, const Location& location) noex
     return true;
 }
 
-auto SocketPrivate::Unbind(const char* endpoint, const Location& location) noexcept -> bool
+// How an endpoint is let go: unbound from a bound socket, disconnected from a connected one.
+struct SocketPrivate::Detach
 {
-    const auto i = bound_endpoints_.find(std::string_view{endpoint});
+    const char* verb_;
+    const char* state_;
+    int (*call_)(void*, const char*);
+};
 
-    if (bound_endpoints_.end() == i) {
-        util::LogError()(location)("unable to unbind ")(name())(" from endpoint ")(
-            endpoint)(": socket is not bound to this endpoint")
+const SocketPrivate::Detach SocketPrivate::unbind_{"unbind", "bound", &::zmq_unbind};
+const SocketPrivate::Detach SocketPrivate::disconnect_{"disconnect", "connected", &::zmq_disconnect};
+
+auto SocketPrivate::detach(Endpoints& map, const Detach& how, const char* endpoint,
+                           const Location& location) noexcept -> bool
+{
+    const auto i = map.find(std::string_view{endpoint});
+
+    if (map.end() == i) {
+        util::LogError()(location)("unable to ")(how.verb_)(" ")(name())(" from endpoint ")(
+            endpoint)(": socket is not ")(how.state_)(" to this endpoint")
             .Flush();
 
         return false;
     }
 
-    if (0 != ::zmq_unbind(socket_, i->second.c_str())) {
-        util::LogError()(location)("failed to unbind ")(name())(" from endpoint ")(endpoint)(": ")(
+    if (0 != how.call_(socket_, i->second.c_str())) {
+        util::LogError()(location)("failed to ")(how.verb_)(" ")(name())(" from endpoint ")(endpoint)(": ")(
             error_text())
             .Flush();
 
         return false;
     }
 
-    bound_endpoints_.erase(i);
+    map.erase(i);
 
     return true;
+}
+
+auto SocketPrivate::detach_all(Endpoints& map, const Detach& how, const Location& location) noexcept -> bool
+{
+    auto out = true;
+
+    for (const auto& [given, native] : map) {
+        if (0 != how.call_(socket_, native.c_str())) {
+            util::LogError()(location)("failed to ")(how.verb_)(" ")(name())(" from endpoint ")(native)(": ")(
+                error_text())
+                .Flush();
+            out = false;
+        }
+    }
+
+    map.clear();
+
+    return out;
+}
+
+auto SocketPrivate::Unbind(const char* endpoint, const Location& location) noexcept -> bool
+{
+    return detach(bound_endpoints_, unbind_, endpoint, location);
 }
 
 auto SocketPrivate::Disconnect(const char* endpoint, const Location& location) noexcept -> bool
 {
-    const auto i = connected_endpoints_.find(std::string_view{endpoint});
-
-    if (connected_endpoints_.end() == i) {
-        util::LogError()(location)("unable to disconnect ")(name())(" from endpoint ")(
-            endpoint)(": socket is not connected to this endpoint")
-            .Flush();
-
-        return false;
-    }
-
-    if (0 != ::zmq_disconnect(socket_, i->second.c_str())) {
-        util::LogError()(location)("failed to disconnect ")(name())(" from endpoint ")(endpoint)(": ")(
-            error_text())
-            .Flush();
-
-        return false;
-    }
-
-    connected_endpoints_.erase(i);
-
-    return true;
+    return detach(connected_endpoints_, disconnect_, endpoint, location);
 }
 
 auto SocketPrivate::UnbindAll(const Location& location) noexcept -> bool
 {
-    auto out = true;
-
-    for (const auto& [given, native] : bound_endpoints_) {
-        if (0 != ::zmq_unbind(socket_, native.c_str())) {
-            util::LogError()(location)("failed to unbind ")(name())(" from endpoint ")(native)(": ")(
-                error_text())
-                .Flush();
-            out = false;
-        }
-    }
-
-    bound_endpoints_.clear();
-
-    return out;
+    return detach_all(bound_endpoints_, unbind_, location);
 }
 
 auto SocketPrivate::DisconnectAll(const Location& location) noexcept -> bool
 {
-    auto out = true;
-
-    for (const auto& [given, native] : connected_endpoints_) {
-        if (0 != ::zmq_disconnect(socket_, native.c_str())) {
-            util::LogError()(location)("failed to disconnect ")(name())(" from endpoint ")(native)(": ")(
-                error_text())
-                .Flush();
-            out = false;
-        }
-    }
-
-    connected_endpoints_.clear();
-
-    return out;
+    return detach_all(connected_endpoints_, disconnect_, location);
 }
 
 auto SocketPrivate::Stop() noexcept -> void

@@ -58,6 +58,10 @@ public:
 
 private:
     using Endpoints = std::map<std::string, std::string, std::less<>>;
+    struct Detach;
+
+    static const Detach unbind_;
+    static const Detach disconnect_;
 
     const socket::Type type_;
     void* socket_;
@@ -65,6 +69,9 @@ private:
     Endpoints connected_endpoints_;
 
     [[nodiscard]] auto name() const noexcept -> std::string;
+    auto detach(Endpoints& map, const Detach& how, const char* endpoint, const Location& location) noexcept
+        -> bool;
+    auto detach_all(Endpoints& map, const Detach& how, const Location& location) noexcept -> bool;
     auto fail(std::string_view what, const Location& location) const noexcept -> bool;
     auto record(Endpoints& map, const char* endpoint) noexcept -> void;
     auto send(Message&& message, int flags, const Location& location, bool silent) noexcept -> bool;
