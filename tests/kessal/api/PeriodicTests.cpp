@@ -10,37 +10,14 @@
 #include <vector>
 
 #include "kessal/api/PeriodicPrivate.hpp"
+#include "tests/kessal/network/asio/Pool.hpp"
 
 namespace
 {
 using namespace std::literals;
 using Clock = std::chrono::steady_clock;
 
-class Pool
-{
-public:
-    boost::asio::io_context io_{};
-
-    Pool()
-        : work_(boost::asio::make_work_guard(io_))
-    {
-        for (auto i = 0; i < 2; ++i) {
-            threads_.emplace_back([this] { io_.run(); });
-        }
-    }
-    ~Pool()
-    {
-        work_.reset();
-        io_.stop();
-        for (auto& thread : threads_) {
-            thread.join();
-        }
-    }
-
-private:
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    std::vector<std::thread> threads_{};
-};
+using test::Pool;
 
 /// The times a job ran, from any thread.
 class Runs
@@ -73,7 +50,7 @@ TEST(Periodic, FirstRunCountsFromTheLastRun)
         std::chrono::milliseconds high_;
     };
 
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto table = kessal::api::PeriodicPrivate{pool.io_};
     const auto start = Clock::now();
     auto runs = std::vector<Runs>(3);
@@ -102,7 +79,7 @@ TEST(Periodic, FirstRunCountsFromTheLastRun)
 
 TEST(Periodic, CancelRescheduleAndShutdown)
 {
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto table = kessal::api::PeriodicPrivate{pool.io_};
     auto kept = Runs{};
     auto cancelled = Runs{};
@@ -133,7 +110,7 @@ TEST(Periodic, CancelRescheduleAndShutdown)
 
 TEST(Periodic, ThrowingJobRunsAgain)
 {
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto table = kessal::api::PeriodicPrivate{pool.io_};
     auto calls = std::atomic<int>{0};
     table.Schedule(1s, [&] {
@@ -147,7 +124,7 @@ TEST(Periodic, ThrowingJobRunsAgain)
 
 TEST(Periodic, IdentifiersAreNeverReused)
 {
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto first = kessal::api::PeriodicPrivate{pool.io_};
     auto second = kessal::api::PeriodicPrivate{pool.io_};
     auto ids = std::vector<kessal::api::TaskID>{};
@@ -170,7 +147,7 @@ TEST(Periodic, IdentifiersAreNeverReused)
 
 TEST(Periodic, JobCannotChangeItsOwnTable)
 {
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto table = kessal::api::PeriodicPrivate{pool.io_};
     auto result = std::atomic<kessal::api::TaskID>{0};
     auto done = std::atomic<bool>{false};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kessal/network/asio/SocketPrivate.hpp"
+#include "tests/kessal/network/asio/Pool.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
@@ -63,31 +64,7 @@ private:
 };
 
 /// Two threads run the io_context, so completions really do come from different threads.
-class Pool
-{
-public:
-    boost::asio::io_context io_{};
-
-    Pool()
-        : work_(boost::asio::make_work_guard(io_))
-    {
-        for (auto i = 0; i < 2; ++i) {
-            threads_.emplace_back([this] { io_.run(); });
-        }
-    }
-    ~Pool()
-    {
-        work_.reset();
-        io_.stop();
-        for (auto& thread : threads_) {
-            thread.join();
-        }
-    }
-
-private:
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    std::vector<std::thread> threads_{};
-};
+using test::Pool;
 
 auto loopback(unsigned short port) -> asio::Endpoint
 {
@@ -105,7 +82,7 @@ auto count(const std::string& frame) -> std::uint64_t
 
 TEST(Socket, RefusesReceivesOver32MiB)
 {
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto reports = Reports{};
     auto socket = std::make_shared<asio::SocketPrivate>(pool.io_, loopback(1));
 
@@ -117,7 +94,7 @@ TEST(Socket, RefusesReceivesOver32MiB)
 
 TEST(Socket, ConnectRefused)
 {
-    auto pool = Pool{};
+    auto pool = Pool{2};
     auto reports = Reports{};
     auto port = [] {
         const auto unused = test::WebServer{{}, false, 8, false};
@@ -139,7 +116,7 @@ class SocketPeer : public ::testing::Test
 {
 protected:
     test::TempDir dir_{};
-    Pool pool_{};
+    Pool pool_{2};
     Reports reports_{};
 
     auto server(std::string_view mode) -> unsigned short

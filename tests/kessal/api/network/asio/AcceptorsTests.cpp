@@ -18,6 +18,7 @@
 #include "kessal/api/network/asio/Acceptors.hpp"
 #include "kessal/network/asio/Endpoint.hpp"
 #include "kessal/network/asio/SocketPrivate.hpp"
+#include "tests/kessal/network/asio/Pool.hpp"
 #include "tests/support/Process.hpp"
 
 namespace
@@ -27,26 +28,7 @@ using kessal::api::network::asio::Acceptors;
 using kessal::network::asio::Endpoint;
 using kessal::network::asio::SocketPrivate;
 
-class Pool
-{
-public:
-    boost::asio::io_context io_{};
-
-    Pool()
-        : work_(boost::asio::make_work_guard(io_))
-        , thread_([this] { io_.run(); })
-    {}
-    ~Pool()
-    {
-        work_.reset();
-        io_.stop();
-        thread_.join();
-    }
-
-private:
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    std::thread thread_;
-};
+using test::Pool;
 
 /// The connections a listener handed out.
 class Accepted

@@ -16,6 +16,7 @@
 #include "kessal/api/network/asio/Discovery.hpp"
 #include "kessal/network/asio/TLSContext.imp.hpp"
 #include "kessal/network/asio/WebRequest.imp.hpp"
+#include "tests/kessal/network/asio/Pool.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
 #include "tests/support/Command.hpp"
 #include "tests/support/Process.hpp"
@@ -27,26 +28,7 @@ using namespace std::literals;
 namespace asio = kessal::api::network::asio;
 using kessal::network::asio::TLS;
 
-class Pool
-{
-public:
-    boost::asio::io_context io_{};
-
-    Pool()
-        : work_(boost::asio::make_work_guard(io_))
-        , thread_([this] { io_.run(); })
-    {}
-    ~Pool()
-    {
-        work_.reset();
-        io_.stop();
-        thread_.join();
-    }
-
-private:
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    std::thread thread_;
-};
+using test::Pool;
 
 class Services
 {
