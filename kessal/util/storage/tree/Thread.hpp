@@ -61,6 +61,8 @@ public:
     ~Thread() final;
 
 private:
+    friend class Threads;
+
     static constexpr auto current_version_ = std::uint32_t{1};
 
     identifier::Generic id_;
