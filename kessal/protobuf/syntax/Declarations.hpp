@@ -47,6 +47,7 @@ class EquityParams;
 class HDAccount;
 class HDPath;
 class Identifier;
+class Issuer;
 class KeyCredential;
 class ListenAddress;
 class MasterCredentialParameters;
@@ -160,6 +161,7 @@ KESSAL_SYNTAX_DECLARE(EquityParams)
 KESSAL_SYNTAX_DECLARE(HDAccount)
 KESSAL_SYNTAX_DECLARE(HDPath)
 KESSAL_SYNTAX_DECLARE(Identifier)
+KESSAL_SYNTAX_DECLARE(Issuer)
 KESSAL_SYNTAX_DECLARE(KeyCredential, CredentialType, KeyMode)
 KESSAL_SYNTAX_DECLARE(ListenAddress)
 KESSAL_SYNTAX_DECLARE(MasterCredentialParameters, bool&)

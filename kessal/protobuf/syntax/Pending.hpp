@@ -50,7 +50,6 @@
     X(Faucet, 4, 4)                                                                                          \
     X(FaucetReply, 1, 4)                                                                                     \
     X(InstrumentRevision, 1, 1)                                                                              \
-    X(Issuer, 1, 1)                                                                                          \
     X(LucreTokenData, 1, 1)                                                                                  \
     X(NoticeAcknowledgement, 1, 5)                                                                           \
     X(OutBailment, 1, 5)                                                                                     \

@@ -88,16 +88,15 @@ protected:
 TEST_F(StoragePerNym, IssuersReplaceAndKeepTheirAlias)
 {
     auto node = std::make_unique<storage::tree::Issuers>(crypto(), factory(), plugin(), storage::Key{});
-    ASSERT_TRUE(node->Store(issuer("notary", "first"), "Notary"));
-    ASSERT_TRUE(node->Store(issuer("notary", "second"), ""));
-    ASSERT_TRUE(node->Store(issuer("other", "third"), "Other"));
+    ASSERT_TRUE(node->Store(issuer("notary", "first pairing code.."), "Notary"));
+    ASSERT_TRUE(node->Store(issuer("notary", "second pairing code."), ""));
+    ASSERT_TRUE(node->Store(issuer("other", "third pairing code..."), "Other"));
 
     // A record its checker refuses is not stored and leaves no item behind.
-    auto bad = issuer("refused", "x");
-    bad.set_version(7);
+    auto bad = issuer("refused", "short");
     EXPECT_FALSE(node->Store(bad, "Refused"));
     // An identifier that does not decode gives the empty identifier: stored nowhere that can be listed.
-    auto unreadable = issuer("x", "y");
+    auto unreadable = issuer("x", "");
     unreadable.set_id("not an identifier");
     (void)node->Store(unreadable, "Unreadable");
 
@@ -106,7 +105,7 @@ TEST_F(StoragePerNym, IssuersReplaceAndKeepTheirAlias)
     auto out = std::shared_ptr<pb::Issuer>{};
     auto alias = std::string{};
     ASSERT_TRUE(node->Load(nym("notary"), out, alias, ErrorReporting::verbose));
-    EXPECT_EQ(out->pairingcode(), "second");
+    EXPECT_EQ(out->pairingcode(), "second pairing code.");
     EXPECT_EQ(alias, "Notary");
     EXPECT_FALSE(node->Load(nym("refused"), out, alias, ErrorReporting::silent));
     EXPECT_FALSE(node->Load(kessal::identifier::Nym{}, out, alias, ErrorReporting::verbose));
