@@ -4,8 +4,15 @@
 #include <type_traits>
 
 #include "kessal/identifier/Readers.hpp"
+#include "kessal/identity/wot/claim/ContactTranslations.hpp"
+#include "kessal/identity/wot/claim/Maps.hpp"
+#include "kessal/protobuf/BlockchainEthereumAccountData.pb.h"
+#include "kessal/protobuf/HDAccount.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
+#include "kessal/protobuf/Purse.pb.h"
+#include "kessal/protobuf/StorageBlockchainAccountList.pb.h"
 #include "kessal/protobuf/StorageNym.pb.h"
+#include "kessal/protobuf/StoragePurse.pb.h"
 #include "kessal/util/storage/tree/Bip47Channels.hpp"
 #include "kessal/util/storage/tree/Contexts.hpp"
 #include "kessal/util/storage/tree/Issuers.hpp"
@@ -31,7 +38,9 @@ Nym::Nym(const api::Crypto& crypto, const api::session::Factory& factory, const 
     , checked_(false)
     , private_(false)
     , revision_(0)
-    , kept_(std::make_unique<protobuf::StorageNym>())
+    , hd_()
+    , ethereum_()
+    , purses_()
 {
     if (is_valid(hash)) {
         init(hash);
@@ -60,18 +69,18 @@ auto Nym::init(const Key& hash) noexcept(false) -> void
     const auto item = [](const auto& field) { return read(field.hash()); };
 
     if ((2u <= version) && (version <= 10u)) {
-        if (8u <= version) { *kept_->mutable_purse() = record->purse(); }
-        if (10u == version) {
-            *kept_->mutable_ethereum_hd_index() = record->ethereum_hd_index();
-            *kept_->mutable_ethereum_hd() = record->ethereum_hd();
+        if (10u == version) { load_accounts(ethereum_, record->ethereum_hd_index(), record->ethereum_hd()); }
+        if (8u <= version) {
+            for (const auto& purse : record->purse()) {
+                purses_.try_emplace({identifier::NotaryIDFromBase58(crypto_, purse.notary()),
+                                     identifier::UnitIDFromBase58(crypto_, purse.unit())},
+                                    read(purse.purse().hash()));
+            }
         }
         if (7u <= version) { bip47_.root_ = read(record->bip47()); }
         if (6u <= version) { workflows_.root_ = read(record->paymentworkflow()); }
         if (5u <= version) { issuers_.root_ = read(record->issuers()); }
-        if (4u <= version) {
-            *kept_->mutable_bitcoin_hd_index() = record->bitcoin_hd_index();
-            *kept_->mutable_bitcoin_hd() = record->bitcoin_hd();
-        }
+        if (4u <= version) { load_accounts(hd_, record->bitcoin_hd_index(), record->bitcoin_hd()); }
         if ((3u <= version) && record->has_contexts()) { contexts_.root_ = item(record->contexts()); }
         if (record->has_mailinbox()) { mail_inbox_.root_ = item(record->mailinbox()); }
         if (record->has_mailoutbox()) { mail_outbox_.root_ = item(record->mailoutbox()); }
@@ -416,6 +425,238 @@ auto Nym::mutable_Threads(std::string_view txid, const identifier::Generic& thre
     return editor(threads_);
 }
 
+namespace
+{
+auto common(const protobuf::HDAccount& record) noexcept -> const protobuf::BlockchainAccountData&
+{
+    return record.deterministic().common();
+}
+auto common(const protobuf::BlockchainEthereumAccountData& record) noexcept
+    -> const protobuf::BlockchainAccountData&
+{
+    return record.imported().common();
+}
+} // namespace
+
+template <typename Record, typename Lists, typename Records>
+auto Nym::load_accounts(AccountGroup<Record>& group, const Lists& lists,
+                        const Records& records) noexcept(false) -> void
+{
+    auto lock = std::unique_lock{group.lock_};
+
+    for (const auto& list : lists) {
+        const auto unit = identity::wot::claim::ClaimToUnit(protobuf::translate(list.id()));
+        auto& set = group.index_[unit];
+
+        for (const auto& text : list.list()) {
+            const auto account = identifier::AccountIDFromBase58(crypto_, text);
+            set.emplace(account);
+            group.chains_.try_emplace(account, unit);
+        }
+    }
+
+    for (const auto& record : records) {
+        group.records_.try_emplace(identifier::AccountIDFromBase58(crypto_, common(record).id()),
+                                   std::make_shared<Record>(record));
+    }
+}
+
+template <typename Record, typename Lists, typename Records>
+auto Nym::serialize_accounts(const AccountGroup<Record>& group, Lists& lists, Records& records) const noexcept
+    -> void
+{
+    auto lock = std::unique_lock{group.lock_};
+
+    for (const auto& [unit, set] : group.index_) {
+        auto& entry = *lists.Add();
+        entry.set_version(1);
+        entry.set_id(identity::wot::claim::translate(UnitToClaim(unit)));
+
+        for (const auto& account : set) {
+            entry.add_list(id_text(account));
+        }
+    }
+
+    for (const auto& [id, record] : group.records_) {
+        if (nullptr == record) {
+            LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
+        }
+
+        *records.Add() = *record;
+    }
+}
+
+template <typename Record>
+auto Nym::store_account(AccountGroup<Record>& group, UnitType type, const Record& data) noexcept -> bool
+{
+    const auto id = identifier::AccountIDFromBase58(crypto_, common(data).id());
+
+    if (id.empty()) {
+        LogError()(std::source_location::current())(log_label_)(": Invalid account ID.").Flush();
+
+        return false;
+    }
+
+    if (false == protobuf::syntax::check(LogError(), data)) {
+        LogError()(std::source_location::current())(log_label_)(": Invalid account.").Flush();
+
+        return false;
+    }
+
+    auto lock = Lock{write_lock_, std::defer_lock};
+    auto group_lock = std::unique_lock{group.lock_, std::defer_lock};
+    std::lock(lock, group_lock);
+
+    try {
+        auto& stored = group.records_[id];
+
+        if ((nullptr != stored) && (common(*stored).revision() > common(data).revision())) {
+            LogError()(std::source_location::current())(
+                log_label_)(": Not saving object with older revision.")
+                .Flush();
+        } else {
+            stored = std::make_shared<Record>(data);
+        }
+
+        group.index_[type].emplace(id);
+        group.chains_.try_emplace(id, type);
+    } catch (...) {
+        return false;
+    }
+
+    group_lock.unlock();
+
+    return save(lock);
+}
+
+template <typename Record>
+auto Nym::load_account(const AccountGroup<Record>& group, const identifier::Account& id,
+                       std::shared_ptr<Record>& output, ErrorReporting checking) const noexcept -> bool
+{
+    auto lock = std::unique_lock{group.lock_};
+
+    if (const auto i = group.records_.find(id); group.records_.end() != i) {
+        output = i->second;
+
+        return nullptr != output;
+    }
+
+    if (ErrorReporting::verbose == checking) {
+        LogError()(std::source_location::current())(log_label_)(": Account does not exist.").Flush();
+    }
+
+    return false;
+}
+
+template <typename Record>
+auto Nym::account_list(const AccountGroup<Record>& group, UnitType type) const noexcept -> AccountList
+{
+    auto lock = std::unique_lock{group.lock_};
+
+    try {
+        if (const auto i = group.index_.find(type); group.index_.end() != i) {
+            return {i->second.begin(), i->second.end()};
+        }
+    } catch (...) {}
+
+    return {};
+}
+
+template <typename Record>
+auto Nym::account_type(const AccountGroup<Record>& group, const identifier::Account& id) const noexcept
+    -> UnitType
+{
+    auto lock = std::unique_lock{group.lock_};
+
+    if (const auto i = group.chains_.find(id); group.chains_.end() != i) { return i->second; }
+
+    return UnitType{};
+}
+
+auto Nym::BlockchainAccountList(UnitType type) const noexcept -> AccountList
+{
+    return account_list(hd_, type);
+}
+
+auto Nym::BlockchainAccountType(const identifier::Account& id) const noexcept -> UnitType
+{
+    return account_type(hd_, id);
+}
+
+auto Nym::BlockchainEthereumAccountList(UnitType type) const noexcept -> AccountList
+{
+    return account_list(ethereum_, type);
+}
+
+auto Nym::BlockchainEthereumAccountType(const identifier::Account& id) const noexcept -> UnitType
+{
+    return account_type(ethereum_, id);
+}
+
+auto Nym::Load(const identifier::Account& id, std::shared_ptr<protobuf::HDAccount>& output,
+               ErrorReporting checking) const noexcept -> bool
+{
+    return load_account(hd_, id, output, checking);
+}
+
+auto Nym::Load(const identifier::Account& id,
+               std::shared_ptr<protobuf::BlockchainEthereumAccountData>& output,
+               ErrorReporting checking) const noexcept -> bool
+{
+    return load_account(ethereum_, id, output, checking);
+}
+
+auto Nym::Store(UnitType type, const protobuf::HDAccount& data) noexcept -> bool
+{
+    return store_account(hd_, type, data);
+}
+
+auto Nym::Store(UnitType type, const protobuf::BlockchainEthereumAccountData& data) noexcept -> bool
+{
+    return store_account(ethereum_, type, data);
+}
+
+auto Nym::Store(const protobuf::Purse& purse) noexcept -> bool
+{
+    auto lock = Lock{write_lock_};
+
+    try {
+        const auto notary = identifier::NotaryIDFromBase58(crypto_, purse.notary());
+        const auto unit = identifier::UnitIDFromBase58(crypto_, purse.mint());
+        auto key = Key{};
+
+        if (false == StoreProto(purse, key)) { return false; }
+
+        purses_[{notary, unit}] = std::move(key);
+    } catch (...) {
+        return false;
+    }
+
+    return save(lock);
+}
+
+auto Nym::Load(const identifier::Notary& notary, const identifier::UnitDefinition& unit,
+               std::shared_ptr<protobuf::Purse>& output, ErrorReporting checking) const noexcept -> bool
+{
+    auto lock = Lock{write_lock_};
+
+    try {
+        const auto i = purses_.find({notary, unit});
+
+        if (purses_.end() == i) {
+            if (ErrorReporting::verbose == checking) {
+                LogError()(std::source_location::current())(log_label_)(": Purse not found ").Flush();
+            }
+
+            return false;
+        }
+
+        return LoadProto(i->second, output, ErrorReporting::verbose);
+    } catch (...) {
+        return false;
+    }
+}
+
 auto Nym::save(const Lock& lock) const noexcept -> bool
 {
     require_write_lock(lock, "Lock failure.");
@@ -459,18 +700,25 @@ auto Nym::serialize() const noexcept -> protobuf::StorageNym
     if (3u <= version) { hash(root(contexts_), out.mutable_contexts()); }
 
     if (4u <= version) {
-        *out.mutable_bitcoin_hd_index() = kept_->bitcoin_hd_index();
-        *out.mutable_bitcoin_hd() = kept_->bitcoin_hd();
+        serialize_accounts(hd_, *out.mutable_bitcoin_hd_index(), *out.mutable_bitcoin_hd());
     }
 
     if (5u <= version) { bytes(issuers_, out.mutable_issuers()); }
     if (6u <= version) { bytes(workflows_, out.mutable_paymentworkflow()); }
     if (7u <= version) { bytes(bip47_, out.mutable_bip47()); }
-    if (8u <= version) { *out.mutable_purse() = kept_->purse(); }
+    if (8u <= version) {
+        for (const auto& [key, hash] : purses_) {
+            const auto& [notary, unit] = key;
+            auto& entry = *out.add_purse();
+            entry.set_version(1);
+            entry.set_notary(id_text(notary));
+            entry.set_unit(id_text(unit));
+            set_hash(unit, hash, *entry.mutable_purse(), protobuf::STORAGEHASH_PROTO);
+        }
+    }
 
     if (10u <= version) {
-        *out.mutable_ethereum_hd_index() = kept_->ethereum_hd_index();
-        *out.mutable_ethereum_hd() = kept_->ethereum_hd();
+        serialize_accounts(ethereum_, *out.mutable_ethereum_hd_index(), *out.mutable_ethereum_hd());
     }
 
     return out;
@@ -504,8 +752,7 @@ auto Nym::dump(const Lock& lock, const Logger& log, Keys& out) const noexcept ->
     if (false == Node::dump(lock, log, out)) { return false; }
 
     try {
-        for (const auto& purse : kept_->purse()) {
-            const auto key = read(purse.purse().hash());
+        for (const auto& [pair, key] : purses_) {
             log(std::source_location::current())(log_label_)("adding purse hash ")(key).Flush();
             out.emplace_back(key);
         }

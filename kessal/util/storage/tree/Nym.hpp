@@ -2,19 +2,30 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "kessal/contract/unittype/UnitType.hpp"
+#include "kessal/identifier/Account.hpp"
+#include "kessal/identifier/Notary.hpp"
 #include "kessal/identifier/Nym.hpp"
+#include "kessal/identifier/UnitDefinition.hpp"
 #include "kessal/util/Editor.hpp"
 #include "kessal/util/storage/tree/Node.hpp"
 
 namespace kessal::protobuf
 {
+class BlockchainEthereumAccountData;
+class HDAccount;
 class Nym;
+class Purse;
 class StorageNym;
 } // namespace kessal::protobuf
 
@@ -32,11 +43,34 @@ class Threads;
 /// Everything stored for one nym: the key of its nym record and the roots of its child stores, each built on
 /// first use. Releasing a child's editor records the child's new root and saves this node. A child whose
 /// stored record cannot be loaded is reported: its accessor gives null and its editor nothing. A public nym
-/// record never replaces a private one. The blockchain account and purse entries of a loaded record are
-/// kept whole and written back unchanged.
+/// record never replaces a private one. Blockchain account records (HD and Ethereum) are kept whole in this
+/// node's record with an index by unit type; purses are stored apart and indexed by notary and unit.
 class Nym final : public Node
 {
 public:
+    using UnitType = contract::unittype::UnitType;
+    using AccountList = std::vector<identifier::Account>;
+
+    /// The accounts indexed under the unit type, in identifier order.
+    [[nodiscard]] auto BlockchainAccountList(UnitType type) const noexcept -> AccountList;
+    /// The unit type the account was first indexed under; 0 for an unknown account.
+    [[nodiscard]] auto BlockchainAccountType(const identifier::Account& id) const noexcept -> UnitType;
+    [[nodiscard]] auto BlockchainEthereumAccountList(UnitType type) const noexcept -> AccountList;
+    [[nodiscard]] auto BlockchainEthereumAccountType(const identifier::Account& id) const noexcept
+        -> UnitType;
+    /// `output` shares the node's own record, which is replaced and never changed in place.
+    auto Load(const identifier::Account& id, std::shared_ptr<protobuf::HDAccount>& output,
+              ErrorReporting checking) const noexcept -> bool;
+    auto Load(const identifier::Account& id, std::shared_ptr<protobuf::BlockchainEthereumAccountData>& output,
+              ErrorReporting checking) const noexcept -> bool;
+    auto Load(const identifier::Notary& notary, const identifier::UnitDefinition& unit,
+              std::shared_ptr<protobuf::Purse>& output, ErrorReporting checking) const noexcept -> bool;
+    /// A record older than the stored one is not kept, but the account is still indexed under `type`.
+    auto Store(UnitType type, const protobuf::HDAccount& data) noexcept -> bool;
+    auto Store(UnitType type, const protobuf::BlockchainEthereumAccountData& data) noexcept -> bool;
+    /// Replaces the purse of the same notary and unit.
+    auto Store(const protobuf::Purse& purse) noexcept -> bool;
+
     [[nodiscard]] auto Alias() const noexcept -> std::string;
     [[nodiscard]] auto ID() const noexcept -> const identifier::Nym& { return nym_id_; }
     /// The nym record has been loaded or stored in this run and is private.
@@ -90,6 +124,14 @@ public:
     ~Nym() final;
 
 private:
+    template <typename Record>
+    struct AccountGroup
+    {
+        mutable std::mutex lock_{};
+        std::map<UnitType, std::set<identifier::Account>> index_{};
+        std::map<identifier::Account, UnitType> chains_{};
+        std::map<identifier::Account, std::shared_ptr<Record>> records_{};
+    };
     template <typename T>
     struct Slot
     {
@@ -122,8 +164,26 @@ private:
     Slot<tree::Contexts> contexts_;
     Slot<tree::Issuers> issuers_;
     Slot<tree::PaymentWorkflows> workflows_;
-    /// Blockchain account and purse entries of the loaded record, written back whole.
-    std::unique_ptr<protobuf::StorageNym> kept_;
+    AccountGroup<protobuf::HDAccount> hd_;
+    AccountGroup<protobuf::BlockchainEthereumAccountData> ethereum_;
+    std::map<std::pair<identifier::Notary, identifier::UnitDefinition>, Key> purses_;
+
+    template <typename Record>
+    auto account_list(const AccountGroup<Record>& group, UnitType type) const noexcept -> AccountList;
+    template <typename Record>
+    auto account_type(const AccountGroup<Record>& group, const identifier::Account& id) const noexcept
+        -> UnitType;
+    template <typename Record, typename Lists, typename Records>
+    auto load_accounts(AccountGroup<Record>& group, const Lists& lists,
+                       const Records& records) noexcept(false) -> void;
+    template <typename Record>
+    auto load_account(const AccountGroup<Record>& group, const identifier::Account& id,
+                      std::shared_ptr<Record>& output, ErrorReporting checking) const noexcept -> bool;
+    template <typename Record, typename Lists, typename Records>
+    auto serialize_accounts(const AccountGroup<Record>& group, Lists& lists, Records& records) const noexcept
+        -> void;
+    template <typename Record>
+    auto store_account(AccountGroup<Record>& group, UnitType type, const Record& data) noexcept -> bool;
 
     template <typename T>
     auto construct(const Slot<T>& slot) const noexcept -> T*;

@@ -9,9 +9,12 @@
 #include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identity/Nym.internal.hpp"
+#include "kessal/protobuf/BlockchainEthereumAccountData.pb.h"
+#include "kessal/protobuf/HDAccount.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Issuer.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
+#include "kessal/protobuf/Purse.pb.h"
 #include "kessal/protobuf/StorageItemHash.pb.h"
 #include "kessal/protobuf/StorageNym.pb.h"
 #include "kessal/protobuf/StorageNymList.pb.h"
@@ -238,6 +241,99 @@ TEST_F(StorageNyms, OldRecordsLoadAndForeignOnesAreRefused)
     old.set_nymid(kessal::identifier::NymIDFromPreimage("someone else").asBase58(crypto()));
     ASSERT_TRUE(plugin().Store(old.SerializeAsString(), key));
     EXPECT_THROW(make(key), std::runtime_error);
+}
+
+auto account(std::string_view name) -> kessal::identifier::Account
+{
+    return kessal::identifier::AccountIDFromPreimage(name,
+                                                     kessal::identifier::AccountSubtype::blockchain_account);
+}
+
+auto hd(const kessal::api::Crypto& crypto, std::string_view name, std::uint64_t revision, int addresses)
+    -> pb::HDAccount
+{
+    auto out = pb::HDAccount{};
+    out.set_version(1);
+    auto& deterministic = *out.mutable_deterministic();
+    deterministic.set_version(1);
+    deterministic.mutable_common()->set_id(account(name).asBase58(crypto));
+    deterministic.mutable_common()->set_revision(revision);
+
+    for (auto i = 0; i < addresses; ++i) {
+        out.add_internaladdress()->set_version(1);
+    }
+
+    out.mutable_hd()->set_version(1);
+    return out;
+}
+
+TEST_F(StorageNyms, BlockchainAccountsAreKeptWholeAndIndexedByUnit)
+{
+    using Unit = Nym::UnitType;
+    auto node = make();
+    ASSERT_TRUE(node->Store(Unit::Btc, hd(crypto(), "first", 2, 1)));
+    // Older: the record stays, the account is indexed under the second unit as well.
+    ASSERT_TRUE(node->Store(Unit::Bch, hd(crypto(), "first", 1, 5)));
+    ASSERT_TRUE(node->Store(Unit::Btc, hd(crypto(), "second", 0, 0)));
+    // Equal revision replaces.
+    ASSERT_TRUE(node->Store(Unit::Btc, hd(crypto(), "second", 0, 3)));
+    auto anonymous = hd(crypto(), "third", 0, 0);
+    anonymous.mutable_deterministic()->mutable_common()->clear_id();
+    EXPECT_FALSE(node->Store(Unit::Btc, anonymous));
+    auto bad = hd(crypto(), "third", 0, 0);
+    bad.set_version(9);
+    EXPECT_FALSE(node->Store(Unit::Btc, bad));
+    auto ethereum = pb::BlockchainEthereumAccountData{};
+    ethereum.set_version(1);
+    ethereum.mutable_imported()->set_version(1);
+    ethereum.mutable_imported()->mutable_common()->set_id(account("eth").asBase58(crypto()));
+    ethereum.set_next_nonce(7);
+    ASSERT_TRUE(node->Store(Unit::Eth, ethereum));
+
+    restart<Nym>(node, [&](const auto& key) { return make(key); });
+    auto btc = std::vector{account("first"), account("second")};
+    std::sort(btc.begin(), btc.end());
+    EXPECT_EQ(node->BlockchainAccountList(Unit::Btc), btc);
+    EXPECT_EQ(node->BlockchainAccountList(Unit::Bch), std::vector{account("first")});
+    EXPECT_TRUE(node->BlockchainAccountList(Unit::Ltc).empty());
+    EXPECT_EQ(node->BlockchainAccountType(account("first")), Unit::Btc);
+    EXPECT_EQ(node->BlockchainAccountType(account("third")), Unit{});
+    auto record = std::shared_ptr<pb::HDAccount>{};
+    ASSERT_TRUE(node->Load(account("first"), record, ErrorReporting::verbose));
+    EXPECT_EQ(record->internaladdress_size(), 1);
+    ASSERT_TRUE(node->Load(account("second"), record, ErrorReporting::verbose));
+    EXPECT_EQ(record->internaladdress_size(), 3);
+    EXPECT_FALSE(node->Load(account("third"), record, ErrorReporting::silent));
+    EXPECT_EQ(node->BlockchainEthereumAccountList(Unit::Eth), std::vector{account("eth")});
+    EXPECT_EQ(node->BlockchainEthereumAccountType(account("eth")), Unit::Eth);
+    auto eth = std::shared_ptr<pb::BlockchainEthereumAccountData>{};
+    ASSERT_TRUE(node->Load(account("eth"), eth, ErrorReporting::verbose));
+    EXPECT_EQ(eth->next_nonce(), 7);
+}
+
+TEST_F(StorageNyms, PursesAreReplacedPerNotaryAndUnit)
+{
+    const auto notary = kessal::identifier::NotaryIDFromPreimage("notary");
+    const auto unit = kessal::identifier::UnitIDFromPreimage("unit");
+    const auto purse = [&](std::string_view value) {
+        auto out = pb::Purse{};
+        out.set_version(1);
+        out.set_notary(notary.asBase58(crypto()));
+        out.set_mint(unit.asBase58(crypto()));
+        out.set_totalvalue(std::string{value});
+        return out;
+    };
+    auto node = make();
+    ASSERT_TRUE(node->Store(purse("1")));
+    ASSERT_TRUE(node->Store(purse("2")));
+
+    restart<Nym>(node, [&](const auto& key) { return make(key); });
+    auto out = std::shared_ptr<pb::Purse>{};
+    ASSERT_TRUE(node->Load(notary, unit, out, ErrorReporting::verbose));
+    EXPECT_EQ(out->totalvalue(), "2");
+    EXPECT_EQ(record(node->Root()).purse_size(), 1);
+    EXPECT_FALSE(
+        node->Load(notary, kessal::identifier::UnitIDFromPreimage("other"), out, ErrorReporting::silent));
 }
 
 TEST_F(StorageNyms, TheListTracksLocalAndDefaultNyms)
