@@ -12,7 +12,7 @@
 #include "kessal/api/Crypto.hpp"
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/util/log/backend/Console.hpp"
-#include "tests/kessal/identity/Wallet.hpp"
+#include "tests/kessal/doubles/Wallet.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace fuzz

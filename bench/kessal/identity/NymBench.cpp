@@ -18,7 +18,7 @@ extern "C" {
 #include "kessal/identity/Nym.hpp"
 #include "kessal/identity/Nym.internal.hpp"
 #include "kessal/protobuf/Nym.pb.h"
-#include "tests/kessal/identity/Wallet.hpp"
+#include "tests/kessal/doubles/Wallet.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace

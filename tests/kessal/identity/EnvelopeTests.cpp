@@ -16,7 +16,7 @@
 #include "kessal/protobuf/Write.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/log/Buffer.hpp"
-#include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace

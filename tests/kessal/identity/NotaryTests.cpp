@@ -15,7 +15,7 @@
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/vqx/String.hpp"
-#include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace

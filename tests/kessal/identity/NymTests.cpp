@@ -35,7 +35,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.hpp"
-#include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace

@@ -27,7 +27,7 @@
 #include "kessal/protobuf/PaymentCode.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Write.hpp"
-#include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace

@@ -26,7 +26,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
-#include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace

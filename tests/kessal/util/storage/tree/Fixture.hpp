@@ -14,12 +14,12 @@
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
-#include "tests/kessal/identity/Fixture.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace test
 {
-/// The identity suite's session with a storage plugin over a fresh LMDB folder per test.
+/// The shared identity session with a storage plugin over a fresh LMDB folder per test.
 class StorageTree : public Identity
 {
 protected:

@@ -14,7 +14,7 @@
 #include "kessal/identity/Nym.factory.hpp"
 #include "kessal/identity/Nym.hpp"
 #include "kessal/identity/Types.hpp"
-#include "tests/kessal/identity/Wallet.hpp"
+#include "tests/kessal/doubles/Wallet.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace test
