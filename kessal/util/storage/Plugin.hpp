@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "kessal/util/storage/Types.hpp"
+#include "kessal/util/storage/tree/Types.hpp"
 
 namespace kessal
 {
@@ -31,6 +32,10 @@ public:
     /// The published root key; waits until the root search has run.
     [[nodiscard]] virtual auto LoadRoot() const noexcept -> Key = 0;
     [[nodiscard]] virtual auto Primary() const noexcept -> const Driver& = 0;
+    /// Garbage collection: copies every object the tree under the parameters' root keeps alive from the
+    /// retired bucket into the other one of every driver, then empties the retired bucket. A failed copy
+    /// keeps the retired bucket and gives false.
+    virtual auto DoGC(const tree::GCParams& params) noexcept -> bool = 0;
     /// Empties the bucket in every driver; true when one succeeded.
     virtual auto EmptyBucket(Bucket bucket) const noexcept -> bool = 0;
     /// The root search: the root key of the driver whose root record has the highest sequence (the primary

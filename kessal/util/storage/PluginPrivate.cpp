@@ -1,19 +1,21 @@
 #include "kessal/util/storage/PluginPrivate.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <source_location>
+#include <stdexcept>
 #include <string>
 
 #include "kessal/api/Crypto.hpp"
 #include "kessal/api/crypto/Hash.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/Types.hpp"
-#include "kessal/protobuf/Factory.hpp"
-#include "kessal/protobuf/StorageRoot.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "kessal/util/storage/driver/Factory.hpp"
+#include "kessal/util/storage/tree/Root.hpp"
 
 namespace kessal::util::storage
 {
@@ -221,21 +223,124 @@ auto PluginPrivate::EmptyBucket(Bucket bucket) const noexcept -> bool
     return output;
 }
 
-auto PluginPrivate::RootSequence(const Driver& driver, const Key& key) noexcept -> std::int64_t
+auto PluginPrivate::copy_tree(const Key& root, Bucket from, Bucket to, const Driver* only,
+                              bool commit) const noexcept -> bool
 {
-    auto bytes = std::string{};
+    try {
+        auto keys = tree::Node::Keys{};
+        {
+            // A root of its own, so that reading the record moves no bucket the session uses.
+            auto bucket = std::atomic<Bucket>{from};
 
-    if (false == driver.Load(LogTrace(), key, get_search_order(Bucket::left), writer(bytes))) {
-        LogError()(std::source_location::current())("failed to load hash ")(to_string(key))(" using ")(
-            driver.Description())(" driver")
-            .Flush();
+            if (false == tree::Root{crypto_, factory_, *this, root, bucket}.Dump(keys)) {
+                throw std::runtime_error{"failed to query hash list"};
+            }
+        }
 
-        return 0;
+        std::erase_if(keys, [](const auto& key) { return false == is_valid(key); });
+        LogTrace()(std::source_location::current())("copying ")(keys.size())(" objects").Flush();
+        const auto order = get_search_order(from);
+        const auto write = [&](const driver::PendingWrite& batch, bool last) {
+            auto output = false;
+
+            for (const auto* d : drivers_) {
+                if ((nullptr != only) && (only != d)) { continue; }
+
+                const auto done =
+                    (last && commit) ? d->Commit(root, batch.Get(), to) : d->Store(batch.Get(), to);
+
+                if (done) {
+                    output = true;
+                } else {
+                    LogError()(std::source_location::current())("error storing to ")(d->Description())(
+                        " driver")
+                        .Flush();
+                }
+            }
+
+            if (false == output) { throw std::runtime_error{"failed to save batch"}; }
+        };
+        auto batch = driver::PendingWrite{};
+        auto i = std::size_t{0};
+
+        do {
+            batch.Reset();
+            const auto end = std::min(keys.size(), i + copy_batch_);
+
+            for (; i < end; ++i) {
+                const auto& key = keys[i];
+                auto out = batch.Add(key);
+                auto loaded = false;
+
+                // A failed load leaves the writer untouched, so the next driver fills the same slot.
+                for (const auto* d : drivers_) {
+                    if (load(*d, key, order, std::move(out))) {
+                        loaded = true;
+
+                        break;
+                    }
+                }
+
+                if (false == loaded) { throw std::runtime_error{"failed to load item " + to_string(key)}; }
+            }
+
+            batch.RecalculateViews();
+            write(batch, i == keys.size());
+        } while (i < keys.size());
+
+        return true;
+    } catch (const std::exception& e) {
+        LogError()(std::source_location::current())(e.what()).Flush();
+
+        return false;
+    }
+}
+
+auto PluginPrivate::synchronize(const Key& best) const noexcept -> void
+{
+    auto bucket = std::atomic<Bucket>{Bucket::left};
+
+    try {
+        // Only the bucket the best root record names is wanted from it.
+        (void)tree::Root{crypto_, factory_, *this, best, bucket};
+    } catch (const std::exception& e) {
+        LogError()(std::source_location::current())(e.what()).Flush();
+
+        return;
     }
 
-    const auto record = protobuf::Factory<protobuf::StorageRoot>(bytes.data(), bytes.size());
+    for (const auto* d : drivers_) {
+        if (d->LoadRoot() == best) { continue; }
 
-    return record.sequence();
+        LogConsole()(std::source_location::current())("synchronizing ")(d->Description())(
+            " driver which is uninitialized or out of date")
+            .Flush();
+
+        if (copy_tree(best, bucket.load(), bucket.load(), d, true)) {
+            LogConsole()(std::source_location::current())("successfully synchronised ")(d->Description())(
+                " driver leaf nodes")
+                .Flush();
+        } else {
+            LogError()(std::source_location::current())("failed to synchronize ")(d->Description())(
+                " driver leaf nodes")
+                .Flush();
+        }
+    }
+}
+
+auto PluginPrivate::DoGC(const tree::GCParams& params) noexcept -> bool
+{
+    const auto retired = params.from_;
+    const auto destination = next(retired);
+    LogTrace()(std::source_location::current())("migrating all active objects from ")(print(retired))(" to ")(
+        print(destination))
+        .Flush();
+
+    if (false == copy_tree(params.root_, retired, destination, nullptr, false)) { return false; }
+
+    LogTrace()(std::source_location::current())("purging stale bucket ")(print(retired)).Flush();
+
+    return EmptyBucket(retired);
 }
 
 auto PluginPrivate::FindBestRoot() noexcept -> Key
@@ -256,7 +361,7 @@ auto PluginPrivate::FindBestRoot() noexcept -> Key
             auto revision = std::int64_t{0};
 
             if (const auto key = d.LoadRoot(); is_valid(key)) {
-                revision = RootSequence(d, key);
+                revision = tree::Root::CheckSequence(LogTrace(), key, d);
                 LogTrace()(std::source_location::current())(d.Description())(" driver has root hash ")(
                     key)(" and revision ")(revision)
                     .Flush();
@@ -279,6 +384,8 @@ auto PluginPrivate::FindBestRoot() noexcept -> Key
                 auto lock = std::lock_guard{root_lock_};
                 root_ = output;
             }
+            if (1u < drivers_.size()) { synchronize(output); }
+
             LogTrace()(std::source_location::current())("best root hash is ")(output).Flush();
         }
     }

@@ -34,6 +34,7 @@ public:
               const Driver* driver = nullptr) const noexcept -> bool final;
     [[nodiscard]] auto LoadRoot() const noexcept -> Key final;
     [[nodiscard]] auto Primary() const noexcept -> const Driver& final { return *primary_; }
+    auto DoGC(const tree::GCParams& params) noexcept -> bool final;
     auto EmptyBucket(Bucket bucket) const noexcept -> bool final;
     auto FindBestRoot() noexcept -> Key final;
     auto InitBackup() noexcept -> void final;
@@ -44,14 +45,14 @@ public:
 
     /// False when the configuration named no driver this build can open; such a plugin is never handed out.
     [[nodiscard]] auto IsValid() const noexcept -> bool { return nullptr != primary_; }
-    /// The sequence of the root record stored under `key` in `driver`; 0 when it cannot be read.
-    [[nodiscard]] static auto RootSequence(const Driver& driver, const Key& key) noexcept -> std::int64_t;
 
     PluginPrivate(const api::Crypto& crypto, const api::session::Factory& factory,
                   const std::atomic<Bucket>& bucket, const driver::Config& config) noexcept;
     ~PluginPrivate() final;
 
 private:
+    static constexpr auto copy_batch_ = std::size_t{100};
+
     const api::Crypto& crypto_;
     const api::session::Factory& factory_;
     const std::atomic<Bucket>& current_bucket_;
@@ -66,9 +67,15 @@ private:
     std::promise<void> searched_promise_;
     std::shared_future<void> searched_;
 
+    /// Copies the objects the tree under `root` keeps alive, read from the drivers with `from` searched
+    /// first, into the `to` bucket of `only` (every driver when null), in writes of at most 100 objects; the
+    /// last write also commits `root` when `commit` is set.
+    auto copy_tree(const Key& root, Bucket from, Bucket to, const Driver* only, bool commit) const noexcept
+        -> bool;
     [[nodiscard]] auto digest(std::string_view bytes, kessal::Hash& out) const noexcept -> bool;
     [[nodiscard]] auto make_driver(std::string_view name) const noexcept -> std::unique_ptr<Driver>;
     auto load(const Driver& driver, const Key& key, Search order, Writer&& out) const noexcept -> bool;
+    auto synchronize(const Key& best) const noexcept -> void;
     auto queued(const Key& key, Writer& out) const noexcept -> bool;
 };
 } // namespace kessal::util::storage

@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+#include <lmdb.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "kessal/api/session/Storage.hpp"
+#include "kessal/contract/vqx/Notary.factory.hpp"
+#include "kessal/contract/vqx/Notary.internal.hpp"
+#include "kessal/crypto/asymmetric/Key.internal.hpp"
+#include "kessal/identifier/Readers.hpp"
+#include "kessal/identity/Authority.internal.hpp"
+#include "kessal/identity/Nym.internal.hpp"
+#include "kessal/identity/credential/Primary.internal.hpp"
+#include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/Contact.pb.h"
+#include "kessal/protobuf/Credential.pb.h"
+#include "kessal/protobuf/Nym.pb.h"
+#include "kessal/protobuf/Seed.pb.h"
+#include "kessal/protobuf/ServerContract.pb.h"
+#include "kessal/protobuf/StorageItems.pb.h"
+#include "kessal/protobuf/StorageRoot.pb.h"
+#include "kessal/util/Editor.hpp"
+#include "kessal/util/storage/tree/Accounts.hpp"
+#include "kessal/util/storage/tree/Contacts.hpp"
+#include "kessal/util/storage/tree/Credentials.hpp"
+#include "kessal/util/storage/tree/Notary.hpp"
+#include "kessal/util/storage/tree/Root.hpp"
+#include "kessal/util/storage/tree/Seeds.hpp"
+#include "kessal/util/storage/tree/Servers.hpp"
+#include "kessal/util/storage/tree/Trunk.hpp"
+#include "kessal/util/storage/tree/Units.hpp"
+#include "tests/kessal/util/storage/tree/Fixture.hpp"
+
+namespace
+{
+namespace pb = kessal::protobuf;
+namespace id = kessal::identifier;
+namespace storage = kessal::util::storage;
+using storage::Bucket;
+using storage::tree::Root;
+
+class StorageRootTree : public test::StorageTree
+{
+protected:
+    static std::optional<kessal::identity::Nym> nym_;
+    static std::optional<pb::Credential> credential_;
+    static std::optional<pb::ServerContract> contract_;
+
+    const id::Notary notary_id_ = id::NotaryIDFromPreimage("notary");
+    const id::UnitDefinition unit_ = id::UnitIDFromPreimage("unit");
+    const id::Account account_ = id::AccountIDFromPreimage("account", id::AccountSubtype::custodial_account);
+    std::mutex facade_lock_;
+    std::unique_ptr<Root> root_;
+
+    static auto SetUpTestSuite() -> void
+    {
+        StorageTree::SetUpTestSuite();
+        nym_.emplace(make_nym(parameters(), kessal::identity::Type::server, "Notary"));
+        auto record = pb::Nym{};
+        ASSERT_TRUE(nym_->Internal().Serialize(record));
+        credential_.emplace();
+        ASSERT_TRUE(wallet_->LoadCredential(
+            id::IdentifierFromProtobuf(record.activecredentials(0).mastercredential().id()), *credential_));
+        ASSERT_EQ(credential_->mode(), pb::KEYMODE_PRIVATE);
+        const auto endpoints = std::vector<kessal::contract::vqx::Endpoint>{
+            {kessal::network::AddressType::IPV4, kessal::contract::vqx::ProtocolVersion::legacy, "127.0.0.1",
+             7000, 2}};
+        const auto made = kessal::factory::ServerContract(
+            api(), *nym_, endpoints, "terms", "name",
+            kessal::contract::vqx::internal::Notary::DefaultVersion(), reason());
+        ASSERT_NE(made, nullptr);
+        contract_.emplace();
+        ASSERT_TRUE(made->Serialize(*contract_, true));
+    }
+    static auto TearDownTestSuite() -> void
+    {
+        contract_.reset();
+        credential_.reset();
+        nym_.reset();
+        StorageTree::TearDownTestSuite();
+    }
+
+    auto seed_record() const -> pb::Seed
+    {
+        auto out = pb::Seed{};
+        EXPECT_TRUE(session_->Storage().Internal().Load(*seed_, out));
+
+        return out;
+    }
+    auto contact(std::string_view preimage, std::uint64_t revision) const -> pb::Contact
+    {
+        auto out = pb::Contact{};
+        out.set_version(3);
+        out.set_id(id::IdentifierFromPreimage(preimage).asBase58(crypto()));
+        out.set_revision(revision);
+        out.set_label(std::string{preimage});
+
+        return out;
+    }
+    auto contact_id(std::string_view preimage) const -> id::Generic
+    {
+        return id::IdentifierFromPreimage(preimage);
+    }
+    /// The session's tree over the published root, as the storage facade opens it.
+    auto start() -> void
+    {
+        root_ = std::make_unique<Root>(crypto(), factory(), plugin(), plugin().LoadRoot(), bucket_);
+    }
+    auto restart() -> void
+    {
+        root_.reset();
+        open();
+        start();
+    }
+    /// The facade's editor: releasing it publishes the root's new key.
+    auto edit() -> kessal::util::Editor<Root>
+    {
+        return {facade_lock_, root_.get(), [this](Root* root, std::unique_lock<std::mutex>&) {
+                    EXPECT_TRUE(plugin_->StoreRoot(root->storage::tree::Node::Root()));
+                }};
+    }
+    auto store_contact(std::string_view preimage, std::uint64_t revision) -> void
+    {
+        auto root = edit();
+        auto trunk = root.get().mutable_Trunk();
+        auto contacts = trunk.get().mutable_Contacts();
+        EXPECT_TRUE(contacts.get().Store(contact(preimage, revision), ""));
+    }
+    /// One record in every store the trunk holds, and the master key.
+    auto fill() -> void
+    {
+        auto root = edit();
+        auto trunk = root.get().mutable_Trunk();
+        {
+            auto seeds = trunk.get().mutable_Seeds();
+            ASSERT_TRUE(seeds.get().Store(*seed_, seed_record()));
+        }
+        {
+            auto credentials = trunk.get().mutable_Credentials();
+            ASSERT_TRUE(credentials.get().Store(*credential_, "master"));
+        }
+        {
+            auto servers = trunk.get().mutable_Servers();
+            auto bytes = std::string{};
+            ASSERT_TRUE(servers.get().Store(*contract_, "notary", bytes));
+        }
+        {
+            auto contacts = trunk.get().mutable_Contacts();
+            ASSERT_TRUE(contacts.get().Store(contact("alice", 1), ""));
+        }
+        {
+            auto accounts = trunk.get().mutable_Accounts();
+            ASSERT_TRUE(accounts.get().Store(account_, "account bytes", "savings", nym_->ID(), nym_->ID(),
+                                             nym_->ID(), notary_id_, unit_,
+                                             kessal::contract::unittype::UnitType::Btc));
+        }
+        {
+            auto notary = trunk.get().mutable_Notary(notary_id_);
+            ASSERT_TRUE(notary.get().MarkSpent(unit_, 3, "token-key-0123456789abcdef"));
+        }
+        ASSERT_TRUE(trunk.get().Store(seed_record().words()));
+    }
+    /// Everything fill() wrote, read back through the session's root.
+    auto check_filled() const -> void
+    {
+        const auto& trunk = root_->Trunk();
+        auto alias = std::string{};
+        auto seed = std::shared_ptr<pb::Seed>{};
+        EXPECT_TRUE(trunk.Seeds().Load(*seed_, seed, alias, storage::ErrorReporting::verbose));
+        EXPECT_EQ(trunk.Seeds().Default(), *seed_);
+        auto credential = std::shared_ptr<pb::Credential>{};
+        EXPECT_TRUE(trunk.Credentials().Load(id::IdentifierFromProtobuf(credential_->id()), credential,
+                                             storage::ErrorReporting::verbose));
+        ASSERT_NE(credential, nullptr);
+        EXPECT_EQ(credential->mode(), pb::KEYMODE_PRIVATE);
+        auto server = std::shared_ptr<pb::ServerContract>{};
+        EXPECT_TRUE(trunk.Servers().Load(id::NotaryIDFromProtobuf(contract_->id()), server, alias,
+                                         storage::ErrorReporting::verbose));
+        EXPECT_EQ(alias, "notary");
+        auto person = std::shared_ptr<pb::Contact>{};
+        EXPECT_TRUE(
+            trunk.Contacts().Load(contact_id("alice"), person, alias, storage::ErrorReporting::verbose));
+        EXPECT_EQ(alias, "alice");
+        EXPECT_EQ(trunk.Accounts().AccountOwner(account_), nym_->ID());
+        EXPECT_TRUE(trunk.Notary(notary_id_).CheckSpent(unit_, 3, "token-key-0123456789abcdef"));
+        auto key = std::shared_ptr<pb::Ciphertext>{};
+        EXPECT_TRUE(trunk.Load(key, storage::ErrorReporting::verbose));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->SerializeAsString(), seed_record().words().SerializeAsString());
+    }
+    auto root_record() const -> pb::StorageRoot
+    {
+        auto out = pb::StorageRoot{};
+        EXPECT_TRUE(out.ParseFromString(bytes(plugin().LoadRoot())));
+
+        return out;
+    }
+    /// Objects in one bucket's table, read with LMDB itself once the session's plugin is closed.
+    auto count(const char* table) -> std::size_t
+    {
+        const auto path = config_->path_;
+        root_.reset();
+        plugin_.reset();
+        auto* env = static_cast<MDB_env*>(nullptr);
+        EXPECT_EQ(::mdb_env_create(&env), 0);
+        ::mdb_env_set_maxdbs(env, 4);
+        EXPECT_EQ(::mdb_env_open(env, path.c_str(), MDB_RDONLY, 0600), 0);
+        auto* txn = static_cast<MDB_txn*>(nullptr);
+        EXPECT_EQ(::mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn), 0);
+        auto dbi = MDB_dbi{};
+        EXPECT_EQ(::mdb_dbi_open(txn, table, 0, &dbi), 0);
+        auto stat = MDB_stat{};
+        EXPECT_EQ(::mdb_stat(txn, dbi, &stat), 0);
+        ::mdb_txn_abort(txn);
+        ::mdb_env_close(env);
+        open();
+        start();
+
+        return stat.ms_entries;
+    }
+    auto collect() -> storage::tree::GCParams
+    {
+        auto params = std::optional<storage::tree::GCParams>{};
+        {
+            auto root = edit();
+            params = root.get().StartGC();
+        }
+        EXPECT_TRUE(params.has_value());
+
+        return params.value_or(storage::tree::GCParams{});
+    }
+    auto finish(bool success) -> void
+    {
+        auto root = edit();
+        root.get().FinishGC(success);
+    }
+    auto live() const -> storage::tree::Node::Keys
+    {
+        auto out = storage::tree::Node::Keys{};
+        EXPECT_TRUE(root_->Dump(out));
+
+        return out;
+    }
+
+    auto SetUp() -> void override
+    {
+        StorageTree::SetUp();
+        start();
+    }
+    auto TearDown() -> void override
+    {
+        root_.reset();
+        StorageTree::TearDown();
+    }
+};
+
+std::optional<kessal::identity::Nym> StorageRootTree::nym_{};
+std::optional<pb::Credential> StorageRootTree::credential_{};
+std::optional<pb::ServerContract> StorageRootTree::contract_{};
+
+TEST_F(StorageRootTree, ABlankTreeSavesItsFirstRecords)
+{
+    EXPECT_EQ(root_->UpgradeLevel(), 3u);
+    EXPECT_FALSE(root_->GCStatus().running_);
+    auto keys = storage::tree::Node::Keys{};
+    EXPECT_TRUE(root_->Dump(keys));
+    EXPECT_TRUE(keys.empty());
+    {
+        auto root = edit();
+        auto trunk = root.get().mutable_Trunk();
+        auto key = std::shared_ptr<pb::Ciphertext>{};
+        EXPECT_FALSE(trunk.get().Load(key, storage::ErrorReporting::silent));
+        // Releasing a child's editor saves the trunk, changed or not.
+        auto units = trunk.get().mutable_Units();
+    }
+
+    const auto record = root_record();
+    EXPECT_EQ(record.version(), 3u);
+    EXPECT_FALSE(record.altlocation());
+    EXPECT_FALSE(record.gc());
+    EXPECT_EQ(record.sequence(), 1);
+    auto trunk = pb::StorageItems{};
+    ASSERT_TRUE(trunk.ParseFromString(bytes(storage::read(record.items()))));
+    EXPECT_EQ(trunk.version(), 6u);
+    EXPECT_FALSE(trunk.has_master_secret());
+
+    for (const auto field :
+         {&pb::StorageItems::has_accounts, &pb::StorageItems::has_contacts, &pb::StorageItems::has_creds,
+          &pb::StorageItems::has_notary, &pb::StorageItems::has_nyms, &pb::StorageItems::has_seeds,
+          &pb::StorageItems::has_servers, &pb::StorageItems::has_units}) {
+        EXPECT_TRUE((trunk.*field)());
+    }
+
+    EXPECT_FALSE(trunk.has_blockchaintransactions());
+}
+
+TEST_F(StorageRootTree, ARestartSeesTheWholeTree)
+{
+    fill();
+    check_filled();
+    const auto first = root_record().sequence();
+    store_contact("bob", 1);
+    EXPECT_GT(root_record().sequence(), first);
+    const auto published = plugin().LoadRoot();
+    const auto keys = live();
+
+    restart();
+    EXPECT_EQ(plugin().LoadRoot(), published);
+    check_filled();
+    auto alias = std::string{};
+    auto bob = std::shared_ptr<pb::Contact>{};
+    EXPECT_TRUE(
+        root_->Trunk().Contacts().Load(contact_id("bob"), bob, alias, storage::ErrorReporting::verbose));
+    EXPECT_EQ(live(), keys);
+
+    // Every live key names an object that hashes to it, and the tree reaches every store.
+    for (const auto& key : keys) {
+        EXPECT_FALSE(bytes(key).empty()) << storage::to_string(key);
+    }
+
+    const auto& trunk = root_->Trunk();
+
+    for (const auto& node :
+         {trunk.Root(), trunk.Accounts().Root(), trunk.Contacts().Root(), trunk.Credentials().Root(),
+          trunk.Notary(notary_id_).Root(), trunk.Seeds().Root(), trunk.Servers().Root()}) {
+        EXPECT_TRUE(storage::is_valid(node));
+        EXPECT_NE(std::find(keys.begin(), keys.end(), node), keys.end()) << storage::to_string(node);
+    }
+}
+
+TEST_F(StorageRootTree, CollectionKeepsEverythingLiveAndDropsGarbage)
+{
+    fill();
+    store_contact("bob", 1);
+    // Each change leaves the records it replaced behind.
+    auto alias = std::string{};
+    const auto old_key = root_->Trunk().Contacts().Root();
+    ASSERT_FALSE(bytes(old_key).empty());
+    store_contact("bob", 2);
+    const auto garbage_root = plugin().LoadRoot();
+    store_contact("carol", 1);
+    EXPECT_GT(count("a"), 0u);
+    EXPECT_EQ(count("b"), 0u);
+
+    // Objects written while the copy runs go to the new bucket and survive the purge.
+    const auto params = collect();
+    EXPECT_EQ(params.from_, Bucket::left);
+    EXPECT_EQ(bucket_.load(), Bucket::right);
+    auto copied = false;
+    auto copier = std::thread{[&] { copied = plugin_->DoGC(params); }};
+
+    for (auto i = 0; i < 20; ++i) {
+        store_contact("writer " + std::to_string(i), 1);
+    }
+
+    copier.join();
+    ASSERT_TRUE(copied);
+    finish(true);
+    EXPECT_FALSE(root_->GCStatus().running_);
+    const auto keys = live();
+    EXPECT_EQ(count("a"), 0u);
+    EXPECT_GT(count("b"), 0u);
+
+    restart();
+    EXPECT_EQ(bucket_.load(), Bucket::right);
+    check_filled();
+
+    for (auto i = 0; i < 20; ++i) {
+        auto record = std::shared_ptr<pb::Contact>{};
+        EXPECT_TRUE(root_->Trunk().Contacts().Load(contact_id("writer " + std::to_string(i)), record, alias,
+                                                   storage::ErrorReporting::verbose))
+            << i;
+    }
+
+    for (const auto& key : keys) {
+        EXPECT_FALSE(bytes(key).empty()) << storage::to_string(key);
+    }
+
+    EXPECT_TRUE(bytes(old_key).empty());
+    EXPECT_TRUE(bytes(garbage_root).empty());
+
+    // The next collection goes back the other way.
+    const auto again = collect();
+    EXPECT_EQ(again.from_, Bucket::right);
+    EXPECT_EQ(bucket_.load(), Bucket::left);
+    ASSERT_TRUE(plugin_->DoGC(again));
+    finish(true);
+    restart();
+    check_filled();
+    EXPECT_EQ(count("b"), 0u);
+}
+
+TEST_F(StorageRootTree, CollectionStateAndInterruptedCollections)
+{
+    fill();
+    const auto last = root_->GCStatus().last_;
+    const auto published = plugin().LoadRoot();
+    const auto params = collect();
+    EXPECT_TRUE(params.running_);
+    EXPECT_EQ(params.root_, published);
+    {
+        auto root = edit();
+        EXPECT_FALSE(root.get().StartGC().has_value());
+    }
+    EXPECT_EQ(root_->GCStatus().from_, Bucket::left);
+
+    // The process ends mid-collection: the next session finds the flag, clears it without a new last run,
+    // and the retired bucket still holds the tree.
+    restart();
+    EXPECT_TRUE(root_->GCStatus().running_);
+    EXPECT_EQ(bucket_.load(), Bucket::right);
+    finish(false);
+    EXPECT_FALSE(root_->GCStatus().running_);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(root_->GCStatus().last_ - last).count(), 0);
+    check_filled();
+
+    // A failed copy keeps the retired bucket.
+    auto broken = collect();
+    broken.root_ = storage::Key{std::string(40, 'x')};
+    EXPECT_FALSE(plugin_->DoGC(broken));
+    finish(false);
+    restart();
+    check_filled();
+}
+
+TEST_F(StorageRootTree, NoSecretIsStoredInTheClear)
+{
+    fill();
+    const auto path = config_->path_ / "data.mdb";
+    auto secrets = std::vector<std::pair<std::string, std::string>>{};
+    secrets.emplace_back("recovery phrase", std::string{words_});
+    secrets.emplace_back("first recovery words", std::string{words_.substr(0, 16)});
+    auto index = kessal::crypto::Bip32Index{};
+    const auto seed = session_->Seeds().GetSeed(*seed_, index, reason());
+    ASSERT_FALSE(seed.Bytes().empty());
+    secrets.emplace_back("seed", std::string{seed.Bytes()});
+    const auto& authority = nym_->Internal().Authority(*nym_->Authorities().begin()).Internal();
+
+    for (const auto role : {kessal::crypto::asymmetric::Role::Sign, kessal::crypto::asymmetric::Role::Auth,
+                            kessal::crypto::asymmetric::Role::Encrypt}) {
+        const auto& key = authority.PrimaryCredential().GetKeypair(role).GetPrivateKey();
+        const auto secret = key.PrivateKey(reason());
+        ASSERT_EQ(secret.size(), 32u);
+        secrets.emplace_back("private key", std::string{secret});
+    }
+
+    root_.reset();
+    plugin_.reset();
+    auto in = std::ifstream{path, std::ios::binary};
+    const auto file = std::string(std::istreambuf_iterator<char>{in}, {});
+    ASSERT_GT(file.size(), 4096u);
+    // The credential is in the file, so the scan looks at what the store wrote.
+    EXPECT_NE(file.find(credential_->id().hash()), std::string::npos);
+
+    for (const auto& [what, secret] : secrets) {
+        EXPECT_EQ(file.find(secret), std::string::npos) << what;
+    }
+}
+} // namespace
