@@ -204,28 +204,44 @@ protected:
 
         return out;
     }
-    /// Objects in one bucket's table, read with LMDB itself once the session's plugin is closed.
-    auto count(const char* table) -> std::size_t
+    /// Runs `read` on the LMDB environment itself, between two sessions of the plugin.
+    template <typename Read>
+    auto inspect(Read read) -> void
     {
         const auto path = config_->path_;
         root_.reset();
         plugin_.reset();
         auto* env = static_cast<MDB_env*>(nullptr);
-        EXPECT_EQ(::mdb_env_create(&env), 0);
+        ASSERT_EQ(::mdb_env_create(&env), 0);
         ::mdb_env_set_maxdbs(env, 4);
         EXPECT_EQ(::mdb_env_open(env, path.c_str(), MDB_RDONLY, 0600), 0);
-        auto* txn = static_cast<MDB_txn*>(nullptr);
-        EXPECT_EQ(::mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn), 0);
-        auto dbi = MDB_dbi{};
-        EXPECT_EQ(::mdb_dbi_open(txn, table, 0, &dbi), 0);
-        auto stat = MDB_stat{};
-        EXPECT_EQ(::mdb_stat(txn, dbi, &stat), 0);
-        ::mdb_txn_abort(txn);
+        read(env);
         ::mdb_env_close(env);
         open();
         start();
+    }
+    /// Objects in one bucket's table.
+    auto count(const char* table) -> std::size_t
+    {
+        auto stat = MDB_stat{};
+        inspect([&](MDB_env* env) {
+            auto* txn = static_cast<MDB_txn*>(nullptr);
+            ASSERT_EQ(::mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn), 0);
+            auto dbi = MDB_dbi{};
+            EXPECT_EQ(::mdb_dbi_open(txn, table, 0, &dbi), 0);
+            EXPECT_EQ(::mdb_stat(txn, dbi, &stat), 0);
+            ::mdb_txn_abort(txn);
+        });
 
         return stat.ms_entries;
+    }
+    /// The number of write transactions committed so far.
+    auto writes() -> std::size_t
+    {
+        auto info = MDB_envinfo{};
+        inspect([&](MDB_env* env) { EXPECT_EQ(::mdb_env_info(env, &info), 0); });
+
+        return info.me_last_txnid;
     }
     auto collect() -> storage::tree::GCParams
     {
@@ -337,6 +353,44 @@ TEST_F(StorageRootTree, ARestartSeesTheWholeTree)
     }
 }
 
+TEST_F(StorageRootTree, OlderRecordsAreRaisedOnUpgrade)
+{
+    auto trunk = pb::StorageItems{};
+    trunk.set_version(4);
+    trunk.set_blockchaintransactions(std::string(32, 't'));
+    auto trunk_key = storage::Key{};
+    ASSERT_TRUE(plugin().Store(trunk.SerializeAsString(), trunk_key));
+    auto root = pb::StorageRoot{};
+    root.set_version(2);
+    storage::write(trunk_key, *root.mutable_items());
+    root.set_sequence(5);
+    auto root_key = storage::Key{};
+    ASSERT_TRUE(plugin().Store(root.SerializeAsString(), root_key));
+    ASSERT_TRUE(commit(root_key));
+
+    restart();
+    EXPECT_EQ(root_->UpgradeLevel(), 2u);
+    EXPECT_EQ(root_->Trunk().UpgradeLevel(), 4u);
+    {
+        auto editor = edit();
+        EXPECT_TRUE(editor.get().Upgrade());
+    }
+
+    const auto raised = root_record();
+    EXPECT_EQ(raised.version(), 3u);
+    EXPECT_EQ(raised.sequence(), 6);
+    auto saved = pb::StorageItems{};
+    ASSERT_TRUE(saved.ParseFromString(bytes(storage::read(raised.items()))));
+    EXPECT_EQ(saved.version(), 6u);
+    EXPECT_FALSE(saved.has_blockchaintransactions());
+    EXPECT_FALSE(saved.has_master_secret());
+
+    // Raised once: a restarted session has nothing left to upgrade.
+    restart();
+    auto editor = edit();
+    EXPECT_FALSE(editor.get().Upgrade());
+}
+
 TEST_F(StorageRootTree, CollectionKeepsEverythingLiveAndDropsGarbage)
 {
     fill();
@@ -397,6 +451,30 @@ TEST_F(StorageRootTree, CollectionKeepsEverythingLiveAndDropsGarbage)
     restart();
     check_filled();
     EXPECT_EQ(count("b"), 0u);
+}
+
+TEST_F(StorageRootTree, CollectionCopiesInWritesOfAHundredObjects)
+{
+    {
+        auto root = edit();
+        auto trunk = root.get().mutable_Trunk();
+        auto contacts = trunk.get().mutable_Contacts();
+
+        for (auto i = 0; i < 247; ++i) {
+            ASSERT_TRUE(contacts.get().Store(contact("contact " + std::to_string(i), 1), ""));
+        }
+    }
+    // The root, the trunk, the contact store and its contacts.
+    ASSERT_EQ(live().size(), 250u);
+    const auto params = collect();
+    const auto before = writes();
+    ASSERT_EQ(writes(), before);
+    ASSERT_TRUE(plugin_->DoGC(params));
+    // 100, 100 and 50 objects, then the purge of the retired bucket.
+    EXPECT_EQ(writes() - before, 4u);
+    EXPECT_EQ(count("a"), 0u);
+    // The copies and the root record that started the collection.
+    EXPECT_EQ(count("b"), 250u + 1u);
 }
 
 TEST_F(StorageRootTree, CollectionStateAndInterruptedCollections)
