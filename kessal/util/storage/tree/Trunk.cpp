@@ -9,6 +9,7 @@
 #include "kessal/util/storage/tree/Credentials.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 #include "kessal/util/storage/tree/Notary.hpp"
+#include "kessal/util/storage/tree/Nyms.hpp"
 #include "kessal/util/storage/tree/Seeds.hpp"
 #include "kessal/util/storage/tree/Servers.hpp"
 #include "kessal/util/storage/tree/Units.hpp"
@@ -25,7 +26,6 @@ Trunk::Trunk(const api::Crypto& crypto, const api::session::Factory& factory, co
     , contacts_()
     , credentials_()
     , notary_()
-    , nyms_lock_()
     , nyms_()
     , seeds_()
     , servers_()
@@ -55,7 +55,7 @@ auto Trunk::init(const Key& hash) noexcept(false) -> void
     contacts_.hash_ = read(record->contacts());
     credentials_.hash_ = read(record->creds());
     notary_.hash_ = read(record->notary());
-    nyms_ = read(record->nyms());
+    nyms_.hash_ = read(record->nyms());
     seeds_.hash_ = read(record->seeds());
     servers_.hash_ = read(record->servers());
     units_.hash_ = read(record->units());
@@ -136,6 +136,11 @@ auto Trunk::Notary(const identifier::Notary& id) const noexcept(false) -> const 
     return get_child(notary_, id);
 }
 
+auto Trunk::Nyms() const noexcept(false) -> const tree::Nyms&
+{
+    return get_child(nyms_);
+}
+
 auto Trunk::Seeds() const noexcept(false) -> const tree::Seeds&
 {
     return get_child(seeds_);
@@ -169,6 +174,11 @@ auto Trunk::mutable_Credentials() noexcept(false) -> Editor<tree::Credentials>
 auto Trunk::mutable_Notary(const identifier::Notary& id) noexcept(false) -> Editor<tree::Notary>
 {
     return get_editor(notary_, id);
+}
+
+auto Trunk::mutable_Nyms() noexcept(false) -> Editor<tree::Nyms>
+{
+    return get_editor(nyms_);
 }
 
 auto Trunk::mutable_Seeds() noexcept(false) -> Editor<tree::Seeds>
@@ -239,20 +249,7 @@ auto Trunk::dump(const Lock& lock, const Logger& log, Keys& out) const noexcept 
         if (false == walk(credentials_)) { return false; }
         if (false == walk(notary_, identifier::Notary{})) { return false; }
 
-        {
-            auto nyms_lock = std::lock_guard{nyms_lock_};
-
-            if (is_valid(nyms_)) {
-                // Without a walk of the nym list its objects would look like garbage: refuse the list rather
-                // than let a collection drop them.
-                LogError()(std::source_location::current())(
-                    log_label_)(": unable to list the objects of the nym list")
-                    .Flush();
-
-                return false;
-            }
-        }
-
+        if (false == walk(nyms_)) { return false; }
         if (false == walk(seeds_)) { return false; }
         if (false == walk(servers_)) { return false; }
 
@@ -284,6 +281,7 @@ auto Trunk::upgrade(const Lock& lock) noexcept -> bool
         raise(contacts_);
         raise(credentials_);
         raise(notary_, identifier::Notary{});
+        raise(nyms_);
         raise(seeds_);
         raise(servers_);
         raise(units_);
@@ -318,10 +316,7 @@ auto Trunk::serialize() const noexcept -> protobuf::StorageItems
     field(hash_of(contacts_), out.mutable_contacts());
     field(hash_of(credentials_), out.mutable_creds());
     field(hash_of(notary_), out.mutable_notary());
-    {
-        auto lock = std::lock_guard{nyms_lock_};
-        field(nyms_, out.mutable_nyms());
-    }
+    field(hash_of(nyms_), out.mutable_nyms());
     field(hash_of(seeds_), out.mutable_seeds());
     field(hash_of(servers_), out.mutable_servers());
     field(hash_of(units_), out.mutable_units());

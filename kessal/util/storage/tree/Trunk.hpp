@@ -19,6 +19,7 @@ class Accounts;
 class Contacts;
 class Credentials;
 class Notary;
+class Nyms;
 class Seeds;
 class Servers;
 class Units;
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] auto Credentials() const noexcept(false) -> const tree::Credentials&;
     /// The spent-token store; `id` is used only when the store is first built.
     [[nodiscard]] auto Notary(const identifier::Notary& id) const noexcept(false) -> const tree::Notary&;
+    [[nodiscard]] auto Nyms() const noexcept(false) -> const tree::Nyms&;
     [[nodiscard]] auto Seeds() const noexcept(false) -> const tree::Seeds&;
     [[nodiscard]] auto Servers() const noexcept(false) -> const tree::Servers&;
     [[nodiscard]] auto Units() const noexcept(false) -> const tree::Units&;
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] auto mutable_Contacts() noexcept(false) -> Editor<tree::Contacts>;
     [[nodiscard]] auto mutable_Credentials() noexcept(false) -> Editor<tree::Credentials>;
     [[nodiscard]] auto mutable_Notary(const identifier::Notary& id) noexcept(false) -> Editor<tree::Notary>;
+    [[nodiscard]] auto mutable_Nyms() noexcept(false) -> Editor<tree::Nyms>;
     [[nodiscard]] auto mutable_Seeds() noexcept(false) -> Editor<tree::Seeds>;
     [[nodiscard]] auto mutable_Servers() noexcept(false) -> Editor<tree::Servers>;
     [[nodiscard]] auto mutable_Units() noexcept(false) -> Editor<tree::Units>;
@@ -71,9 +74,7 @@ private:
     Slot<tree::Contacts> contacts_;
     Slot<tree::Credentials> credentials_;
     Slot<tree::Notary> notary_;
-    // The nym list's root key, kept and written back as loaded: this build has no nym list node to walk it.
-    mutable std::mutex nyms_lock_;
-    Key nyms_;
+    Slot<tree::Nyms> nyms_;
     Slot<tree::Seeds> seeds_;
     Slot<tree::Servers> servers_;
     Slot<tree::Units> units_;

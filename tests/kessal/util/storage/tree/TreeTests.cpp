@@ -33,6 +33,8 @@
 #include "kessal/util/storage/tree/Contacts.hpp"
 #include "kessal/util/storage/tree/Credentials.hpp"
 #include "kessal/util/storage/tree/Notary.hpp"
+#include "kessal/util/storage/tree/Nym.hpp"
+#include "kessal/util/storage/tree/Nyms.hpp"
 #include "kessal/util/storage/tree/Root.hpp"
 #include "kessal/util/storage/tree/Seeds.hpp"
 #include "kessal/util/storage/tree/Servers.hpp"
@@ -167,6 +169,15 @@ protected:
             auto notary = trunk.get().mutable_Notary(notary_id_);
             ASSERT_TRUE(notary.get().MarkSpent(unit_, 3, "token-key-0123456789abcdef"));
         }
+        {
+            auto nyms = trunk.get().mutable_Nyms();
+            auto nym = nyms.get().mutable_Nym(nym_->ID());
+            ASSERT_TRUE(nym.has_value());
+            auto record = pb::Nym{};
+            ASSERT_TRUE(nym_->Internal().Serialize(record));
+            auto plaintext = std::string{};
+            ASSERT_TRUE(nym->get().Store(record, "notary nym", plaintext));
+        }
         ASSERT_TRUE(trunk.get().Store(seed_record().words()));
     }
     /// Everything fill() wrote, read back through the session's root.
@@ -192,6 +203,11 @@ protected:
         EXPECT_EQ(alias, "alice");
         EXPECT_EQ(trunk.Accounts().AccountOwner(account_), nym_->ID());
         EXPECT_TRUE(trunk.Notary(notary_id_).CheckSpent(unit_, 3, "token-key-0123456789abcdef"));
+        const auto* nym = trunk.Nyms().Nym(nym_->ID());
+        ASSERT_NE(nym, nullptr);
+        auto nym_record = std::shared_ptr<pb::Nym>{};
+        EXPECT_TRUE(nym->Load(nym_record, alias, storage::ErrorReporting::verbose));
+        EXPECT_EQ(alias, "notary nym");
         auto key = std::shared_ptr<pb::Ciphertext>{};
         EXPECT_TRUE(trunk.Load(key, storage::ErrorReporting::verbose));
         ASSERT_NE(key, nullptr);
