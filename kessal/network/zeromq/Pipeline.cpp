@@ -276,6 +276,12 @@ auto Pipeline::Imp::PullFromThread(std::string_view endpoint) noexcept -> bool
     return handle_.batch_.sockets_[pull_].Connect(endpoint);
 }
 
+auto Pipeline::Imp::Send(const util::Logger& log, std::string_view name,
+                         util::eventloop::GuardedMessageQueues& queues) noexcept -> bool
+{
+    return util::eventloop::send(log, name, queues, Sockets(), external_);
+}
+
 auto Pipeline::Imp::SendFromThread(Message&& message) noexcept -> bool
 {
     return handle_.batch_.sockets_[dealer_].Internal().SendDeferred(std::move(message),

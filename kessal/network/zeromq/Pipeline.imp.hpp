@@ -54,6 +54,8 @@ public:
     [[nodiscard]] auto ExtraSocket(std::size_t index) noexcept(false) -> zeromq::Socket& final;
     auto SetCallback(ReceiveCallback callback) const noexcept -> void final;
     auto PullFromThread(std::string_view endpoint) noexcept -> bool final;
+    auto Send(const util::Logger& log, std::string_view name,
+              util::eventloop::GuardedMessageQueues& queues) noexcept -> bool final;
     auto SendFromThread(Message&& message) noexcept -> bool final;
     auto SubscribeFromThread(std::string_view endpoint) noexcept -> bool final;
     [[nodiscard]] auto Sockets() noexcept -> std::span<zeromq::Socket> final;

@@ -5,6 +5,7 @@
 
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Types.hpp"
+#include "kessal/util/eventloop/Queues.hpp"
 
 namespace kessal::network::zeromq::internal
 {
@@ -20,6 +21,10 @@ public:
     /// Later messages go to the new function.
     virtual auto SetCallback(ReceiveCallback callback) const noexcept -> void = 0;
     virtual auto PullFromThread(std::string_view endpoint) noexcept -> bool = 0;
+    /// Sends each queued message through the socket at its index of Sockets(); what a socket refuses stays
+    /// queued, in front. True when everything left.
+    virtual auto Send(const util::Logger& log, std::string_view name,
+                      util::eventloop::GuardedMessageQueues& queues) noexcept -> bool = 0;
     virtual auto SendFromThread(Message&& message) noexcept -> bool = 0;
     virtual auto SubscribeFromThread(std::string_view endpoint) noexcept -> bool = 0;
     /// Every socket of the batch but the two receivers: subscribe, pull, dealer, loopback push, extras.

@@ -31,16 +31,7 @@
 #include "kessal/util/WorkType.hpp"
 #include "kessal/util/actor/Background.hpp"
 #include "kessal/util/alloc/System.hpp"
-
-namespace kessal::util::eventloop
-{
-using SocketIndex = std::uint64_t;
-
-inline constexpr auto subscribe_socket_index_ = SocketIndex{0};
-inline constexpr auto pull_socket_index_ = SocketIndex{1};
-inline constexpr auto dealer_socket_index_ = SocketIndex{2};
-inline constexpr auto loopback_index_ = SocketIndex{3};
-} // namespace kessal::util::eventloop
+#include "kessal/util/eventloop/Types.hpp"
 
 namespace kessal::util::actor
 {
