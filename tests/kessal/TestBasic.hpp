@@ -41,6 +41,11 @@ public:
         return *context_;
     }
 
+    auto Shared() const noexcept -> std::shared_ptr<const kessal::network::zeromq::internal::Context>
+    {
+        return context_;
+    }
+
     auto Stop() -> void
     {
         using namespace std::chrono_literals;

@@ -1,6 +1,9 @@
 #include "kessal/util/log/EventLoop.hpp"
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -8,12 +11,12 @@
 
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
-#include "kessal/network/zeromq/Pipeline.factory.hpp"
-#include "kessal/network/zeromq/Pipeline.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/EventLoop.hpp"
 #include "kessal/util/WorkType.hpp"
+#include "kessal/util/eventloop/Processor2.hpp"
 #include "kessal/util/log/Backend.hpp"
 #include "kessal/util/log/backend/Console.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
@@ -100,12 +103,6 @@ auto print(const zmq::Message& message) noexcept -> void
 {
     const auto body = message.Payload();
 
-    if (body.empty() || (sizeof(WorkType) != body[0].size()) ||
-        (VQ_ZMQ_LOG_MESSAGE != body[0].as<WorkType>())) {
-        // Another work type is not for this loop.
-        return;
-    }
-
     if (log_frames_ != body.size()) {
         drop("expected 6 frames, got " + std::to_string(body.size()));
 
@@ -137,24 +134,50 @@ auto InstallLogRoad() noexcept -> void
     backend::ZeroMQ::InstallPushLoggerFactory(&make_push_logger);
 }
 
-struct EventLoop::Imp
+// The loop run by the event-loop processor: one pull socket bound to the log endpoint.
+class Printer final : public util::EventLoop
 {
-    zmq::Pipeline pipeline_;
+public:
+    auto Description() const noexcept -> std::string_view final { return "zeromq log backend"; }
+    auto RequestedInternalSockets() const noexcept -> std::span<const SocketType> final { return sockets_; }
 
-    explicit Imp(const zmq::internal::Context& context) noexcept
-        : pipeline_(factory::Pipeline(
-              context,
-              [](zmq::Message&& message) {
-                  // The first frame is the receiving socket's id.
-                  static_cast<void>(message.ExtractFront());
-                  print(message);
-              },
-              {}, {{LogEndpoint(), zmq::socket::Direction::Bind}}, {}, {}, "zeromq log backend"))
-    {}
+    auto Run(const Basic&, const eventloop::state::PreInit& state, eventloop::Socket,
+             std::span<eventloop::Socket> internal, std::span<eventloop::Socket>,
+             Strategy alloc) noexcept(false) -> bool final
+    {
+        internal[0].Bind(state, LogEndpoint(), alloc);
+
+        return true;
+    }
+    auto Run(const Basic&, const eventloop::state::ProcessMessage&, eventloop::SocketIndex, WorkType type,
+             Message&& message, Strategy) noexcept(false) -> bool final
+    {
+        // Another work type is not for this loop.
+        if (type.has_value() && (static_cast<std::uint16_t>(VQ_ZMQ_LOG_MESSAGE) == *type)) { print(message); }
+
+        return true;
+    }
+
+private:
+    static constexpr auto sockets_ = std::array{zmq::socket::Type::Pull};
 };
 
-EventLoop::EventLoop(const network::zeromq::internal::Context& context) noexcept
-    : imp_(std::make_unique<Imp>(context))
+struct EventLoop::Imp
+{
+    std::shared_ptr<eventloop::Processor2> processor_;
+
+    explicit Imp(const api::session::Basic& api) noexcept
+        : processor_(eventloop::Processor2::Make(api, std::make_shared<Printer>()))
+    {}
+
+    ~Imp()
+    {
+        if (nullptr != processor_) { processor_->Stop(); }
+    }
+};
+
+EventLoop::EventLoop(const api::session::Basic& api) noexcept
+    : imp_(std::make_unique<Imp>(api))
 {}
 
 EventLoop::~EventLoop() = default;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-namespace kessal::network::zeromq::internal
+namespace kessal::api::session
 {
-class Context;
-} // namespace kessal::network::zeromq::internal
+class Basic;
+} // namespace kessal::api::session
 
 namespace kessal::util::log
 {
@@ -19,18 +19,18 @@ auto InstallLogRoad() noexcept -> void;
 
 /// The one reader of the log endpoint: prints every line that arrives, whole and in each thread's order, with
 /// the console sink. A message that is not a well-formed log line is dropped with an error line printed
-/// straight to the console, and the loop carries on. Runs on a poll thread of the context.
+/// straight to the console, and the loop carries on. Runs as an event loop of the owner.
 class EventLoop
 {
 public:
     /// Binds the log endpoint; lines sent before wait in their senders' queues.
-    explicit EventLoop(const network::zeromq::internal::Context& context) noexcept;
+    explicit EventLoop(const api::session::Basic& api) noexcept;
     EventLoop(const EventLoop&) = delete;
     EventLoop(EventLoop&&) = delete;
     auto operator=(const EventLoop&) -> EventLoop& = delete;
     auto operator=(EventLoop&&) -> EventLoop& = delete;
 
-    /// Stops reading; lines still queued are not printed.
+    /// Stops reading and waits until the loop has stopped; lines still queued are not printed.
     ~EventLoop();
 
 private:

@@ -22,6 +22,7 @@
 #include "kessal/util/WorkType.hpp"
 #include "kessal/util/log/EventLoop.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
+#include "tests/kessal/TestBasic.hpp"
 
 namespace
 {
@@ -83,19 +84,14 @@ private:
 class LogRoad : public ::testing::Test
 {
 protected:
-    std::shared_ptr<const zmq::internal::Context> context_{
-        kessal::factory::ZMQContext(kessal::api::Options{}, 1)};
+    test::Basic api_{};
+    std::shared_ptr<const zmq::internal::Context> context_{api_.Shared()};
 
     ~LogRoad() override
     {
         kessal::util::log::backend::ZeroMQ::Get().Register(nullptr);
-        context_->Stop();
-        auto watch = std::weak_ptr{context_};
         context_.reset();
-
-        for (auto i = 0; (i < 500) && (false == watch.expired()); ++i) {
-            std::this_thread::sleep_for(10ms);
-        }
+        api_.Stop();
     }
 };
 
@@ -104,7 +100,7 @@ TEST_F(LogRoad, LinesFromEightThreadsArriveWholeAndInOrder)
     constexpr auto threads = 8;
     constexpr auto each = 200;
     const auto capture = StderrFile{};
-    auto loop = kessal::util::log::EventLoop{*context_};
+    auto loop = kessal::util::log::EventLoop{api_};
     zmq::Context{context_}.start();
     auto workers = std::vector<std::thread>{};
 
@@ -147,7 +143,7 @@ TEST_F(LogRoad, LinesFromEightThreadsArriveWholeAndInOrder)
 TEST_F(LogRoad, MalformedLogMessagesAreSkipped)
 {
     const auto capture = StderrFile{};
-    auto loop = kessal::util::log::EventLoop{*context_};
+    auto loop = kessal::util::log::EventLoop{api_};
     const auto type = kessal::util::VQ_ZMQ_LOG_MESSAGE;
     const auto endpoint = kessal::util::log::LogEndpoint();
 
