@@ -38,6 +38,21 @@ auto Context::Shared() const noexcept -> std::shared_ptr<const internal::Context
     return imp_;
 }
 
+auto Context::PushToEndpoint(std::string_view endpoint, Message&& message) const noexcept -> bool
+{
+    return imp_->PushToEndpoint(endpoint, std::move(message));
+}
+
+auto Context::StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,
+                             ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
+                             const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
+                             const socket::EndpointArgs& dealer,
+                             const std::vector<socket::SocketData>& extra) const noexcept -> BatchID
+{
+    return imp_->StartEventLoop(api, name, std::move(startup), std::move(shutdown), std::move(processor),
+                                std::move(stateMachine), subscribe, pull, dealer, extra);
+}
+
 auto Context::start() const noexcept -> void
 {
     util::log::backend::ZeroMQ::Get().Register(imp_);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
+
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Types.hpp"
+#include "kessal/network/zeromq/socket/Types.hpp"
 
 namespace kessal::network::zeromq
 {
-namespace internal
-{
-class Context;
-} // namespace internal
 
 /// The handle on the process's ZeroMQ context that the library passes around. Any thread.
 class Context
@@ -18,6 +20,14 @@ public:
 
     [[nodiscard]] auto Internal() const noexcept -> const internal::Context&;
     [[nodiscard]] auto Shared() const noexcept -> std::shared_ptr<const internal::Context>;
+    /// Delivers one message to an endpoint; false when it could not be sent.
+    auto PushToEndpoint(std::string_view endpoint, Message&& message) const noexcept -> bool;
+    /// Starts a generic actor made of the four functions (empty ones do nothing); its batch id.
+    auto StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,
+                        ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
+                        const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
+                        const socket::EndpointArgs& dealer,
+                        const std::vector<socket::SocketData>& extra) const noexcept -> BatchID;
     /// Registers the context with the process's log registry: every thread's log lines travel as messages to
     /// the log event loop from now on.
     auto start() const noexcept -> void;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kessal/network/zeromq/Types.hpp"
@@ -18,6 +19,16 @@ namespace kessal::api
 {
 class Options;
 } // namespace kessal::api
+
+namespace kessal::api::session
+{
+class Basic;
+} // namespace kessal::api::session
+
+namespace kessal::util::alloc
+{
+struct Strategy;
+} // namespace kessal::util::alloc
 
 namespace kessal::network::zeromq
 {
@@ -33,6 +44,14 @@ using ReceiveCallback = std::function<void(Message&&)>;
 using ModifyCallback = std::function<void(Socket&)>;
 /// The sockets of a batch to poll, each with the callback of its messages.
 using StartArgs = std::vector<std::tuple<socket::ID, Socket*, ReceiveCallback>>;
+/// What a generic actor is made of. Startup returns true to shut the actor down at once; the state machine
+/// returns true when it wants to run again; the processor answers with messages per socket index.
+using ActorStartup = std::function<bool(const util::alloc::Strategy&)>;
+using ActorShutdown = std::function<void()>;
+using ActorOutput = std::vector<std::pair<std::uint64_t, std::vector<Message>>>;
+using ActorProcessor =
+    std::function<ActorOutput(std::uint64_t, std::uint16_t, Message&&, const util::alloc::Strategy&)>;
+using ActorStateMachine = std::function<bool(const util::alloc::Strategy&)>;
 } // namespace kessal::network::zeromq
 
 namespace kessal::network::zeromq::internal
@@ -67,6 +86,14 @@ public:
     [[nodiscard]] virtual auto PreallocateBatch() const noexcept(false) -> BatchID { return invalid_batch_; }
     /// Delivers one message to an endpoint through a cached push socket.
     virtual auto PushToEndpoint(std::string_view, Message&&) const noexcept -> bool { return false; }
+    /// Starts a generic actor owned by `api` on a new batch; the batch id, or invalid_batch_ when refused.
+    virtual auto StartEventLoop(const api::session::Basic&, std::string_view, ActorStartup, ActorShutdown,
+                                ActorProcessor, ActorStateMachine, const socket::EndpointArgs&,
+                                const socket::EndpointArgs&, const socket::EndpointArgs&,
+                                const std::vector<socket::SocketData>&) const noexcept -> BatchID
+    {
+        return invalid_batch_;
+    }
     /// Starts polling the batch's sockets; the poll thread that runs them, or null when refused.
     virtual auto Start(BatchID, StartArgs&&) const noexcept -> zeromq::Thread*;
     virtual auto Stop(BatchID) const noexcept -> void {}

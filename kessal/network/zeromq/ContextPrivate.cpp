@@ -9,6 +9,7 @@
 
 #include "kessal/api/Options.hpp"
 #include "kessal/core/Thread.hpp"
+#include "kessal/network/zeromq/Actor.hpp"
 #include "kessal/network/zeromq/Batch.hpp"
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Message.hpp"
@@ -173,6 +174,27 @@ auto ContextPrivate::PreallocateBatch() const noexcept(false) -> BatchID
     auto lock = std::lock_guard{pool_lock_};
 
     return pool().PreallocateBatch();
+}
+
+auto ContextPrivate::StartEventLoop(const api::session::Basic& api, std::string_view name,
+                                    ActorStartup startup, ActorShutdown shutdown, ActorProcessor processor,
+                                    ActorStateMachine stateMachine, const socket::EndpointArgs& subscribe,
+                                    const socket::EndpointArgs& pull, const socket::EndpointArgs& dealer,
+                                    const std::vector<socket::SocketData>& extra) const noexcept -> BatchID
+{
+    try {
+        const auto batch = PreallocateBatch();
+        auto actor =
+            std::make_shared<Actor>(api, name, std::move(startup), std::move(shutdown), std::move(processor),
+                                    std::move(stateMachine), subscribe, pull, dealer, extra, batch);
+        actor->signal_startup(actor);
+
+        return batch;
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return invalid_batch_;
+    }
 }
 
 auto ContextPrivate::PushToEndpoint(std::string_view endpoint, Message&& message) const noexcept -> bool

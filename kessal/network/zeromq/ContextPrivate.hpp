@@ -29,6 +29,11 @@ public:
     auto Modify(socket::ID id, ModifyCallback change) const noexcept -> void final;
     [[nodiscard]] auto PreallocateBatch() const noexcept(false) -> BatchID final;
     auto PushToEndpoint(std::string_view endpoint, Message&& message) const noexcept -> bool final;
+    auto StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,
+                        ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
+                        const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
+                        const socket::EndpointArgs& dealer,
+                        const std::vector<socket::SocketData>& extra) const noexcept -> BatchID final;
     auto Start(BatchID id, StartArgs&& args) const noexcept -> zeromq::Thread* final;
     auto Stop(BatchID id) const noexcept -> void final;
     [[nodiscard]] auto Thread(BatchID id) const noexcept -> zeromq::Thread* final;

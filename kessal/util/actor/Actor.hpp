@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -101,6 +102,16 @@ protected:
         try {
             pipeline_.Push(zmq::tagged_message(&tag, sizeof(tag), true));
         } catch (...) {}
+    }
+
+    /// The index of the socket with that id: 0 subscribe, 1 pull, 2 dealer, 3 the actor's own queue, 4 and on
+    /// the extra sockets.
+    [[nodiscard]] auto socket_index(zmq::socket::ID id) const noexcept
+        -> std::optional<eventloop::SocketIndex>
+    {
+        if (const auto i = index_.find(id); index_.end() != i) { return i->second; }
+
+        return std::nullopt;
     }
 
     /// Waits on a timer armed by the caller and, when it fires, pushes a message of `type`.
