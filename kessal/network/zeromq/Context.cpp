@@ -5,6 +5,7 @@
 
 #include "kessal/network/zeromq/Batch.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Pipeline.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/Thread.hpp"
@@ -80,6 +81,14 @@ auto Context::MakeBatch(BatchID, std::vector<socket::Type>&&, std::string_view) 
 auto Context::MakeSocket(socket::Type) const noexcept(false) -> zeromq::Socket
 {
     return zeromq::Socket{};
+}
+
+auto Context::Pipeline(ReceiveCallback, std::string_view, const socket::EndpointArgs&,
+                       const socket::EndpointArgs&, const socket::EndpointArgs&,
+                       const std::vector<socket::SocketData>&, std::optional<BatchID>) const noexcept
+    -> zeromq::Pipeline
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make pipelines").Abort();
 }
 
 auto Context::Start(BatchID, StartArgs&&) const noexcept -> zeromq::Thread*

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,6 +36,7 @@ namespace kessal::network::zeromq
 class Context;
 class Handle;
 class Message;
+class Pipeline;
 class Socket;
 class Thread;
 
@@ -82,6 +84,12 @@ public:
     [[nodiscard]] virtual auto MakeSocket(socket::Type type) const noexcept(false) -> zeromq::Socket;
     /// Runs `change` later on the socket's own poll thread.
     virtual auto Modify(socket::ID, ModifyCallback) const noexcept -> void {}
+    /// A pipeline on a new batch, or on the reserved one: see kessal::factory::Pipeline.
+    [[nodiscard]] virtual auto
+    Pipeline(ReceiveCallback callback, std::string_view name, const socket::EndpointArgs& subscribe,
+             const socket::EndpointArgs& pull, const socket::EndpointArgs& dealer,
+             const std::vector<socket::SocketData>& extra, std::optional<BatchID> preallocated) const noexcept
+        -> zeromq::Pipeline;
     /// Reserves a batch id.
     [[nodiscard]] virtual auto PreallocateBatch() const noexcept(false) -> BatchID { return invalid_batch_; }
     /// Delivers one message to an endpoint through a cached push socket.

@@ -13,6 +13,8 @@
 #include "kessal/network/zeromq/Batch.hpp"
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/Pipeline.factory.hpp"
+#include "kessal/network/zeromq/Pipeline.hpp"
 #include "kessal/network/zeromq/PoolPrivate.hpp"
 #include "kessal/network/zeromq/Socket.factory.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
@@ -174,6 +176,15 @@ auto ContextPrivate::PreallocateBatch() const noexcept(false) -> BatchID
     auto lock = std::lock_guard{pool_lock_};
 
     return pool().PreallocateBatch();
+}
+
+auto ContextPrivate::Pipeline(ReceiveCallback callback, std::string_view name,
+                              const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
+                              const socket::EndpointArgs& dealer,
+                              const std::vector<socket::SocketData>& extra,
+                              std::optional<BatchID> preallocated) const noexcept -> zeromq::Pipeline
+{
+    return factory::Pipeline(*this, std::move(callback), subscribe, pull, dealer, extra, name, preallocated);
 }
 
 auto ContextPrivate::StartEventLoop(const api::session::Basic& api, std::string_view name,

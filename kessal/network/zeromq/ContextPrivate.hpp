@@ -27,6 +27,11 @@ public:
         noexcept(false) -> Handle final;
     [[nodiscard]] auto MakeSocket(socket::Type type) const noexcept(false) -> Socket final;
     auto Modify(socket::ID id, ModifyCallback change) const noexcept -> void final;
+    [[nodiscard]] auto Pipeline(ReceiveCallback callback, std::string_view name,
+                                const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
+                                const socket::EndpointArgs& dealer,
+                                const std::vector<socket::SocketData>& extra,
+                                std::optional<BatchID> preallocated) const noexcept -> zeromq::Pipeline final;
     [[nodiscard]] auto PreallocateBatch() const noexcept(false) -> BatchID final;
     auto PushToEndpoint(std::string_view endpoint, Message&& message) const noexcept -> bool final;
     auto StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,

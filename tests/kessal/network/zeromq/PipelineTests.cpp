@@ -262,3 +262,20 @@ TEST_F(ZMQPipeline, ExtrasAndDealerConnections)
     EXPECT_EQ(items[1].frames_, std::vector<std::string>{"refused"});
 }
 } // namespace
+
+namespace
+{
+TEST_F(ZMQPipeline, TheContextMakesPipelinesOnReservedBatches)
+{
+    auto sink = Sink{};
+    const auto reserved = context_->PreallocateBatch();
+    auto pipeline = context_->Pipeline(sink.callback(), "from the context", {}, {}, {}, {}, reserved);
+    EXPECT_EQ(pipeline.BatchID(), reserved);
+    EXPECT_NE(context_->ActiveBatches().find("Name: from the context"), std::string::npos);
+    ASSERT_TRUE(pipeline.Push(text({"", "hello"})));
+    const auto got = sink.wait(1u);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].socket_, pipeline.ConnectionIDInternal());
+    EXPECT_EQ(got[0].frames_, std::vector<std::string>{"hello"});
+}
+} // namespace
