@@ -19,6 +19,18 @@ namespace kessal::network::zeromq
 namespace
 {
 constexpr auto poll_timeout_ms_ = long{100};
+constexpr auto drain_limit_ = std::size_t{64};
+
+// Whether another whole message waits on the socket, without a system call.
+auto readable(void* socket) noexcept -> bool
+{
+    auto events = int{0};
+    auto size = sizeof(events);
+
+    if (0 != ::zmq_getsockopt(socket, ZMQ_EVENTS, &events, &size)) { return false; }
+
+    return 0 != (events & ZMQ_POLLIN);
+}
 
 [[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
     -> void
@@ -103,23 +115,31 @@ auto PollItems::Poll() noexcept -> void
         if (ZMQ_POLLIN != items_[i].revents) { continue; }
 
         ++handled;
-        auto message = Message{};
+        // The first item is the thread's control socket, one message per pass; the others are drained up to
+        // a limit, so a busy socket costs one poll per run of messages and still cannot starve the rest.
+        const auto limit = (0u == i) ? std::size_t{1} : drain_limit_;
 
-        if (false == receive_to_message(std::cerr, items_[i].socket, message, ZMQ_DONTWAIT,
-                                        std::source_location::current())) {
-            continue;
-        }
+        for (auto n = std::size_t{0}; n < limit; ++n) {
+            auto message = Message{};
 
-        try {
-            callbacks_[i](std::move(message));
-        } catch (const std::exception& e) {
-            util::LogError()(std::source_location::current())(
-                "exception while processing message callback: ")(e.what())
-                .Flush();
-        } catch (...) {
-            util::LogError()(std::source_location::current())(
-                "unknown exception while processing message callback")
-                .Flush();
+            if (false == receive_to_message(std::cerr, items_[i].socket, message, ZMQ_DONTWAIT,
+                                            std::source_location::current())) {
+                break;
+            }
+
+            try {
+                callbacks_[i](std::move(message));
+            } catch (const std::exception& e) {
+                util::LogError()(std::source_location::current())(
+                    "exception while processing message callback: ")(e.what())
+                    .Flush();
+            } catch (...) {
+                util::LogError()(std::source_location::current())(
+                    "unknown exception while processing message callback")
+                    .Flush();
+            }
+
+            if (false == readable(items_[i].socket)) { break; }
         }
     }
 }

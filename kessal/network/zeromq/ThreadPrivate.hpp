@@ -27,7 +27,8 @@ public:
     auto Add(Pool::Receivers&& receivers) noexcept -> void;
     /// Removes every record whose socket handle is in the set, keeping the order of the others.
     auto Delete(const std::set<void*>& sockets) noexcept -> void;
-    /// One pass: a 100 ms poll, then at most one message from each ready socket, in record order.
+    /// One pass: a 100 ms poll, then, in record order, the waiting messages of each ready socket: one from
+    /// the first record (the thread's control socket), up to 64 from each other.
     auto Poll() noexcept -> void;
     auto Shutdown() noexcept -> void;
 
