@@ -94,7 +94,7 @@ ParsedMessage::ParsedMessage(SocketIndex index, zmq::Message&& message) noexcept
 }
 
 Processor2::Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop> loop,
-                       std::span<const std::string> shutdownEndpoints) noexcept(false)
+                       std::span<const std::string> shutdownEndpoints, zmq::BatchID batch) noexcept(false)
     : api_(api)
     , loop_(std::move(loop))
     , name_(loop_->Description())
@@ -106,8 +106,8 @@ Processor2::Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop
     , loopback_lock_()
     , handle_(std::in_place,
               api.ZeroMQ().MakeBatch(
-                  api.ZeroMQ().PreallocateBatch(),
-                  batch_types(loop_->RequestedInternalSockets(), loop_->RequestedExternalSockets()), name_))
+                  batch, batch_types(loop_->RequestedInternalSockets(), loop_->RequestedExternalSockets()),
+                  name_))
     , sockets_()
     , asio_timers_()
     , timers_()
@@ -125,8 +125,8 @@ Processor2::Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop
     , stopped_cv_()
     , stopped_(false)
 {
-    auto& batch = handle_->batch_.sockets_;
-    require((internal_count_ + external_count_ + batch_fixed_) == batch.size());
+    auto& all = handle_->batch_.sockets_;
+    require((internal_count_ + external_count_ + batch_fixed_) == all.size());
     const auto requested = internal_count_ + external_count_;
 
     for (auto i = SocketIndex{0}; i < (first_requested_index_ + requested); ++i) {
@@ -143,7 +143,7 @@ Processor2::Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop
 
     for (auto i = std::size_t{0}; i < requested; ++i) {
         const auto index = first_requested_index_ + i;
-        auto* socket = &batch[2u + i];
+        auto* socket = &all[2u + i];
         requested_.emplace(index, socket);
         endpoint_sockets_.emplace(index, socket);
 
@@ -167,7 +167,13 @@ auto Processor2::Make(const api::session::Basic& api, std::shared_ptr<EventLoop>
     auto out = std::shared_ptr<Processor2>{};
 
     try {
-        out.reset(new Processor2(api, loop, shutdownEndpoints));
+        const auto batch = api.ZeroMQ().PreallocateBatch();
+
+        if (zmq::internal::Context::invalid_batch_ == batch) {
+            throw std::runtime_error{"no ZeroMQ context"};
+        }
+
+        out.reset(new Processor2(api, loop, shutdownEndpoints, batch));
     } catch (const std::exception& e) {
         LogError()(loop->Description())(" event loop initialization error: ")(e.what()).Flush();
 

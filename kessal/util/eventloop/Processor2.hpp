@@ -133,7 +133,8 @@ private:
     bool stopped_;
 
     Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop> loop,
-               std::span<const std::string> shutdownEndpoints) noexcept(false);
+               std::span<const std::string> shutdownEndpoints,
+               network::zeromq::BatchID batch) noexcept(false);
 
     [[nodiscard]] auto pull() noexcept -> ZSocket&;
     [[nodiscard]] auto push() noexcept -> ZSocket&;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "kessal/network/zeromq/Context.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
@@ -465,5 +466,36 @@ TEST(EventLoopInit, AFailedPreInitIsReportedAndGivesNoProcessor)
     EXPECT_TRUE(running->Stop());
     running.reset();
     api.Stop();
+}
+} // namespace
+
+namespace
+{
+// An owner without a ZeroMQ context.
+class Contextless final : public kessal::api::session::Basic
+{
+public:
+    auto Instance() const noexcept -> int final { return 1; }
+    auto Options() const noexcept -> const kessal::api::Options& final { return options_; }
+    auto RunJob(Job&&) const noexcept -> bool final { return false; }
+    auto GetTimer() const noexcept -> kessal::Timer final { return {}; }
+    auto ZeroMQ() const noexcept -> const zmq::internal::Context& final
+    {
+        return zmq::Context::Null().Internal();
+    }
+
+private:
+    kessal::api::Options options_{};
+};
+
+TEST(EventLoopInit, WithoutAContextThereIsNoProcessor)
+{
+    const auto api = Contextless{};
+    auto made = std::shared_ptr<eventloop::Processor2>{};
+    const auto log =
+        test::logged([&] { made = eventloop::Processor2::Make(api, std::make_shared<Sample>()); });
+    EXPECT_EQ(made, nullptr);
+    EXPECT_NE(log.find("sample loop event loop initialization error: no ZeroMQ context"), std::string::npos)
+        << log;
 }
 } // namespace
