@@ -174,8 +174,7 @@ public:
             expect_error([&] { get_socket(state, 3).Bind(state, "inproc://loop", alloc); });
             get_socket(state, 4).Bind(state, "inproc://" + std::string{"extra"} + pull_, alloc);
             get_socket(state, 7).Connect(state, "tcp://127.0.0.1:1", alloc);
-            rule_errors_.emplace_back(get_socket(state, 7).IsConnected(state, "tcp://127.0.0.1:1") ? "yes"
-                                                                                                   : "no");
+            rule(get_socket(state, 7).IsConnected(state, "tcp://127.0.0.1:1") ? "yes" : "no");
         }
 
         return true;
@@ -185,6 +184,13 @@ public:
         note("shutdown");
     }
 
+    // The outcome of each refused operation, written by the loop's threads.
+    auto rules() -> std::vector<std::string>
+    {
+        auto lock = std::lock_guard{lock_};
+
+        return rule_errors_;
+    }
     auto entries() -> std::vector<std::string>
     {
         auto lock = std::lock_guard{lock_};
@@ -204,6 +210,11 @@ private:
     std::condition_variable cv_{};
     std::vector<std::string> entries_{};
 
+    auto rule(std::string outcome) -> void
+    {
+        auto lock = std::lock_guard{lock_};
+        rule_errors_.emplace_back(std::move(outcome));
+    }
     auto note(std::string entry) -> void
     {
         {
@@ -218,9 +229,9 @@ private:
     {
         try {
             f();
-            rule_errors_.emplace_back("no error");
+            rule("no error");
         } catch (const std::exception& e) {
-            rule_errors_.emplace_back(e.what());
+            rule(e.what());
         }
     }
 };
@@ -349,11 +360,11 @@ TEST_F(EventLoopProcessor, RefusesWhatASocketOrTimerCannotDo)
     ASSERT_TRUE(loop_->wait_for("reset"));
     ASSERT_TRUE(loop_->wait_for("4:1:rules"));
     // The reset after the run that asked for the checks.
-    for (auto i = 0; (i < 100) && (loop_->rule_errors_.size() < 8u); ++i) {
+    for (auto i = 0; (i < 100) && (loop_->rules().size() < 8u); ++i) {
         std::this_thread::sleep_for(10ms);
     }
 
-    EXPECT_EQ(loop_->rule_errors_,
+    EXPECT_EQ(loop_->rules(),
               (std::vector<std::string>{
                   "socket at index 1 is not capable of sending outgoing messages",
                   "socket at index 2 is not capable of sending outgoing messages",
