@@ -1,6 +1,9 @@
 #include "kessal/core/Thread.hpp"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +38,37 @@ auto SetThisThreadsName(std::string_view name) noexcept -> void
     } catch (...) {
         // Naming is a courtesy to debuggers; a thread works the same without a name.
     }
+}
+
+auto SetThisThreadsPriority(ThreadPriority priority) noexcept -> void
+{
+    // Linux schedules each thread by its own nice value: 0 is normal, 19 the least eager, -20 the most.
+    const auto nice = [&]() -> int {
+        switch (priority) {
+        case ThreadPriority::Idle:
+            return 19;
+        case ThreadPriority::Lowest:
+            return 10;
+        case ThreadPriority::BelowNormal:
+            return 5;
+        case ThreadPriority::Normal:
+            return 0;
+        case ThreadPriority::AboveNormal:
+            return -5;
+        case ThreadPriority::Highest:
+            return -10;
+        case ThreadPriority::TimeCritical:
+            return -20;
+        default:
+            return 0;
+        }
+    }();
+
+    if (0 == nice) { return; }
+
+    const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
+    // Raising the priority needs a right most processes lack; the thread then keeps its priority.
+    static_cast<void>(::setpriority(PRIO_PROCESS, tid, nice));
 }
 
 auto SetJobCap(std::uint32_t cap) noexcept -> std::uint32_t

@@ -7,6 +7,22 @@
 // option ("thread_pool_cap") caps every pool. Every function reads the cap afresh; any thread.
 namespace kessal
 {
+/// How eagerly the system schedules a thread. Normal leaves the thread as it was started; the lower values
+/// make it nicer to the rest of the machine; the higher ones are asked for and silently not granted where the
+/// process lacks the right.
+enum class ThreadPriority : std::uint8_t
+{
+    Idle = 0,
+    Lowest = 1,
+    BelowNormal = 2,
+    Normal = 3,
+    AboveNormal = 4,
+    Highest = 5,
+    TimeCritical = 6,
+};
+
+/// Sets the calling thread's priority where the platform allows it.
+auto SetThisThreadsPriority(ThreadPriority priority) noexcept -> void;
 /// Names the calling thread where the platform allows it; Linux keeps the first 15 characters.
 auto SetThisThreadsName(std::string_view name) noexcept -> void;
 

@@ -1,40 +1,25 @@
 #pragma once
 
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
-#include <thread>
-#include <vector>
+#include "kessal/api/network/asio/Context.hpp"
 
 namespace test
 {
-// An io_context run by its own threads for the life of a test.
+// The library's own io_context pool, run by its threads for the life of a test.
 class Pool
 {
 public:
-    boost::asio::io_context io_{};
+    kessal::api::network::asio::Context pool_{"asio_test"};
+    boost::asio::io_context& io_;
 
     explicit Pool(unsigned threads = 1)
-        : work_(boost::asio::make_work_guard(io_))
+        : io_(pool_)
     {
-        for (auto i = 0u; i < threads; ++i) {
-            threads_.emplace_back([this] { io_.run(); });
-        }
+        pool_.Init(threads, kessal::ThreadPriority::Normal);
     }
     Pool(const Pool&) = delete;
     auto operator=(const Pool&) -> Pool& = delete;
-    ~Pool()
-    {
-        work_.reset();
-        io_.stop();
-
-        for (auto& thread : threads_) {
-            thread.join();
-        }
-    }
-
-private:
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
-    std::vector<std::thread> threads_{};
+    ~Pool() { pool_.Stop(); }
 };
 } // namespace test
