@@ -53,8 +53,8 @@ public:
     [[nodiscard]] auto DisabledBlockchains() const noexcept -> const Chains&;
     /// The data folder ("vq_home"); empty unless set.
     [[nodiscard]] auto Home() const noexcept -> std::filesystem::path;
-    [[nodiscard]] auto Ipv4ConnectionMode() const noexcept -> network::ConnectionMode;
-    [[nodiscard]] auto Ipv6ConnectionMode() const noexcept -> network::ConnectionMode;
+    [[nodiscard]] auto Ipv4ConnectionMode() const noexcept -> kessal::network::ConnectionMode;
+    [[nodiscard]] auto Ipv6ConnectionMode() const noexcept -> kessal::network::ConnectionMode;
     [[nodiscard]] auto LogLevel() const noexcept -> std::int32_t;
     [[nodiscard]] auto LogStdOut() const noexcept -> bool;
     [[nodiscard]] auto LoopbackDHT() const noexcept -> bool;
@@ -99,8 +99,8 @@ public:
     auto ParseCommandLine(int argc, const char* const* argv) -> Options&;
     auto SetBlockchainProfile(blockchain::Profile value) -> Options&;
     auto SetHome(const std::filesystem::path& path) -> Options&;
-    auto SetIpv4ConnectionMode(network::ConnectionMode mode) -> Options&;
-    auto SetIpv6ConnectionMode(network::ConnectionMode mode) -> Options&;
+    auto SetIpv4ConnectionMode(kessal::network::ConnectionMode mode) -> Options&;
+    auto SetIpv6ConnectionMode(kessal::network::ConnectionMode mode) -> Options&;
     /// May be null.
     auto SetQtRootObject(QObject* root) -> Options&;
     /// Test mode: the unit-test chain, no public-address discovery, no fee sources.

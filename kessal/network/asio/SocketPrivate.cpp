@@ -265,6 +265,15 @@ auto SocketPrivate::Close() noexcept -> void
     socket_.close(ec);
 }
 
+auto SocketPrivate::Shutdown() noexcept -> void
+{
+    try {
+        boost::asio::post(strand_, [me = shared_from_this()] { me->Close(); });
+    } catch (...) {
+        // Not owned by a shared pointer (being destroyed): the destructor closes the socket.
+    }
+}
+
 SocketPrivate::~SocketPrivate()
 {
     Close();

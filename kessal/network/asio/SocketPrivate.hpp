@@ -87,8 +87,10 @@ public:
     /// Writes all of `bytes` (copied first): 2051 [written as 8 bytes in host order, 1] or [written, 0,
     /// error].
     auto Transmit(Reply reply, std::string_view bytes) noexcept -> bool;
-    /// Shuts both directions down and closes the socket, ignoring every error.
+    /// Shuts both directions down and closes the socket, ignoring every error. On the strand only.
     auto Close() noexcept -> void;
+    /// Close, from any thread: queued on the strand behind the operations asked for before.
+    auto Shutdown() noexcept -> void;
 
     /// An outgoing connection to `endpoint`, not yet opened.
     SocketPrivate(boost::asio::io_context& asio, const Endpoint& endpoint, Timeouts timeouts = {});
