@@ -1,0 +1,208 @@
+#include "kessal/api/network/AsioPrivate.hpp"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/json/value.hpp>
+
+#include <source_location>
+
+#include "kessal/api/network/Asio.factory.hpp"
+#include "kessal/api/network/asio/Actor.hpp"
+#include "kessal/api/network/asio/Shared.hpp"
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/core/Timer.hpp"
+#include "kessal/network/asio/Endpoint.hpp"
+#include "kessal/network/asio/Socket.hpp"
+#include "kessal/network/asio/SocketPrivate.hpp"
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Envelope.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/Thread.hpp"
+#include "kessal/util/alloc/ThreadPool.hpp"
+
+namespace kessal::factory
+{
+auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test) noexcept(false)
+    -> std::unique_ptr<api::network::internal::Asio>
+{
+    return std::make_unique<api::network::AsioPrivate>(
+        std::make_shared<api::network::asio::Shared>(zmq, test));
+}
+} // namespace kessal::factory
+
+namespace kessal::api::network
+{
+namespace zmq = kessal::network::zeromq;
+
+AsioPrivate::AsioPrivate(std::shared_ptr<asio::Shared> shared, std::uint32_t io, std::uint32_t jobs) noexcept
+    : test_(shared->Test())
+    , io_threads_(io)
+    , job_threads_(jobs)
+    , notification_endpoint_(zmq::MakeDeterministicInproc("asio", -1, 1))
+    , main_(std::move(shared))
+    , shared_(main_)
+    , acceptors_(main_->IOContext())
+{}
+
+auto AsioPrivate::Accept(const kessal::network::asio::Endpoint& endpoint, AcceptCallback cb) const noexcept
+    -> bool
+{
+    if (false == static_cast<bool>(cb)) {
+        util::LogError()(std::source_location::current())("Invalid callback").Flush();
+
+        return false;
+    }
+
+    return acceptors_.Start(
+        endpoint, [this, cb = std::move(cb)](std::shared_ptr<kessal::network::asio::SocketPrivate>&& socket) {
+            cb(kessal::network::asio::Socket{*this, std::move(socket)});
+        });
+}
+
+auto AsioPrivate::Close(const kessal::network::asio::Endpoint& endpoint) const noexcept -> bool
+{
+    return acceptors_.Close(endpoint);
+}
+
+auto AsioPrivate::Connect(const zmq::Envelope& id, SocketState socket) const noexcept -> bool
+{
+    auto shared = shared_.lock();
+
+    return (nullptr != shared) && asio::Shared::Connect(std::move(shared), id, std::move(socket));
+}
+
+auto AsioPrivate::FetchJson(std::string_view host, std::string_view path, bool https,
+                            std::string_view notify) const noexcept -> std::future<boost::json::value>
+{
+    if (test_) { util::LogAbort()(std::source_location::current()).Abort(); }
+
+    auto shared = shared_.lock();
+
+    if (nullptr == shared) { return {}; }
+
+    return asio::Shared::FetchJson(std::move(shared), host, path, https, notify);
+}
+
+auto AsioPrivate::GetPublicAddress4() const noexcept -> std::shared_future<base::ByteArray>
+{
+    auto shared = shared_.lock();
+
+    return (nullptr == shared) ? std::shared_future<base::ByteArray>{} : shared->GetPublicAddress4();
+}
+
+auto AsioPrivate::GetPublicAddress6() const noexcept -> std::shared_future<base::ByteArray>
+{
+    auto shared = shared_.lock();
+
+    return (nullptr == shared) ? std::shared_future<base::ByteArray>{} : shared->GetPublicAddress6();
+}
+
+auto AsioPrivate::GetTimer() const noexcept -> Timer
+{
+    auto shared = shared_.lock();
+
+    return (nullptr == shared) ? Timer{} : shared->GetTimer();
+}
+
+auto AsioPrivate::IOContext() const noexcept -> boost::asio::io_context&
+{
+    auto shared = shared_.lock();
+
+    if (nullptr == shared) { util::LogAbort()(std::source_location::current()).Abort(); }
+
+    return shared->IOContext();
+}
+
+auto AsioPrivate::MakeSocket(const kessal::network::asio::Endpoint& endpoint) const noexcept
+    -> kessal::network::asio::Socket
+{
+    try {
+        return kessal::network::asio::Socket{
+            *this, std::make_shared<kessal::network::asio::SocketPrivate>(IOContext(), endpoint)};
+    } catch (const std::exception& e) {
+        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+    }
+}
+
+auto AsioPrivate::NotificationEndpoint() const noexcept -> std::string_view
+{
+    return notification_endpoint_;
+}
+
+auto AsioPrivate::Receive(const zmq::Envelope& id, std::uint16_t type, std::uint64_t bytes,
+                          SocketState socket) const noexcept -> bool
+{
+    auto shared = shared_.lock();
+
+    return (nullptr != shared) &&
+           asio::Shared::Receive(std::move(shared), id, type, bytes, std::move(socket));
+}
+
+auto AsioPrivate::RunJob(Job&& job, util::alloc::Default alloc) const noexcept -> void
+{
+    try {
+        auto shared = shared_.lock();
+
+        if (nullptr == shared) {
+            util::run_job_detached(std::move(job), alloc);
+
+            return;
+        }
+
+        boost::asio::post(shared->ThreadPool(), [job = std::move(job), alloc]() mutable {
+            try {
+                auto scratch = util::alloc::ThreadPool{alloc};
+
+                if (job) { job(util::alloc::Strategy{alloc, &scratch}); }
+            } catch (const std::exception& e) {
+                util::LogError()(std::source_location::current())("job failed: ")(e.what()).Flush();
+            } catch (...) {
+                util::LogError()(std::source_location::current())("job failed").Flush();
+            }
+        });
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+    }
+}
+
+auto AsioPrivate::Transmit(const zmq::Envelope& id, std::string_view bytes, SocketState socket) const noexcept
+    -> bool
+{
+    auto shared = shared_.lock();
+
+    return (nullptr != shared) && asio::Shared::Transmit(std::move(shared), id, bytes, std::move(socket));
+}
+
+auto AsioPrivate::Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void
+{
+    auto shared = shared_.lock();
+
+    if ((nullptr == shared) || (nullptr == context)) {
+        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    }
+
+    shared->Init(io_threads_, job_threads_);
+    auto actor = std::make_shared<asio::Actor>(std::move(context), shared, notification_endpoint_);
+    actor->signal_startup(actor);
+}
+
+auto AsioPrivate::Shutdown() noexcept -> void
+{
+    acceptors_.Stop();
+
+    if (auto shared = shared_.lock(); nullptr != shared) {
+        // The actor lets the shared state go when it stops; it then goes with its last holder.
+        const auto type = static_cast<std::uint16_t>(util::WorkType::Shutdown);
+        shared->ZeroMQ().PushToEndpoint(shared->Endpoint(), zmq::tagged_message(&type, sizeof(type), true));
+    }
+
+    main_.reset();
+}
+
+AsioPrivate::~AsioPrivate()
+{
+    Shutdown();
+}
+} // namespace kessal::api::network

@@ -1,0 +1,417 @@
+#include <boost/json/value.hpp>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <zmq.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/api/network/Asio.factory.hpp"
+#include "kessal/api/network/Asio.hpp"
+#include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/network/AsioPrivate.hpp"
+#include "kessal/api/network/asio/Shared.hpp"
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/core/Timer.hpp"
+#include "kessal/network/asio/Endpoint.hpp"
+#include "kessal/network/asio/Socket.hpp"
+#include "kessal/network/asio/SocketPrivate.hpp"
+#include "kessal/network/asio/WebRequest.imp.hpp"
+#include "kessal/network/zeromq/Context.factory.hpp"
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Envelope.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/network/zeromq/socket/Types.hpp"
+#include "kessal/util/WorkType.hpp"
+#include "tests/kessal/network/asio/WebServer.hpp"
+
+namespace
+{
+namespace zmq = kessal::network::zeromq;
+namespace na = kessal::network::asio;
+using kessal::api::network::internal::Asio;
+using kessal::util::WorkType;
+using namespace std::literals;
+
+auto this_thread_name() -> std::string
+{
+    char buffer[32]{};
+    ::pthread_getname_np(::pthread_self(), buffer, sizeof(buffer));
+
+    return buffer;
+}
+
+/// The library context an actor runs against, backed by the asio services under test.
+class TestContext final : public kessal::api::session::Basic
+{
+public:
+    const Asio* asio_{nullptr};
+
+    auto Instance() const noexcept -> int final { return -1; }
+    auto Options() const noexcept -> const kessal::api::Options& final { return options_; }
+    auto RunJob(Job&& job) const noexcept -> bool final
+    {
+        asio_->RunJob(std::move(job));
+
+        return true;
+    }
+    auto GetTimer() const noexcept -> kessal::Timer final { return asio_->GetTimer(); }
+    auto ZeroMQ() const noexcept -> const zmq::internal::Context& final { return zmq_; }
+
+    TestContext(const kessal::api::Options& options, const zmq::internal::Context& zmq)
+        : options_(options)
+        , zmq_(zmq)
+    {}
+
+private:
+    const kessal::api::Options& options_;
+    const zmq::internal::Context& zmq_;
+};
+
+auto work(WorkType type) -> zmq::Frame
+{
+    const auto value = static_cast<std::uint16_t>(type);
+
+    return zmq::Frame{&value, sizeof(value)};
+}
+
+auto type_of(const zmq::Message& message) -> std::uint16_t
+{
+    return message.Payload().empty() ? 0u : message.Payload()[0].as<std::uint16_t>();
+}
+
+auto loopback(unsigned short port) -> na::Endpoint
+{
+    return na::Endpoint{na::endpoint::Type::ipv4, "\x7f\x00\x00\x01"sv, port};
+}
+
+/// The network services of one test: a ZeroMQ context, the asio services and their hub, and a DEALER socket
+/// registered with the hub, on which every reply arrives.
+class AsioFixture : public ::testing::Test
+{
+protected:
+    kessal::api::Options options_{};
+    std::shared_ptr<const zmq::internal::Context> zmq_{kessal::factory::ZMQContext(options_, 1)};
+    std::unique_ptr<Asio> asio_{};
+    std::shared_ptr<TestContext> context_{};
+    zmq::Socket client_{};
+    zmq::Envelope id_{};
+
+    auto start(bool test = true, std::vector<kessal::api::network::asio::Site> sites = {}) -> void
+    {
+        auto shared = std::make_shared<kessal::api::network::asio::Shared>(*zmq_, test, std::move(sites));
+        asio_ = std::make_unique<kessal::api::network::AsioPrivate>(std::move(shared), 2u, 2u);
+        context_ = std::make_shared<TestContext>(options_, *zmq_);
+        context_->asio_ = asio_.get();
+        asio_->Init(context_);
+        client_ = zmq_->MakeSocket(zmq::socket::Type::Dealer);
+        ASSERT_TRUE(client_.Connect(asio_->NotificationEndpoint()));
+
+        // The hub may not have bound its socket yet: ask until it answers.
+        for (auto i = 0; i < 50; ++i) {
+            auto request = zmq::Message{};
+            request.StartBody();
+            request.AddFrame(work(WorkType::AsioRegister));
+            ASSERT_TRUE(
+                client_.Internal().SendDeferred(std::move(request), std::source_location::current(), false));
+
+            if (auto reply = next(200ms); reply.has_value()) {
+                ASSERT_EQ(type_of(*reply), 2048u);
+                const auto payload = reply->Payload();
+                ASSERT_GE(payload.size(), 2u);
+                auto frames = std::vector<zmq::Frame>(payload.begin() + 1, payload.end());
+                id_ = zmq::Envelope{frames};
+
+                return;
+            }
+        }
+
+        FAIL() << "the asio hub never answered";
+    }
+
+    auto next(std::chrono::milliseconds limit = 10s) -> std::optional<zmq::Message>
+    {
+        ::zmq_pollitem_t item{client_.Native(), 0, ZMQ_POLLIN, 0};
+
+        if (1 != ::zmq_poll(&item, 1, static_cast<long>(limit.count()))) { return std::nullopt; }
+
+        auto out = zmq::Message{};
+
+        if (false ==
+            zmq::receive_to_message(std::cerr, client_.Native(), out, 0, std::source_location::current())) {
+            return std::nullopt;
+        }
+
+        return out;
+    }
+
+    auto body(const zmq::Message& message) -> std::vector<std::string>
+    {
+        auto out = std::vector<std::string>{};
+        const auto payload = message.Payload();
+
+        for (auto i = std::size_t{1}; i < payload.size(); ++i) {
+            out.emplace_back(payload[i].Bytes());
+        }
+
+        return out;
+    }
+
+    auto TearDown() -> void override
+    {
+        client_ = zmq::Socket{};
+
+        if (asio_) { asio_->Shutdown(); }
+
+        asio_.reset();
+        zmq_->Stop();
+    }
+};
+
+TEST(AsioBlank, AnswersWithoutNetworkServices)
+{
+    const auto& blank = kessal::api::network::Asio::Null();
+    EXPECT_EQ(&blank, &kessal::api::network::Asio::Null());
+    EXPECT_FALSE(blank.GetPublicAddress4().valid());
+    EXPECT_FALSE(blank.Internal().FetchJson("localhost", "/", false, "").valid());
+    EXPECT_TRUE(blank.Internal().NotificationEndpoint().empty());
+    EXPECT_FALSE(blank.Internal().Accept(loopback(1), [](na::Socket&&) {}));
+}
+
+TEST_F(AsioFixture, ConnectionsReportThroughTheHub)
+{
+    start();
+    // The hub's envelope comes back after the work type: the client's own routing identity.
+    ASSERT_TRUE(id_.IsValid());
+
+    auto accepted = std::promise<na::Socket>{};
+    auto listener = std::optional<na::Endpoint>{};
+    auto port = std::uint16_t{0};
+
+    // A free loopback port: try a few from a high range.
+    for (auto candidate = 41000; candidate < 41200; ++candidate) {
+        listener.emplace(loopback(static_cast<std::uint16_t>(candidate)));
+
+        if (asio_->Accept(*listener, [&](na::Socket&& socket) { accepted.set_value(std::move(socket)); })) {
+            port = static_cast<std::uint16_t>(candidate);
+
+            break;
+        }
+
+        listener.reset();
+    }
+
+    ASSERT_NE(port, 0u);
+    auto client = asio_->MakeSocket(loopback(port));
+    ASSERT_TRUE(client.Connect(id_));
+    auto connected = next();
+    ASSERT_TRUE(connected.has_value());
+    EXPECT_EQ(type_of(*connected), 2049u);
+    EXPECT_EQ(body(*connected), (std::vector<std::string>{"127.0.0.1:" + std::to_string(port)}));
+
+    auto server_future = accepted.get_future();
+    ASSERT_EQ(server_future.wait_for(10s), std::future_status::ready);
+    auto server = server_future.get();
+    EXPECT_EQ(server.Endpoint().GetPort(), port);
+
+    ASSERT_TRUE(client.Transmit(id_, "hello"));
+    auto sent = next();
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(type_of(*sent), 2051u);
+    ASSERT_EQ(body(*sent).size(), 2u);
+    EXPECT_EQ(body(*sent)[1], "\x01"s);
+    auto count = std::uint64_t{};
+    std::memcpy(&count, body(*sent)[0].data(), sizeof(count));
+    EXPECT_EQ(count, 5u);
+
+    ASSERT_TRUE(server.Receive(id_, 4242u, 5u));
+    auto received = next();
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(type_of(*received), 4242u);
+    EXPECT_EQ(body(*received), (std::vector<std::string>{"hello"}));
+
+    // The peer goes: a pending read fails with the endpoint and the reason.
+    ASSERT_TRUE(server.Receive(id_, 4242u, 10u));
+    client.Close();
+    auto dropped = next();
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_EQ(type_of(*dropped), 2050u);
+    ASSERT_EQ(body(*dropped).size(), 2u);
+    EXPECT_EQ(body(*dropped)[0], "127.0.0.1:" + std::to_string(port));
+
+    // Refused requests: no routing frame, or a count over the limit.
+    EXPECT_FALSE(server.Receive(zmq::Envelope{}, 4242u, 1u));
+    EXPECT_FALSE(server.Receive(id_, 4242u, na::SocketPrivate::receive_limit_ + 1u));
+    EXPECT_TRUE(asio_->Close(*listener));
+    EXPECT_FALSE(asio_->Close(loopback(1)));
+}
+
+TEST_F(AsioFixture, NothingStartsBeforeInit)
+{
+    auto shared = std::make_shared<kessal::api::network::asio::Shared>(
+        *zmq_, true, std::vector<kessal::api::network::asio::Site>{});
+    auto socket = std::make_shared<na::SocketPrivate>(shared->IOContext(), loopback(1));
+    auto id = zmq::Envelope{};
+    auto frame = zmq::Frame{"x", 1};
+    id = zmq::Envelope{std::span<zmq::Frame>{&frame, 1}};
+    EXPECT_FALSE(kessal::api::network::asio::Shared::Connect(shared, id, socket));
+    EXPECT_FALSE(kessal::api::network::asio::Shared::Receive(shared, id, 1u, 1u, socket));
+    EXPECT_FALSE(kessal::api::network::asio::Shared::Transmit(shared, id, "x", socket));
+    EXPECT_FALSE(shared->post([] {}));
+}
+
+TEST_F(AsioFixture, ConnectToAClosedPortIsADisconnect)
+{
+    start();
+    auto socket = asio_->MakeSocket(loopback(1));
+    ASSERT_TRUE(socket.Connect(id_));
+    auto reply = next();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(type_of(*reply), 2050u);
+    ASSERT_EQ(body(*reply).size(), 2u);
+    EXPECT_EQ(body(*reply)[0], "127.0.0.1:1");
+    EXPECT_FALSE(body(*reply)[1].empty());
+}
+
+TEST_F(AsioFixture, ResolvesNamesInArrivalOrder)
+{
+    start(false);
+    const auto ask = [&](std::string_view host, std::uint16_t port) {
+        auto request = zmq::Message{};
+        request.StartBody();
+        request.AddFrame(work(WorkType::AsioResolve));
+        request.AddFrame(host);
+        request.AddFrame(zmq::Frame{&port, sizeof(port)});
+        ASSERT_TRUE(
+            client_.Internal().SendDeferred(std::move(request), std::source_location::current(), false));
+    };
+    ask("127.0.0.1", 8333u);
+    ask("name.invalid", 80u);
+    // A request without a port is refused; the hub keeps going.
+    {
+        auto request = zmq::Message{};
+        request.StartBody();
+        request.AddFrame(work(WorkType::AsioResolve));
+        request.AddFrame("localhost"sv);
+        ASSERT_TRUE(
+            client_.Internal().SendDeferred(std::move(request), std::source_location::current(), false));
+    }
+
+    auto found = next();
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(type_of(*found), 2052u);
+    const auto port = std::uint16_t{8333};
+    EXPECT_EQ(body(*found), (std::vector<std::string>{"\x01"s, "127.0.0.1",
+                                                      std::string(reinterpret_cast<const char*>(&port), 2u),
+                                                      "\x7f\x00\x00\x01"s}));
+
+    auto missing = next(30s);
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(type_of(*missing), 2052u);
+    ASSERT_EQ(body(*missing).size(), 4u);
+    EXPECT_EQ(body(*missing)[0], "\x00"s);
+    EXPECT_EQ(body(*missing)[1], "name.invalid");
+    EXPECT_FALSE(next(300ms).has_value());
+}
+
+TEST_F(AsioFixture, TestModeDropsResolvesAndKnowsItsAddresses)
+{
+    start(true);
+    auto request = zmq::Message{};
+    request.StartBody();
+    request.AddFrame(work(WorkType::AsioResolve));
+    request.AddFrame("127.0.0.1"sv);
+    const auto port = std::uint16_t{80};
+    request.AddFrame(zmq::Frame{&port, sizeof(port)});
+    ASSERT_TRUE(client_.Internal().SendDeferred(std::move(request), std::source_location::current(), false));
+    EXPECT_FALSE(next(500ms).has_value());
+
+    auto v4 = asio_->GetPublicAddress4();
+    ASSERT_EQ(v4.wait_for(1s), std::future_status::ready);
+    EXPECT_EQ(v4.get().Bytes(), "\x7f\x00\x00\x01"sv);
+}
+
+TEST_F(AsioFixture, JobsRunOnTheSchedulerThenDetached)
+{
+    start();
+    auto name = std::promise<std::string>{};
+    asio_->RunJob([&](kessal::util::alloc::Strategy) { name.set_value(this_thread_name()); });
+    auto first = name.get_future();
+    ASSERT_EQ(first.wait_for(10s), std::future_status::ready);
+    EXPECT_TRUE(first.get().starts_with("task_scheduler"));
+
+    // Once the services have shut down and the hub has let go, a job runs on a thread of its own.
+    asio_->Shutdown();
+    auto later = std::promise<std::string>{};
+    auto done = later.get_future();
+
+    for (auto i = 0; i < 100; ++i) {
+        auto probe = std::promise<std::string>{};
+        auto result = probe.get_future();
+        asio_->RunJob([&](kessal::util::alloc::Strategy) { probe.set_value(this_thread_name()); });
+        ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+
+        if (const auto thread = result.get(); "vq_background" == thread) {
+            later.set_value(thread);
+
+            break;
+        }
+
+        std::this_thread::sleep_for(20ms);
+    }
+
+    ASSERT_EQ(done.wait_for(1s), std::future_status::ready);
+}
+
+TEST_F(AsioFixture, FetchJsonDeliversTheDocumentAndNotifies)
+{
+    start(false);
+    const auto server = test::WebServer{[](const test::WebServer::Send& send, const std::atomic<bool>&) {
+        send("HTTP/1.1 404 Not Found\r\nContent-Length: 21\r\n\r\n{\"error\":1} trailing!");
+    }};
+    na::internal::SetWebServices(std::to_string(server.Port()), {});
+    auto subscriber = zmq_->MakeSocket(zmq::socket::Type::Subscribe);
+    ASSERT_EQ(0, ::zmq_setsockopt(subscriber.Native(), ZMQ_SUBSCRIBE, "", 0));
+    const auto notify = zmq::MakeArbitraryInproc();
+    ASSERT_TRUE(subscriber.Bind(notify));
+    auto notified = false;
+
+    // A publication sent before the subscription has reached the publisher is lost: fetch until one arrives.
+    for (auto i = 0; (i < 20) && (false == notified); ++i) {
+        auto document = asio_->FetchJson("127.0.0.1", "/", false, notify);
+        ASSERT_EQ(document.wait_for(15s), std::future_status::ready);
+        const auto value = document.get();
+        ASSERT_TRUE(value.is_object());
+        EXPECT_EQ(value.at("error").as_int64(), 1);
+        ::zmq_pollitem_t item{subscriber.Native(), 0, ZMQ_POLLIN, 0};
+
+        if (1 == ::zmq_poll(&item, 1, 200)) {
+            auto message = zmq::Message{};
+            ASSERT_TRUE(zmq::receive_to_message(std::cerr, subscriber.Native(), message, 0,
+                                                std::source_location::current()));
+            EXPECT_EQ(type_of(message), static_cast<std::uint16_t>(WorkType::StateMachine));
+            notified = true;
+        }
+    }
+
+    EXPECT_TRUE(notified);
+    // A host that does not answer: the future holds the error.
+    auto failed = asio_->FetchJson("name.invalid", "/", false, {});
+    ASSERT_EQ(failed.wait_for(30s), std::future_status::ready);
+    EXPECT_THROW(failed.get(), std::exception);
+    na::internal::SetWebServices({}, {});
+}
+} // namespace
