@@ -36,7 +36,8 @@ public:
     virtual auto RunJob(Job&& job) const noexcept -> bool = 0;
     /// A timer of the pool, or a null timer while there is none.
     [[nodiscard]] virtual auto GetTimer() const noexcept -> Timer = 0;
-    [[nodiscard]] virtual auto ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context& = 0;
+    [[nodiscard]] virtual auto ZeroMQ() const noexcept
+        -> const kessal::network::zeromq::internal::Context& = 0;
 
     Basic() = default;
     Basic(const Basic&) = delete;
