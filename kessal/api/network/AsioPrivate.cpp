@@ -4,7 +4,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/json/value.hpp>
 
+#include <chrono>
 #include <source_location>
+#include <thread>
 
 #include "kessal/api/network/Asio.factory.hpp"
 #include "kessal/api/network/asio/Actor.hpp"
@@ -185,6 +187,7 @@ auto AsioPrivate::Init(std::shared_ptr<const api::session::Basic> context) noexc
 
     shared->Init(io_threads_, job_threads_);
     auto actor = std::make_shared<asio::Actor>(std::move(context), shared, notification_endpoint_);
+    actor_ = actor;
     actor->signal_startup(actor);
 }
 
@@ -196,6 +199,15 @@ auto AsioPrivate::Shutdown() noexcept -> void
         // The actor lets the shared state go when it stops; it then goes with its last holder.
         const auto type = static_cast<std::uint16_t>(util::WorkType::Shutdown);
         shared->ZeroMQ().PushToEndpoint(shared->Endpoint(), zmq::tagged_message(&type, sizeof(type), true));
+    }
+
+    // The actor needs the ZeroMQ poll threads to take its shutdown: give it a bounded time to let go.
+    for (auto i = 0; (i < 500) && (false == actor_.expired()); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+
+    if (false == actor_.expired()) {
+        util::LogError()(std::source_location::current())("the asio actor did not stop in time").Flush();
     }
 
     main_.reset();

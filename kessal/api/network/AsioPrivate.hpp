@@ -8,6 +8,7 @@
 
 namespace kessal::api::network::asio
 {
+class Actor;
 class Shared;
 } // namespace kessal::api::network::asio
 
@@ -59,5 +60,6 @@ private:
     std::shared_ptr<asio::Shared> main_;
     std::weak_ptr<asio::Shared> shared_;
     mutable asio::Acceptors acceptors_;
+    std::weak_ptr<asio::Actor> actor_;
 };
 } // namespace kessal::api::network
