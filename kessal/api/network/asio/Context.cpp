@@ -10,9 +10,11 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "kessal/core/PageSize.hpp"
+#include "kessal/util/Logger.hpp"
 
 namespace kessal::api::network::asio
 {
@@ -89,6 +91,15 @@ auto Context::Init(std::uint32_t threads, ThreadPriority priority) noexcept(fals
 auto Context::Stop() noexcept -> void
 {
     if (false == imp_->running_.load()) { return; }
+
+    if (imp_->context_.get_executor().running_in_this_thread()) {
+        // A thread cannot join itself: the pool keeps running rather than end the process.
+        util::LogError()(std::source_location::current())(imp_->name_)(
+            ": refusing to stop from a pool thread")
+            .Flush();
+
+        return;
+    }
 
     auto lock = std::lock_guard{imp_->lock_};
 

@@ -127,3 +127,24 @@ TEST(AsioContext, UnrunWorkIsDestroyedWithThePool)
     EXPECT_TRUE(watch.expired());
 }
 } // namespace
+
+namespace
+{
+TEST(AsioContext, StopFromItsOwnThreadIsRefused)
+{
+    auto pool = Context{"asio_bg"};
+    auto& io = static_cast<boost::asio::io_context&>(pool);
+    pool.Init(1u, ThreadPriority::Normal);
+    auto inside = std::promise<void>{};
+    boost::asio::post(io, [&] {
+        pool.Stop();
+        inside.set_value();
+    });
+    ASSERT_EQ(inside.get_future().wait_for(10s), std::future_status::ready);
+
+    // The pool still runs.
+    auto later = std::promise<void>{};
+    boost::asio::post(io, [&] { later.set_value(); });
+    EXPECT_EQ(later.get_future().wait_for(10s), std::future_status::ready);
+}
+} // namespace
