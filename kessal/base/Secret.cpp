@@ -20,6 +20,17 @@ auto make_secret(Secret::Mode mode) -> std::unique_ptr<SecretPrivate, util::pmr:
     return std::unique_ptr<SecretPrivate, util::pmr::Deleter>{
         util::pmr::construct<SecretPrivate>(util::alloc::Secure::get(), mode)};
 }
+
+// The store is always a SecretPrivate (a final class): it is destroyed and freed directly, without the
+// type-erased delete function of the general deleter.
+auto destroy(SecretPrivate* imp) noexcept -> void
+{
+    if (nullptr == imp) { return; }
+
+    auto* const resource = imp->get_allocator().resource();
+    imp->~SecretPrivate();
+    resource->deallocate(imp, sizeof(SecretPrivate), alignof(SecretPrivate));
+}
 } // namespace
 
 Secret::Secret(std::unique_ptr<SecretPrivate, util::pmr::Deleter> imp)
@@ -44,7 +55,7 @@ auto Secret::operator=(const Secret& rhs) -> Secret&
         // The copy goes to the resource of the current store: locked memory.
         auto* copy = util::pmr::construct<SecretPrivate>(imp().get_allocator(), rhs.imp());
         std::swap(imp_, copy);
-        util::pmr::Deleter{}(copy);
+        destroy(copy);
     }
 
     return *this;
@@ -55,7 +66,7 @@ auto Secret::operator=(Secret&& rhs) noexcept -> Secret&
     if (this != &rhs) {
         if (nullptr == rhs.imp_) { util::broken_invariant("the other handle holds its implementation"); }
 
-        util::pmr::Deleter{}(std::exchange(imp_, std::exchange(rhs.imp_, nullptr)));
+        destroy(std::exchange(imp_, std::exchange(rhs.imp_, nullptr)));
     }
 
     return *this;
@@ -230,7 +241,7 @@ auto Secret::WriteInto(Mode mode) -> Writer
 
 Secret::~Secret()
 {
-    util::pmr::Deleter{}(imp_);
+    destroy(imp_);
 }
 } // namespace kessal::base
 

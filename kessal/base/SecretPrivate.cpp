@@ -12,6 +12,7 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/util/alloc/Secure.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
 
@@ -38,14 +39,16 @@ auto SecretPrivate::assign(const void* data, std::size_t size, std::size_t total
     // this store's own (locked) resource.
     const auto aliased = (0u < size) && (nullptr != store) && (false == less(source, store)) &&
                          less(source, std::next(store, static_cast<std::ptrdiff_t>(data_.capacity())));
-    auto copy = Vector{get_allocator()};
 
-    if (aliased) {
-        copy.assign(source, std::next(source, static_cast<std::ptrdiff_t>(size)));
-        source = copy.data();
+    if (aliased) [[unlikely]] {
+        auto copy = Vector{source, std::next(source, static_cast<std::ptrdiff_t>(size)), get_allocator()};
+        assign(copy.data(), size, total);
+        ::sodium_memzero(copy.data(), copy.size());
+
+        return;
     }
 
-    wipe();
+    if (false == data_.empty()) { wipe(); }
 
     if (data_.capacity() < total) {
         // Give the old block back: the secure resource wipes it on release.
@@ -57,8 +60,6 @@ auto SecretPrivate::assign(const void* data, std::size_t size, std::size_t total
     data_.resize(total, std::byte{0});
 
     if (0u < size) { std::memcpy(data_.data(), source, size); }
-
-    if (aliased) { ::sodium_memzero(copy.data(), copy.size()); }
 }
 
 auto SecretPrivate::Assign(const void* data, std::size_t size) -> bool
@@ -156,6 +157,7 @@ auto SecretPrivate::WriteInto(Mode mode) -> Writer
 
 SecretPrivate::~SecretPrivate()
 {
-    wipe();
+    // The secure resource wipes every block it takes back; any other one gets wiped bytes.
+    if (data_.get_allocator().resource() != util::alloc::Secure::get()) { wipe(); }
 }
 } // namespace kessal::base
