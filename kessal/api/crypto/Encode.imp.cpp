@@ -337,37 +337,89 @@ auto Encode::Base58CheckDecode(std::string_view input, Writer&& output) const no
 
     try {
         // Counting the digits first refuses an overlong text before anything is copied or decoded.
-        const auto digits = static_cast<std::size_t>(std::count_if(input.begin(), input.end(), [](char c) {
-            return 0 <= base58_index[static_cast<unsigned char>(c)];
-        }));
-
-        if (digits > max_base58check_digits_) {
-            util::LogError()(std::source_location::current())("refused a Base58Check text of ")(
-                digits)(" digits; the longest accepted has ")(max_base58check_digits_)
-                .Flush();
-
-            return false;
-        }
+        if (false == acceptable_digits(input)) { return false; }
 
         const auto text = SanatizeBase58(input);
         auto limbs = std::vector<std::uint32_t>(decode_limbs_for(text.size()));
         auto decoded = std::vector<std::uint8_t>(text.size());
         decoded.resize(base58_decode(text, limbs, decoded));
-        const auto bytes = std::string_view{reinterpret_cast<const char*>(decoded.data()), decoded.size()};
 
-        if (bytes.size() < checksum_size) { throw std::runtime_error{"checksum missing"}; }
-
-        const auto payload = bytes.substr(0u, bytes.size() - checksum_size);
-        const auto stored = bytes.substr(payload.size());
-
-        if (checksum(payload) != stored) { throw std::runtime_error{"checksum mismatch"}; }
-
-        return copy(payload, std::move(output));
+        return copy(verified_payload(decoded), std::move(output));
     } catch (const std::exception& e) {
         util::LogTrace()(std::source_location::current())(e.what()).Flush();
 
         return false;
     }
+}
+
+auto Encode::SecretBase58CheckDecode(std::string_view input, Writer&& output) const noexcept -> bool
+{
+    if (input.empty()) {
+        [[maybe_unused]] auto unused = output.Reserve(0u);
+
+        return true;
+    }
+
+    try {
+        if (false == acceptable_digits(input)) { return false; }
+
+        // Every copy of the digits and of the decoded bytes lives in one locked buffer, wiped on release:
+        // the limbs first, then the digits, then the bytes.
+        const auto digits = count_digits(input);
+        const auto limb_count = decode_limbs_for(digits);
+        auto scratch = factory::Secret(limb_count * sizeof(std::uint32_t) + 2u * digits);
+        auto* start = static_cast<std::byte*>(scratch.data());
+        const auto limbs = std::span<std::uint32_t>{reinterpret_cast<std::uint32_t*>(start), limb_count};
+        auto* const text = reinterpret_cast<char*>(start + limb_count * sizeof(std::uint32_t));
+        const auto bytes = std::span<std::uint8_t>{reinterpret_cast<std::uint8_t*>(text + digits), digits};
+        auto* next = text;
+
+        for (const auto c : input) {
+            if (0 <= base58_index[static_cast<unsigned char>(c)]) { *next++ = c; }
+        }
+
+        const auto length = base58_decode({text, digits}, limbs, bytes);
+
+        return copy(verified_payload(bytes.first(length)), std::move(output));
+    } catch (const std::exception& e) {
+        util::LogTrace()(std::source_location::current())(e.what()).Flush();
+
+        return false;
+    }
+}
+
+auto Encode::acceptable_digits(std::string_view input) const noexcept -> bool
+{
+    const auto digits = count_digits(input);
+
+    if (digits > max_base58check_digits_) {
+        util::LogError()(std::source_location::current())("refused a Base58Check text of ")(
+            digits)(" digits; the longest accepted has ")(max_base58check_digits_)
+            .Flush();
+
+        return false;
+    }
+
+    return true;
+}
+
+auto Encode::count_digits(std::string_view input) noexcept -> std::size_t
+{
+    return static_cast<std::size_t>(std::count_if(
+        input.begin(), input.end(), [](char c) { return 0 <= base58_index[static_cast<unsigned char>(c)]; }));
+}
+
+auto Encode::verified_payload(std::span<const std::uint8_t> decoded) const noexcept(false) -> std::string_view
+{
+    const auto bytes = std::string_view{reinterpret_cast<const char*>(decoded.data()), decoded.size()};
+
+    if (bytes.size() < checksum_size) { throw std::runtime_error{"checksum missing"}; }
+
+    const auto payload = bytes.substr(0u, bytes.size() - checksum_size);
+
+    if (checksum(payload) != bytes.substr(payload.size())) { throw std::runtime_error{"checksum mismatch"}; }
+
+    return payload;
 }
 
 auto Encode::checksum(std::string_view payload) const noexcept(false) -> std::string

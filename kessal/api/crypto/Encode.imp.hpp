@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] auto RandomFilename() const -> std::string final;
     [[nodiscard]] auto SanatizeBase58(std::string_view text) const -> std::string final;
     [[nodiscard]] auto SanatizeBase64(std::string_view text) const -> std::string final;
+    [[nodiscard]] auto SecretBase58CheckDecode(std::string_view input, Writer&& output) const noexcept
+        -> bool final;
     [[nodiscard]] auto SecretBase58CheckEncode(std::string_view input, Writer&& output) const noexcept
         -> bool final;
     [[nodiscard]] auto Z85Encode(std::string_view input, Writer&& output) const noexcept -> bool final;
@@ -54,6 +57,12 @@ private:
     static auto base64_decode(std::string&& input, std::vector<unsigned char>& output) -> bool;
     static auto BreakLines(const std::string& input) -> std::string;
 
+    static auto count_digits(std::string_view input) noexcept -> std::size_t;
+
+    /// False, with an error line, for more than `max_base58check_digits_` digits.
+    auto acceptable_digits(std::string_view input) const noexcept -> bool;
     auto checksum(std::string_view payload) const noexcept(false) -> std::string;
+    /// The payload before the checksum; throws when the checksum is missing or wrong.
+    auto verified_payload(std::span<const std::uint8_t> decoded) const noexcept(false) -> std::string_view;
 };
 } // namespace kessal::api::crypto::imp

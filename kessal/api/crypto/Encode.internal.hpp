@@ -41,6 +41,10 @@ public:
     [[nodiscard]] virtual auto SanatizeBase58(std::string_view text) const -> std::string = 0;
     /// `text` without the characters outside the Base64 alphabet and "=".
     [[nodiscard]] virtual auto SanatizeBase64(std::string_view text) const -> std::string = 0;
+    /// `Base58CheckDecode` for secret text (imported private keys, seeds): the digits and the decoded bytes
+    /// stay in locked memory that is wiped on release, and only the payload goes to `output`.
+    [[nodiscard]] virtual auto SecretBase58CheckDecode(std::string_view input, Writer&& output) const noexcept
+        -> bool = 0;
     /// `Base58CheckEncode` for secret input (private keys, seeds): every copy of the input and of its digits
     /// stays in locked memory that is wiped on release.
     [[nodiscard]] virtual auto SecretBase58CheckEncode(std::string_view input, Writer&& output) const noexcept

@@ -8,6 +8,9 @@
 #include "kessal/api/crypto/Encode.hpp"
 #include "kessal/api/crypto/Encode.internal.hpp"
 #include "kessal/api/crypto/Hash.hpp"
+#include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/core/Writer.hpp"
 #include "kessal/crypto/HashingProvider.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
@@ -61,17 +64,26 @@ TEST_F(Encoder, Base58Check)
         {"1Wh4bi", "checksum mismatch"},
     };
 
+    auto changed = xpub;
+    changed[20] = ('a' == changed[20]) ? 'b' : 'a';
+
     for (const auto& r : refused) {
         SCOPED_TRACE(r.why);
         auto nothing = std::string{};
         EXPECT_FALSE(encode_.Base58CheckDecode(r.text, util::writer(nothing)));
+        EXPECT_FALSE(encode_.SecretBase58CheckDecode(r.text, util::writer(nothing)));
         EXPECT_TRUE(nothing.empty());
     }
 
-    auto changed = xpub;
-    changed[20] = ('a' == changed[20]) ? 'b' : 'a';
     auto nothing = std::string{};
     EXPECT_FALSE(encode_.Base58CheckDecode(changed, util::writer(nothing)));
+    EXPECT_FALSE(encode_.SecretBase58CheckDecode(changed, util::writer(nothing)));
+    EXPECT_TRUE(nothing.empty());
+
+    // The secret decoder writes the same payload, here into a secret.
+    auto secret = kessal::factory::Secret(0u);
+    EXPECT_TRUE(encode_.SecretBase58CheckDecode(spaced, secret.WriteInto()));
+    EXPECT_EQ(secret.Bytes(), record);
     EXPECT_EQ(encode_.SanatizeBase58("0OIl 1a\n"), "1a");
 }
 
@@ -140,6 +152,9 @@ TEST_F(Encoder, Base58CheckMatchesTheModelAtEverySize)
             auto decoded = std::string{};
             ASSERT_TRUE(encode_.Base58CheckDecode(expected, util::writer(decoded)));
             ASSERT_EQ(decoded, payload);
+            auto from_secret = std::string{};
+            ASSERT_TRUE(encode_.SecretBase58CheckDecode(expected, util::writer(from_secret)));
+            ASSERT_EQ(from_secret, payload);
         }
     }
 }
@@ -157,6 +172,7 @@ TEST_F(Encoder, OverlongBase58TextsAreRefusedBeforeDecoding)
 
     auto nothing = std::string{};
     EXPECT_FALSE(encode_.Base58CheckDecode(text, util::writer(nothing)));
+    EXPECT_FALSE(encode_.SecretBase58CheckDecode(text, util::writer(nothing)));
     EXPECT_TRUE(nothing.empty());
 
     // Blanks around the digits do not count; digits do.
@@ -166,9 +182,13 @@ TEST_F(Encoder, OverlongBase58TextsAreRefusedBeforeDecoding)
     auto decoded = std::string{};
     EXPECT_TRUE(encode_.Base58CheckDecode(std::string(4096, ' ') + text, util::writer(decoded)));
     EXPECT_EQ(decoded, payload);
+    decoded.clear();
+    EXPECT_TRUE(encode_.SecretBase58CheckDecode(std::string(4096, ' ') + text, util::writer(decoded)));
+    EXPECT_EQ(decoded, payload);
 
     // A megabyte of digits, which would take minutes to decode.
     EXPECT_FALSE(encode_.Base58CheckDecode(std::string(1u << 20, '2'), util::writer(nothing)));
+    EXPECT_FALSE(encode_.SecretBase58CheckDecode(std::string(1u << 20, '2'), util::writer(nothing)));
     EXPECT_TRUE(nothing.empty());
 }
 
