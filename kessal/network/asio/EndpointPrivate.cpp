@@ -37,6 +37,9 @@ auto address_from_binary(std::string_view bytes) noexcept -> std::optional<boost
 
 auto address_from_string(std::string_view text) noexcept -> std::optional<boost::asio::ip::address>
 {
+    // The parser reads a C string: a NUL would end the text early and the rest would pass unread.
+    if (std::string_view::npos != text.find('\0')) { return std::nullopt; }
+
     try {
         auto error = boost::system::error_code{};
         auto address = boost::asio::ip::make_address(std::string{text}, error);

@@ -15,7 +15,8 @@ namespace kessal::network::asio
 /// The raw address: 4 bytes give an IPv4 address, 16 an IPv6 address with scope 0, anything else nothing.
 [[nodiscard]] auto address_from_binary(std::string_view bytes) noexcept
     -> std::optional<boost::asio::ip::address>;
-/// Dotted-decimal IPv4 or IPv6 text (with an optional "%" scope). Names are never resolved.
+/// Dotted-decimal IPv4 or IPv6 text (with an optional "%" scope) and nothing else: a NUL byte anywhere
+/// refuses the text. Names are never resolved.
 [[nodiscard]] auto address_from_string(std::string_view text) noexcept
     -> std::optional<boost::asio::ip::address>;
 [[nodiscard]] auto localhost4() noexcept -> boost::asio::ip::address_v4;

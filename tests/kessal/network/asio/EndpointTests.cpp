@@ -105,6 +105,8 @@ TEST(Endpoint, AddressFunctions)
     EXPECT_FALSE(asio::address_from_string("localhost").has_value());
     EXPECT_FALSE(asio::address_from_string("").has_value());
     EXPECT_FALSE(asio::address_from_string("300.1.1.1").has_value());
+    EXPECT_FALSE(asio::address_from_string("10.1.2.3\0 and more"sv).has_value());
+    EXPECT_FALSE(asio::address_from_string("::1\0"sv).has_value());
 
     const auto mapped = asio::address_from_string("::ffff:127.0.0.1");
     ASSERT_TRUE(mapped.has_value());
