@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "kessal/api/network/zap/Request.hpp"
 #include "kessal/api/network/zap/Shared.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
@@ -25,8 +26,6 @@ namespace
 {
 constexpr auto zap_socket_ = std::size_t{0};
 constexpr auto handler_socket_ = std::size_t{1};
-constexpr auto version_ = std::string_view{"1.0"};
-constexpr auto minimum_frames_ = std::size_t{6};
 } // namespace
 
 struct EventLoop::Imp
@@ -53,46 +52,34 @@ struct EventLoop::Imp
         }
     }
 
-    auto reply(const zmq::Message& request, Status status) noexcept(false) -> void
+    auto reply(const zmq::Message& message, const Request& request, Status status) noexcept(false) -> void
     {
-        const auto body = request.Payload();
-        auto out = zmq::reply_to_message(request.Envelope(), true);
-        out.AddFrame(body[0].Bytes());
-        out.AddFrame(body[1].Bytes());
-        out.AddFrame(std::to_string(static_cast<int>(status)));
-        out.AddFrame();
-        out.AddFrame();
-        out.AddFrame();
         pipeline_->Internal()
             .ExtraSocket(zap_socket_)
             .Internal()
-            .SendDeferred(std::move(out), std::source_location::current(), false);
+            .SendDeferred(make_reply(message, request, status), std::source_location::current(), false);
     }
 
-    auto upstream(zmq::Message&& request) noexcept(false) -> void
+    auto upstream(zmq::Message&& message) noexcept(false) -> void
     {
-        const auto body = request.Payload();
+        auto request = Request{};
 
-        if (body.size() < minimum_frames_) {
-            util::LogError()(std::source_location::current())("received invalid ZAP message").Flush();
-
-            return;
-        }
-
-        if (body[0].Bytes() != version_) {
-            util::LogError()(std::source_location::current())("invalid ZAP version").Flush();
+        try {
+            request = read_request(message.Payload());
+        } catch (const std::runtime_error& e) {
+            util::LogError()(std::source_location::current())(e.what()).Flush();
 
             return;
         }
 
-        const auto domain = std::string{body[2].Bytes()};
+        const auto domain = std::string{request.domain_};
         auto lock = std::unique_lock{shared_->domains_lock_};
         const auto i = shared_->domains_.find(domain);
 
         if (shared_->domains_.end() == i) {
             lock.unlock();
             const auto accept = ZAPPolicy::Accept == shared_->DefaultPolicy();
-            reply(request, accept ? Status::Success : Status::AuthFailure);
+            reply(message, request, accept ? Status::Success : Status::AuthFailure);
 
             return;
         }
@@ -105,16 +92,16 @@ struct EventLoop::Imp
             // through this loop's own queue, by which time it is.
             entry.connected_ = true;
             handler.Connect(entry.endpoint_);
-            pipeline_->Push(std::move(request));
+            pipeline_->Push(std::move(message));
 
             return;
         }
 
         auto forward = zmq::Message{};
         forward.AddFrame(domain);
-        forward.CopyFrames(request.EnvelopeFrames());
+        forward.CopyFrames(message.EnvelopeFrames());
         forward.AddFrame();
-        forward.CopyFrames(body);
+        forward.CopyFrames(message.Payload());
         const auto endpoint = entry.endpoint_;
         lock.unlock();
 
@@ -122,7 +109,7 @@ struct EventLoop::Imp
             util::LogError()(std::source_location::current())("failed to transmit ZAP request to endpoint ")(
                 endpoint)(" for domain ")(domain)(": ")(::zmq_strerror(::zmq_errno()))
                 .Flush();
-            reply(request, Status::TemporaryError);
+            reply(message, request, Status::TemporaryError);
         }
     }
 
