@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -35,8 +36,12 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identity/Nym.factory.hpp"
 #include "kessal/identity/Nym.internal.hpp"
+#include "kessal/network/asio/EndpointPrivate.hpp"
 #include "kessal/network/blockchain/txo/CompactSize.hpp"
+#include "kessal/network/zeromq/Message.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/storage/Types.hpp"
+#include "kessal/util/storage/file/Index.hpp"
 
 namespace
 {
@@ -79,6 +84,20 @@ auto record_index(std::string_view name) -> char
     fuzz::require(false);
 
     return 0;
+}
+
+// Frames as the message targets read them: each a length byte, then its bytes.
+auto framed(const kessal::network::zeromq::Message& message) -> std::string
+{
+    auto out = std::string{};
+
+    for (const auto& frame : message.get()) {
+        fuzz::require(frame.size() < 256u);
+        out.push_back(static_cast<char>(frame.size()));
+        out.append(frame.Bytes());
+    }
+
+    return out;
 }
 
 template <typename Record>
@@ -214,6 +233,67 @@ auto main(int argc, char** argv) -> int
         auto phrase = kessal::base::Secret::Blank(kessal::base::Secret::Mode::Text);
         fuzz::require(bip39.SeedToWords(api, entropy, style, lang, phrase));
         corpus.Add("fuzz_recovery_phrase", std::string(1, first) + std::string{phrase.Bytes()});
+    }
+
+    // Storage keys as the drivers hand them back, and a bulk-file index entry.
+    {
+        namespace storage = kessal::util::storage;
+        const auto hash = kessal::Hash{ids.front().Bytes()};
+
+        for (const auto& key : {storage::Key{hash}, storage::Key{std::string{"a text key"}}}) {
+            auto bytes = std::string{};
+            storage::write(key, bytes);
+            corpus.Add("fuzz_storage", std::string(1, '\0') + bytes);
+        }
+
+        corpus.Add("fuzz_storage", std::string(1, '\0') + storage::to_string(storage::Key{hash}));
+        corpus.Add("fuzz_storage",
+                   std::string(1, '\1') + std::string{storage::file::Index{4096u, 80u}.Serialize().Bytes()});
+    }
+
+    // Public-address answers in both forms, for both families.
+    const auto ipv4 = std::string_view{"\xc0\x00\x02\x07", 4};
+    const auto ipv6 = std::string_view{"\x20\x01\x0d\xb8\0\0\0\0\0\0\0\0\0\0\0\5", 16};
+
+    for (const auto bytes : {ipv4, ipv6}) {
+        const auto text = kessal::network::asio::address_from_binary(bytes)->to_string();
+        corpus.Add("fuzz_discovery_answer", std::string(1, '\0') + "IP," + text + ",rest");
+        corpus.Add("fuzz_discovery_answer", std::string(1, '\1') + text);
+    }
+
+    // A routed message whose payload holds an amount, an identifier and a socket id, and ZAP requests for
+    // the NULL and PLAIN mechanisms.
+    {
+        namespace zmq = kessal::network::zeromq;
+        auto message = zmq::Message{};
+        message.AddFrame("peer");
+        message.StartBody();
+        message.AddFrame(kessal::base::Amount{150000000});
+        fuzz::require(ids.front().Serialize(message));
+        const auto id = zmq::socket::ID{42};
+        message.AddFrame(&id, sizeof(id));
+        corpus.Add("fuzz_zeromq_message", framed(message));
+
+        const auto request = [](std::initializer_list<std::string_view> credentials) {
+            auto out = zmq::Message{};
+            out.AddFrame("peer");
+            out.StartBody();
+
+            for (const auto frame : {"1.0", "1", "domain", "127.0.0.1", "", "NULL"}) {
+                out.AddFrame(std::string_view{frame});
+            }
+
+            if (0u < credentials.size()) { out.get().back() = zmq::Frame{"PLAIN", 5u}; }
+
+            for (const auto frame : credentials) {
+                out.AddFrame(frame);
+            }
+
+            return out;
+        };
+        corpus.Add("fuzz_zap_request", framed(request({})));
+        const auto plain = request({"user", "password"});
+        corpus.Add("fuzz_zap_request", framed(plain));
     }
 
     // A settings file as the library writes it, and texts for the tokenizer.
