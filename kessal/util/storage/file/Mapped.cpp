@@ -17,6 +17,7 @@
 #include "kessal/core/PageSize.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/lmdb/Database.hpp"
 
@@ -272,9 +273,7 @@ auto Mapped::Write(std::span<const std::size_t> sizes, std::span<const Callback>
 {
     auto& imp = *imp_;
 
-    if (sizes.size() != callbacks.size()) {
-        LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (sizes.size() != callbacks.size()) { util::broken_invariant("a write gives one callback per size"); }
 
     auto out = std::vector<std::optional<AllocatedWrite>>(sizes.size());
     auto placed = std::vector<std::optional<Index>>(sizes.size());

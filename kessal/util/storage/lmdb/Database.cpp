@@ -13,6 +13,7 @@
 #include <string>
 
 #include "kessal/base/ByteArray.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/lmdb/TransactionPrivate.hpp"
 
@@ -24,12 +25,6 @@ constexpr auto map_size_ = std::size_t{4294967296u};
 constexpr auto max_readers_ = 1024u;
 // Files only the owner may read: the tree holds a wallet's records in clear.
 constexpr auto file_mode_ = ::mdb_mode_t{0600};
-
-[[noreturn]] auto fatal(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    LogAbort()(location)("assertion failure").Abort();
-}
 
 auto to_val(std::string_view in) noexcept -> MDB_val
 {
@@ -336,7 +331,9 @@ public:
     {
         const auto count = tables.size() + extra;
 
-        if (count > std::numeric_limits<std::uint32_t>::max()) { fatal(); }
+        if (count > std::numeric_limits<std::uint32_t>::max()) {
+            util::broken_invariant("the tables and extra slots fit LMDB's table count");
+        }
 
         // An environment that cannot be opened (a damaged file, a folder without rights, a full disk) is
         // reported and leaves the database closed: every operation then fails.
@@ -658,7 +655,9 @@ auto Database::PurgeTables(TableList tables, Transaction& txn) const noexcept ->
             return false;
         }
 
-        if (false == imp_->open_table(ptr, table, flags)) { fatal(); }
+        if (false == imp_->open_table(ptr, table, flags)) {
+            util::broken_invariant("a table just dropped opens again in the same transaction");
+        }
     }
 
     return true;

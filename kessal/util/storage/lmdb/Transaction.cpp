@@ -1,7 +1,6 @@
 #include "kessal/util/storage/lmdb/Transaction.hpp"
 
-#include <cassert>
-
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/lmdb/TransactionPrivate.hpp"
 
 namespace kessal::util::storage::lmdb
@@ -23,7 +22,9 @@ auto TransactionPrivate::Finalize() noexcept -> bool
 
     if (nullptr != ptr_) {
         // A read-write transaction and its lock share belong to the thread that began it.
-        assert((nullptr == lock_) || (owner_ == std::this_thread::get_id()));
+        if ((nullptr != lock_) && (owner_ != std::this_thread::get_id())) {
+            util::broken_invariant("a write transaction ends on the thread that began it");
+        }
 
         if (success_) {
             output = (0 == ::mdb_txn_commit(ptr_));

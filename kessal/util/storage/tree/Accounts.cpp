@@ -8,6 +8,7 @@
 #include "kessal/protobuf/StorageAccountIndex.pb.h"
 #include "kessal/protobuf/StorageAccounts.pb.h"
 #include "kessal/protobuf/StorageIDList.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 
 namespace kessal::util::storage::tree
@@ -101,7 +102,7 @@ auto Accounts::add_set_index(const identifier::Account& account, const K& given,
 
     if (recorded == given) {
         if (false == index[given].contains(account)) {
-            LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
+            util::broken_invariant("an account's recorded index lists the account");
         }
 
         return true;
@@ -146,7 +147,9 @@ auto Accounts::check_update_account(const Lock& lock, const identifier::Account&
     if (server.empty()) { return refuse("Invalid server ID."); }
     if (contract.empty()) { return refuse("Invalid unit ID."); }
 
-    require_write_lock(lock, "assertion failure");
+    if (false == verify_write_lock(lock)) {
+        util::broken_invariant("the caller holds the node's write lock");
+    }
 
     try {
         auto& data = get_account_data(id);

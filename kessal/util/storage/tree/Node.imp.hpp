@@ -10,6 +10,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Declarations.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/tree/Node.hpp"
@@ -113,7 +114,9 @@ template <typename Record>
 auto Node::store_proto(const Lock& lock, const Record& record, const identifier::Generic& id,
                        std::string_view alias, std::string& bytes) noexcept -> bool
 {
-    require_write_lock(lock, "assertion failure");
+    if (false == verify_write_lock(lock)) {
+        util::broken_invariant("the caller holds the node's write lock");
+    }
 
     try {
         auto key = Key{};

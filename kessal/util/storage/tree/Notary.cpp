@@ -8,6 +8,7 @@
 #include "kessal/protobuf/BlindedSeriesList.pb.h"
 #include "kessal/protobuf/SpentTokenList.pb.h"
 #include "kessal/protobuf/StorageNotary.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 
 namespace kessal::util::storage::tree
@@ -84,7 +85,9 @@ auto Notary::create_list(const identifier::UnitDefinition& unit, std::uint64_t s
 auto Notary::get_or_create_list(const Lock& lock, const identifier::UnitDefinition& unit,
                                 std::uint64_t series) const noexcept(false) -> protobuf::SpentTokenList
 {
-    require_write_lock(lock, "assertion failure");
+    if (false == verify_write_lock(lock)) {
+        util::broken_invariant("the caller holds the node's write lock");
+    }
     auto& key = series_[unit][series];
     auto list = std::shared_ptr<protobuf::SpentTokenList>{};
 

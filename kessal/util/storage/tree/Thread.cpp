@@ -5,6 +5,7 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/StorageThread.pb.h"
 #include "kessal/protobuf/StorageThreadItem.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Mailbox.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 #include "kessal/vqx/client/storagebox/StorageBox.hpp"
@@ -273,7 +274,7 @@ auto Thread::UnreadCount() const noexcept -> std::size_t
 auto Thread::serialize(const Lock& lock) const noexcept -> protobuf::StorageThread
 {
     if (false == verify_write_lock(lock)) {
-        LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
+        util::broken_invariant("the caller holds the node's write lock");
     }
 
     auto out = protobuf::StorageThread{};
