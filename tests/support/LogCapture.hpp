@@ -11,16 +11,43 @@
 // What the library logs while a test runs, caught from the console.
 namespace test
 {
-/// Runs `call` and returns everything written meanwhile to standard output and then standard error.
+/// What standard output (the console log) and standard error (the error log) received, apart.
+struct Printed
+{
+    std::string out;
+    std::string err;
+};
+
+/// Runs `call` and returns what it wrote to standard output and to standard error.
 template <typename F>
-auto logged(F&& call) -> std::string
+auto printed(F&& call) -> Printed
 {
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
     std::forward<F>(call)();
     auto out = ::testing::internal::GetCapturedStdout();
+    auto err = ::testing::internal::GetCapturedStderr();
 
-    return out.append(::testing::internal::GetCapturedStderr());
+    return {std::move(out), std::move(err)};
+}
+
+/// Runs `call` and returns everything written meanwhile to standard output and then standard error.
+template <typename F>
+auto logged(F&& call) -> std::string
+{
+    auto [out, err] = printed(std::forward<F>(call));
+
+    return out.append(err);
+}
+
+/// Runs `call` and returns what it wrote to standard error, where the error log goes.
+template <typename F>
+auto errors_of(F&& call) -> std::string
+{
+    ::testing::internal::CaptureStderr();
+    std::forward<F>(call)();
+
+    return ::testing::internal::GetCapturedStderr();
 }
 
 /// What a validator wrote to the error log while it ran, split into log entries. Each entry is the text of

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -11,6 +10,7 @@
 #include "kessal/base/Amount.internal.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -31,14 +31,6 @@ auto serialized(const Amount& amount) -> std::string
     EXPECT_TRUE(amount.Serialize(kessal::util::writer(out)));
 
     return out;
-}
-
-auto stderr_of(const std::function<void()>& run) -> std::string
-{
-    testing::internal::CaptureStderr();
-    run();
-
-    return testing::internal::GetCapturedStderr();
 }
 
 template <typename Write>
@@ -204,19 +196,19 @@ TEST(Amount, IntegerPartConversions)
     EXPECT_EQ(Amount{1ull << 63u}.Internal().ExtractUInt64(), 1ull << 63u);
 
     auto value = std::int64_t{1};
-    EXPECT_NE(stderr_of([&] { value = Amount{1ull << 63u}.Internal().ExtractInt64(); })
+    EXPECT_NE(test::errors_of([&] { value = Amount{1ull << 63u}.Internal().ExtractInt64(); })
                   .find("Error converting Amount to int: Could not convert to the target type - -value is "
                         "out of range."),
               std::string::npos);
     EXPECT_EQ(value, 0);
 
     auto unsigned_value = std::uint64_t{1};
-    EXPECT_NE(stderr_of([&] {
+    EXPECT_NE(test::errors_of([&] {
                   unsigned_value = Amount{-1}.Internal().ExtractUInt64();
               }).find("Attempt to assign a negative value to an unsigned type."),
               std::string::npos);
     EXPECT_EQ(unsigned_value, 0u);
-    EXPECT_EQ(stderr_of([&] { unsigned_value = (Amount{} - half).Internal().ExtractUInt64(); }), "");
+    EXPECT_EQ(test::errors_of([&] { unsigned_value = (Amount{} - half).Internal().ExtractUInt64(); }), "");
     EXPECT_EQ(unsigned_value, 0u);
 }
 
@@ -243,9 +235,10 @@ TEST(Amount, FromBytesReadsLittleEndianWholeUnits)
     EXPECT_EQ(all_ones.asHex(), std::string(64, 'f'));
 
     auto too_wide = Amount{1};
-    EXPECT_NE(
-        stderr_of([&] { too_wide = Amount::FromBytes(std::string(33, '\x01'), false); }).find("does not fit"),
-        std::string::npos);
+    EXPECT_NE(test::errors_of([&] {
+                  too_wide = Amount::FromBytes(std::string(33, '\x01'), false);
+              }).find("does not fit"),
+              std::string::npos);
     EXPECT_EQ(too_wide, Amount{});
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "kessal/base/Amount.hpp"
 #include "kessal/blockchain/Work.hpp"
 #include "kessal/blockchain/block/Types.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -14,14 +14,6 @@ using kessal::blockchain::Work;
 using kessal::blockchain::block::decode_difficulty;
 using Chain = kessal::blockchain::type::Type;
 constexpr auto hex = kessal::util::hex_type;
-
-auto stderr_of(const std::function<void()>& run) -> std::string
-{
-    testing::internal::CaptureStderr();
-    run();
-
-    return testing::internal::GetCapturedStderr();
-}
 
 TEST(CompactDifficulty, DecodesTargets)
 {
@@ -43,11 +35,12 @@ TEST(CompactDifficulty, DecodesTargets)
     };
 
     for (const auto& c : cases) {
-        EXPECT_TRUE(
-            stderr_of([&] { EXPECT_EQ(c.target, decode_difficulty(c.bits).asHex(32u)) << c.bits; }).empty());
+        EXPECT_TRUE(test::errors_of([&] {
+                        EXPECT_EQ(c.target, decode_difficulty(c.bits).asHex(32u)) << c.bits;
+                    }).empty());
     }
 
-    const auto log = stderr_of([] { EXPECT_EQ(Amount{0}, decode_difficulty(0xFF7FFFFF)); });
+    const auto log = test::errors_of([] { EXPECT_EQ(Amount{0}, decode_difficulty(0xFF7FFFFF)); });
     EXPECT_NE(std::string::npos, log.find("failed to calculate target"));
 }
 
@@ -83,7 +76,7 @@ TEST(ChainWork, FromTargets)
     // The unit-test chain's limit is its own: its genesis target gives 1 there, not on Bitcoin.
     EXPECT_EQ("1", Work(decode_difficulty(0x207FFFFF), Chain::UnitTest).Decimal());
 
-    const auto log = stderr_of([] { EXPECT_TRUE(Work(Amount{1}, static_cast<Chain>(6000)).IsNull()); });
+    const auto log = test::errors_of([] { EXPECT_TRUE(Work(Amount{1}, static_cast<Chain>(6000)).IsNull()); });
     EXPECT_NE(std::string::npos, log.find("failed to calculate difficulty for"));
 }
 
@@ -111,7 +104,7 @@ TEST(ChainWork, HexAndDecimalText)
 
     EXPECT_TRUE(Work(hex, "").IsNull());
     EXPECT_EQ("", Work(hex, "").asHex());
-    const auto log = stderr_of([] { EXPECT_TRUE(Work(hex, "zz").IsNull()); });
+    const auto log = test::errors_of([] { EXPECT_TRUE(Work(hex, "zz").IsNull()); });
     EXPECT_NE(std::string::npos, log.find("failed to decode work"));
     // 1.5 keeps its fraction in decimal and drops it in hex.
     const auto limit = decode_difficulty(0x1D00FFFF);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,20 +10,13 @@
 #include "kessal/display/Definition.internal.hpp"
 #include "kessal/display/Scale.factory.hpp"
 #include "kessal/protobuf/DisplayDefinition.pb.h"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
 using kessal::base::Amount;
 using kessal::display::Definition;
 using kessal::display::Scale;
-
-auto stderr_of(const std::function<void()>& run) -> std::string
-{
-    testing::internal::CaptureStderr();
-    run();
-
-    return testing::internal::GetCapturedStderr();
-}
 
 // BTC (ratio (10, 8), 0 to 8 decimals) and satoshi; default 0, atomic 1.
 auto bitcoin() -> Definition
@@ -59,7 +51,7 @@ TEST(DisplayDefinition, FormatsAndImportsInItsScales)
     EXPECT_EQ(definition.Import("150,000,000 sats", 1u), amount);
 
     auto imported = std::optional<Amount>{Amount{}};
-    EXPECT_NE(stderr_of([&] { imported = definition.Import("1.5", 7u); }).find("scale out of range"),
+    EXPECT_NE(test::errors_of([&] { imported = definition.Import("1.5", 7u); }).find("scale out of range"),
               std::string::npos);
     EXPECT_FALSE(imported.has_value());
 
@@ -125,7 +117,7 @@ TEST(DisplayDefinition, RecordsNoDefinitionCanUseAreRefused)
 {
     const auto refused = [](kessal::protobuf::DisplayDefinition record, std::string_view why) {
         auto* made = static_cast<kessal::display::internal::Definition*>(nullptr);
-        const auto log = stderr_of([&] { made = kessal::factory::DisplayDefinition(record); });
+        const auto log = test::errors_of([&] { made = kessal::factory::DisplayDefinition(record); });
         const auto definition = Definition{made};
         EXPECT_NE(log.find(why), std::string::npos) << log;
         EXPECT_EQ(definition.ScaleCount(), 0u);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "kessal/display/Scale.factory.hpp"
 #include "kessal/display/Scale.hpp"
 #include "kessal/protobuf/DisplayScale.pb.h"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -28,14 +28,6 @@ auto btc() -> Scale
 auto units(std::string_view raw_text) -> Amount
 {
     return kessal::factory::Amount(raw_text, false);
-}
-
-auto stderr_of(const std::function<void()>& run) -> std::string
-{
-    testing::internal::CaptureStderr();
-    run();
-
-    return testing::internal::GetCapturedStderr();
 }
 
 TEST(DisplayScale, FormatsRoundsAndGroups)
@@ -166,7 +158,7 @@ TEST(DisplayScale, ImportsWhatAPersonTypes)
     for (const auto& c : refused) {
         SCOPED_TRACE(c.text);
         auto amount = std::optional<Amount>{Amount{1}};
-        const auto log = stderr_of([&] { amount = scale.Import(c.text); });
+        const auto log = test::errors_of([&] { amount = scale.Import(c.text); });
         EXPECT_FALSE(amount.has_value());
         EXPECT_NE(log.find("amount text refused: " + c.reason), std::string::npos) << log;
     }
@@ -203,7 +195,7 @@ TEST(DisplayScale, TooManyDigitsAreRefusedBeforeConversion)
 
     for (const auto* scale : {&sats, &bitcoin}) {
         auto amount = std::optional<Amount>{Amount{1}};
-        const auto log = stderr_of([&] { amount = scale->Import(std::string(10u << 20, '7')); });
+        const auto log = test::errors_of([&] { amount = scale->Import(std::string(10u << 20, '7')); });
         EXPECT_FALSE(amount.has_value());
         EXPECT_NE(log.find("amount text refused: too long"), std::string::npos) << log.substr(0, 200);
     }
@@ -229,7 +221,7 @@ TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
         SCOPED_TRACE(c.why);
         auto ratios = c.ratios;
         auto* made = static_cast<kessal::display::ScalePrivate*>(nullptr);
-        const auto log = stderr_of(
+        const auto log = test::errors_of(
             [&] { made = kessal::factory::DisplayScale("", "X", std::move(ratios), c.min, c.max); });
         const auto scale = Scale{made};
         EXPECT_NE(log.find("display scale refused: "), std::string::npos) << log;
@@ -269,7 +261,7 @@ TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
         ratio.set_base(r.base);
         ratio.set_power(r.power);
         auto* made = static_cast<kessal::display::ScalePrivate*>(nullptr);
-        const auto log = stderr_of([&] { made = kessal::factory::DisplayScale(record); });
+        const auto log = test::errors_of([&] { made = kessal::factory::DisplayScale(record); });
         EXPECT_NE(log.find(r.why), std::string::npos) << log;
         EXPECT_EQ(Scale{made}.Suffix(), "");
     }

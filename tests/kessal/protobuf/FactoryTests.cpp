@@ -11,6 +11,7 @@
 #include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/Write.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -29,14 +30,6 @@ auto sample_nym() -> kp::Nym
     signature.set_signature(std::string(64, '\x01'));
 
     return out;
-}
-
-auto stderr_of(const auto& run) -> std::string
-{
-    testing::internal::CaptureStderr();
-    run();
-
-    return testing::internal::GetCapturedStderr();
 }
 
 TEST(RecordFactory, ParsesWhatWasWritten)
@@ -109,21 +102,22 @@ TEST(RecordFactory, InputOf2GiBOrMoreIsLoggedAndRefused)
     constexpr auto too_large = std::size_t{2147483648u};
 
     auto record = kp::Identifier{};
-    const auto logged = stderr_of([&] { record = kp::Factory<kp::Identifier>(&one_byte, too_large); });
+    const auto logged = test::errors_of([&] { record = kp::Factory<kp::Identifier>(&one_byte, too_large); });
     EXPECT_EQ(record.ByteSizeLong(), 0u);
     EXPECT_NE(logged.find("attempted to construct protobuf from 2147483648 byte array"), std::string::npos)
         << logged;
 
     auto dynamic = std::unique_ptr<kp::Identifier>{};
     const auto dynamic_logged =
-        stderr_of([&] { dynamic = kp::DynamicFactory<kp::Identifier>(&one_byte, too_large); });
+        test::errors_of([&] { dynamic = kp::DynamicFactory<kp::Identifier>(&one_byte, too_large); });
     EXPECT_EQ(dynamic, nullptr);
     EXPECT_NE(dynamic_logged.find("input too large"), std::string::npos) << dynamic_logged;
 
     // the last size that is accepted, checked without reading it
-    EXPECT_EQ(stderr_of([] { EXPECT_TRUE(kp::implementation::factory_accepts(2147483647u)); }), "");
-    EXPECT_EQ(stderr_of([] { EXPECT_TRUE(kp::implementation::dynamic_factory_accepts(2147483647u)); }), "");
-    EXPECT_NE(stderr_of([] {
+    EXPECT_EQ(test::errors_of([] { EXPECT_TRUE(kp::implementation::factory_accepts(2147483647u)); }), "");
+    EXPECT_EQ(test::errors_of([] { EXPECT_TRUE(kp::implementation::dynamic_factory_accepts(2147483647u)); }),
+              "");
+    EXPECT_NE(test::errors_of([] {
                   EXPECT_FALSE(kp::implementation::factory_accepts(std::size_t(-1)));
               }).find("from 18446744073709551615 byte array"),
               std::string::npos);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <source_location>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/log/Buffer.hpp"
 #include "kessal/util/log/backend/Console.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -32,28 +32,11 @@ auto thread_text(std::thread::id id = std::this_thread::get_id()) -> std::string
     return out.str();
 }
 
-struct Printed
-{
-    std::string out;
-    std::string err;
-};
-
-auto capture(const std::function<void()>& write) -> Printed
-{
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    write();
-    auto err = testing::internal::GetCapturedStderr();
-    auto out = testing::internal::GetCapturedStdout();
-
-    return {std::move(out), std::move(err)};
-}
-
 // What one operand renders to, without the line's "(thread) " prefix and newline.
 template <typename T>
 auto rendered(const T& operand) -> std::string
 {
-    const auto line = capture([&] { kessal::util::LogError()("<")(operand)(">").Flush(); }).err;
+    const auto line = test::printed([&] { kessal::util::LogError()("<")(operand)(">").Flush(); }).err;
     const auto open = line.find('<');
     const auto close = line.rfind('>');
 
@@ -93,7 +76,7 @@ TEST_F(Logging, LevelsPrintFromTheirVerbosityOn)
 
         for (const auto& s : streams) {
             SCOPED_TRACE(testing::Message() << "verbosity " << verbosity << ", level " << s.level);
-            const auto printed = capture([&] { s.stream()("line").Flush(); });
+            const auto printed = test::printed([&] { s.stream()("line").Flush(); });
             const auto text = printed.out + printed.err;
 
             EXPECT_EQ(text.find("line") != std::string::npos, s.level <= verbosity) << text;
@@ -115,16 +98,16 @@ TEST_F(Logging, ConsoleLinesGoToStandardOutputUntilLogStdoutIsOff)
 {
     const auto expected = "(" + thread_text() + ") hello 7\n";
 
-    auto printed = capture([] { kessal::util::LogConsole()("hello ")(7).Flush(); });
+    auto printed = test::printed([] { kessal::util::LogConsole()("hello ")(7).Flush(); });
     EXPECT_EQ(printed.out, expected);
     EXPECT_EQ(printed.err, "");
 
-    printed = capture([] { kessal::util::LogError()("hello ")(7).Flush(); });
+    printed = test::printed([] { kessal::util::LogError()("hello ")(7).Flush(); });
     EXPECT_EQ(printed.out, "");
     EXPECT_EQ(printed.err, expected);
 
     Console::log_stdout_.store(false);
-    printed = capture([] { kessal::util::LogConsole()("hello ")(7).Flush(); });
+    printed = test::printed([] { kessal::util::LogConsole()("hello ")(7).Flush(); });
     EXPECT_EQ(printed.out, "");
     EXPECT_EQ(printed.err, expected);
 }
@@ -132,7 +115,7 @@ TEST_F(Logging, ConsoleLinesGoToStandardOutputUntilLogStdoutIsOff)
 TEST_F(Logging, EachThreadPrintsItsOwnIdentifier)
 {
     auto id = std::thread::id{};
-    const auto printed = capture([&] {
+    const auto printed = test::printed([&] {
         auto thread = std::thread{[] { kessal::util::LogError()("from a thread").Flush(); }};
         id = thread.get_id();
         thread.join();
@@ -143,7 +126,7 @@ TEST_F(Logging, EachThreadPrintsItsOwnIdentifier)
 
 TEST_F(Logging, EmptyOperandsAndEmptyFlushesPrintNothing)
 {
-    const auto printed = capture([] {
+    const auto printed = test::printed([] {
         const char* null_text = nullptr;
         kessal::util::LogError()("")(std::string{})(std::string_view{})(null_text).Flush();
         kessal::util::LogError().Flush();
@@ -156,7 +139,7 @@ TEST_F(Logging, EmptyOperandsAndEmptyFlushesPrintNothing)
 
 TEST_F(Logging, TextIsPrintedWithTheFlagsOfTheStreamThatFlushesIt)
 {
-    const auto printed = capture([] {
+    const auto printed = test::printed([] {
         kessal::util::LogError()("begun by error, ");
         kessal::util::LogDetail()("inactive, "); // verbosity 0: appends nothing
         kessal::util::LogConsole()("ended by console").Flush();
@@ -170,7 +153,7 @@ TEST_F(Logging, TextIsPrintedWithTheFlagsOfTheStreamThatFlushesIt)
 // prints nor cuts the line in progress.
 TEST_F(Logging, InactiveStreamFlushLeavesTheLineInProgressWhole)
 {
-    const auto printed = capture([] {
+    const auto printed = test::printed([] {
         kessal::util::LogError()("begun, ");
         kessal::util::LogTrace()("not rendered").Flush();
         kessal::util::LogError()("ended").Flush();
@@ -180,7 +163,7 @@ TEST_F(Logging, InactiveStreamFlushLeavesTheLineInProgressWhole)
 
     // Once its level is reached the same stream prints what was left.
     Buffer::SetVerbosity(4);
-    const auto active = capture([] {
+    const auto active = test::printed([] {
         kessal::util::LogError()("left over, ");
         kessal::util::LogTrace()("rendered").Flush();
     });
@@ -241,7 +224,7 @@ TEST_F(Logging, NumbersCharactersAndEnumerationsAreWrittenAsNumbers)
     EXPECT_EQ(rendered(-0.25f), "-0.250000");
 
     Buffer::SetVerbosity(3);
-    const auto printed = capture([] { kessal::util::LogDebug()(char{65}).Flush(); });
+    const auto printed = test::printed([] { kessal::util::LogDebug()(char{65}).Flush(); });
     EXPECT_EQ(printed.err, "(" + thread_text() + ") 65\n");
 }
 
@@ -267,7 +250,7 @@ TEST_F(Logging, SecretsAreRedacted)
     EXPECT_EQ(rendered(binary), "[redacted secret of 4 bytes]");
     EXPECT_EQ(rendered(text), "[redacted secret of 13 bytes]");
 
-    const auto printed = capture([&] { kessal::util::LogError()("password: ")(text).Flush(); });
+    const auto printed = test::printed([&] { kessal::util::LogError()("password: ")(text).Flush(); });
     EXPECT_EQ(printed.err.find("horse"), std::string::npos) << printed.err;
 }
 

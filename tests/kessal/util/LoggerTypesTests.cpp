@@ -15,6 +15,7 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/Types.hpp"
 #include "kessal/vqx/String.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -24,9 +25,7 @@ using StorageHash = std::variant<std::monostate, kessal::Hash, std::string>;
 template <typename Write>
 auto rendered(Write&& write) -> std::string
 {
-    testing::internal::CaptureStderr();
-    write(kessal::util::LogError()("<"))(">").Flush();
-    const auto line = testing::internal::GetCapturedStderr();
+    const auto line = test::errors_of([&] { write(kessal::util::LogError()("<"))(">").Flush(); });
     const auto open = line.find('<');
     const auto close = line.rfind('>');
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "kessal/blockchain/block/Position.hpp"
 #include "kessal/blockchain/transaction/Hash.hpp"
 #include "kessal/protobuf/BlockchainBlockPosition.pb.h"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace
@@ -25,14 +25,6 @@ auto hash_of(char first, char last = '\0') -> Hash
     return Hash{bytes};
 }
 
-auto stderr_of(const std::function<void()>& run) -> std::string
-{
-    testing::internal::CaptureStderr();
-    run();
-
-    return testing::internal::GetCapturedStderr();
-}
-
 TEST(BlockchainHash, HexAndAmount)
 {
     EXPECT_TRUE(Hash(hex, "").IsNull());
@@ -44,7 +36,7 @@ TEST(BlockchainHash, HexAndAmount)
     EXPECT_EQ(kessal::base::Amount{1}, h.asAmount());
     EXPECT_EQ("01" + std::string(62u, '0'), hash_of('\0', '\x01').asAmount().asHex(32u));
 
-    stderr_of([] { EXPECT_THROW(Hash(std::string(31u, 'x')), std::out_of_range); });
+    test::errors_of([] { EXPECT_THROW(Hash(std::string(31u, 'x')), std::out_of_range); });
 }
 
 TEST(BlockchainHash, TransactionHashOfUnorderedContainers)
@@ -106,7 +98,7 @@ TEST(BlockPosition, StorageForm)
     EXPECT_EQ(h.Bytes().substr(0u, 12u), partial.hash_.Bytes().substr(0u, 12u));
     EXPECT_EQ(std::string(20u, '\0'), partial.hash_.Bytes().substr(12u));
 
-    const auto log = stderr_of([&] {
+    const auto log = test::errors_of([&] {
         const auto long_form = std::string{bytes.Bytes()} + "x";
         EXPECT_EQ(Position(5, Hash{}), Deserialize(api, long_form));
     });
@@ -121,16 +113,16 @@ TEST(BlockPosition, RecordForm)
     EXPECT_TRUE(Position::Null().Serialize(record));
     EXPECT_TRUE(Position::Unconfirmed().Serialize(record));
 
-    const auto log = stderr_of([&] { EXPECT_FALSE(Position::Orphaned().Serialize(record)); });
+    const auto log = test::errors_of([&] { EXPECT_FALSE(Position::Orphaned().Serialize(record)); });
     EXPECT_NE(std::string::npos, log.find("Invalid height"));
     EXPECT_EQ(std::numeric_limits<std::int64_t>::max(), record.height());
 
     auto bad = record;
     bad.set_version(2u);
-    stderr_of([&] { EXPECT_THROW(Position{bad}, std::runtime_error); });
+    test::errors_of([&] { EXPECT_THROW(Position{bad}, std::runtime_error); });
     bad = record;
     bad.set_hash(std::string(31u, 'x'));
-    const auto hash_log = stderr_of([&] { EXPECT_THROW(Position{bad}, std::runtime_error); });
+    const auto hash_log = test::errors_of([&] { EXPECT_THROW(Position{bad}, std::runtime_error); });
     EXPECT_NE(std::string::npos, hash_log.find("Invalid hash"));
 }
 

@@ -24,6 +24,7 @@
 #include "kessal/util/pmr/Construct.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/kessal/crypto/asymmetric/key/TestCurveKey.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
 namespace kessal::crypto::asymmetric
@@ -56,16 +57,6 @@ auto serialize(const asymmetric::Key& key) -> protobuf::AsymmetricKey
 auto curve(const asymmetric::Key& key) -> const key::EllipticCurvePrivate&
 {
     return dynamic_cast<const key::EllipticCurvePrivate&>(key.Internal());
-}
-
-// Runs `action` and answers what it wrote to the error log.
-template <typename F>
-auto logged(F&& action) -> std::string
-{
-    ::testing::internal::CaptureStderr();
-    action();
-
-    return ::testing::internal::GetCapturedStderr();
 }
 
 class EllipticCurveKey : public ::testing::Test
@@ -236,8 +227,8 @@ TEST_F(EllipticCurveKey, GivenPairIsHeldEncryptedUntilAPasswordUnlocksIt)
 
     // Not in the clear yet: signing with a wrong password fails after the unlock does.
     auto signature = std::string{};
-    const auto log =
-        logged([&] { EXPECT_FALSE(key.SignDER("x", HashType::Sha256, util::writer(signature), wrong())); });
+    const auto log = ::test::errors_of(
+        [&] { EXPECT_FALSE(key.SignDER("x", HashType::Sha256, util::writer(signature), wrong())); });
     EXPECT_NE(log.find("Failed to decrypt private key"), std::string::npos) << log;
     EXPECT_NE(log.find("Failed to sign preimage"), std::string::npos) << log;
     EXPECT_TRUE(key.SignDER("x", HashType::Sha256, util::writer(signature), right()));
@@ -308,7 +299,8 @@ TEST_F(EllipticCurveKey, PrivateAndPublicTweaksAgree)
     const auto stored = restore(serialize(*fresh_));
     const auto scalar = session_->Factory().SecretFromBytes(std::string(32u, '\x5a'));
 
-    const auto log = logged([&] { EXPECT_FALSE(stored.IncrementPrivate(scalar, wrong()).IsValid()); });
+    const auto log =
+        ::test::errors_of([&] { EXPECT_FALSE(stored.IncrementPrivate(scalar, wrong()).IsValid()); });
     EXPECT_NE(log.find("Failed to decrypt private key"), std::string::npos) << log;
 
     const auto tweaked = stored.IncrementPrivate(scalar, right());
@@ -349,7 +341,7 @@ TEST_F(EllipticCurveKey, TweaksThatFailGiveBlankKeys)
 
     for (const auto& c : cases) {
         auto result = std::optional<key::EllipticCurve>{};
-        const auto log = logged([&] { result.emplace(c.tweak_()); });
+        const auto log = ::test::errors_of([&] { result.emplace(c.tweak_()); });
         EXPECT_FALSE(result->IsValid()) << c.name_;
         EXPECT_NE(dynamic_cast<const key::EllipticCurvePrivate*>(&result->Internal()), nullptr) << c.name_;
         EXPECT_NE(log.find(c.log_), std::string::npos) << c.name_ << ": " << log;
@@ -362,7 +354,7 @@ TEST_F(EllipticCurveKey, ClearPrivateKeyComputesItsPublicKey)
     EXPECT_EQ(::test::hex(clear_key(order_less_one_).PublicKey()), minus_g_);
 
     auto invalid = std::optional<key::EllipticCurve>{};
-    const auto log = logged([&] { invalid.emplace(clear_key(std::string(64u, '0'))); });
+    const auto log = ::test::errors_of([&] { invalid.emplace(clear_key(std::string(64u, '0'))); });
     EXPECT_NE(log.find("Failed to calculate public key"), std::string::npos) << log;
     EXPECT_TRUE(invalid->PublicKey().empty());
     EXPECT_TRUE(invalid->HasPrivate());
@@ -372,7 +364,7 @@ TEST_F(EllipticCurveKey, SignsDerOnlyWithAPrivateKey)
 {
     auto signature = std::string{};
     const auto public_only = asymmetric::Key{fresh_->asPublic()};
-    const auto log = logged([&] {
+    const auto log = ::test::errors_of([&] {
         EXPECT_FALSE(curve(public_only).SignDER("x", HashType::Sha256, util::writer(signature), right()));
     });
     EXPECT_NE(log.find("Missing private key"), std::string::npos) << log;
