@@ -25,6 +25,7 @@
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -32,68 +33,8 @@ namespace
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
-using Lines = std::vector<std::string>;
+using namespace test::syntax;
 using SectionKey = std::pair<unsigned int, kp::ContactSectionName>;
-
-constexpr auto dump = "input object:";
-
-// The failure line of a rule of `record` (qualified name) at `version`, and its dump.
-auto fails(std::string_view record, unsigned int version, std::string_view reason) -> Lines
-{
-    return {"verify version " + std::to_string(version) + " kessal::protobuf::" + std::string{record} +
-                " failed: " + std::string{reason},
-            dump};
-}
-// The version gate refusing a nested record outside the range its parent allows.
-auto out_of_range(std::string_view record, unsigned int version) -> Lines
-{
-    const auto v = std::to_string(version);
-
-    return {"verify version " + v + " kessal.protobuf." + std::string{record} +
-                " failed: incorrect version(" + v + ")",
-            dump};
-}
-auto undefined(std::string_view record, unsigned int version) -> Lines
-{
-    const auto v = std::to_string(version);
-
-    return {"verify version " + v + " kessal::protobuf::" + std::string{record} +
-            " failed: undefined version(" + v + ")"};
-}
-// Nested reports, innermost first.
-auto chain(std::initializer_list<Lines> parts) -> Lines
-{
-    auto out = Lines{};
-
-    for (const auto& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-
-    return out;
-}
-
-template <typename Msg>
-struct Mutation
-{
-    const char* name;
-    std::function<void(Msg&)> change;
-    Lines lines; // none: the changed record passes
-};
-
-// Applies each mutation to a copy of `valid` and checks the result and the exact report lines.
-template <typename Msg, typename... Extra>
-auto expect_mutations(const Msg& valid, const std::vector<Mutation<Msg>>& cases, Extra&&... extra) -> void
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto record = valid;
-        c.change(record);
-        const auto out = test::capture([&] { return ks::check(LogError(), record, extra...); });
-
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(out.lines(), c.lines);
-    }
-}
 
 // Fixtures: one valid record of each type.
 
@@ -110,7 +51,7 @@ auto bad_identifier() -> kp::Identifier
 {
     return identifier('z', 65);
 }
-const auto bad_identifier_lines = fails("Identifier", 1, "hash too long");
+const auto bad_identifier_lines = report("Identifier", 1, "hash too long");
 
 auto item(unsigned int version = 1, kp::ContactItemType type = kp::CITEMTYPE_INDIVIDUAL) -> kp::ContactItem
 {
@@ -245,18 +186,18 @@ TEST(ContactsValidatorsItem, OwnRulesReportTheFirstFailure)
     using M = Mutation<kp::ContactItem>;
     const auto cases = std::vector<M>{
         {"id of another identifier version", [](auto& r) { *r.mutable_id() = identifier('i', 32, 2); },
-         chain({out_of_range("Identifier", 2), fails("ContactItem", 1, "invalid id")})},
+         chain({gate("Identifier", 2), report("ContactItem", 1, "invalid id")})},
         {"invalid id", [](auto& r) { *r.mutable_id() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("ContactItem", 1, "invalid id")})},
+         chain({bad_identifier_lines, report("ContactItem", 1, "invalid id")})},
         {"valid id", [](auto& r) { *r.mutable_id() = identifier('i'); }, {}},
-        {"end before start", [](auto& r) { r.set_end(-6); }, fails("ContactItem", 1, "invalid time range")},
+        {"end before start", [](auto& r) { r.set_end(-6); }, report("ContactItem", 1, "invalid time range")},
         {"end equals start", [](auto& r) { r.set_end(-5); }, {}},
         {"no start, negative end",
          [](auto& r) {
              r.clear_start();
              r.set_end(-1);
          },
-         fails("ContactItem", 1, "invalid time range")},
+         report("ContactItem", 1, "invalid time range")},
         {"no period",
          [](auto& r) {
              r.clear_start();
@@ -268,14 +209,14 @@ TEST(ContactsValidatorsItem, OwnRulesReportTheFirstFailure)
              r.set_end(-6);
              r.clear_type();
          },
-         fails("ContactItem", 1, "invalid time range")},
-        {"no type", [](auto& r) { r.clear_type(); }, fails("ContactItem", 1, "missing type")},
+         report("ContactItem", 1, "invalid time range")},
+        {"no type", [](auto& r) { r.clear_type(); }, report("ContactItem", 1, "missing type")},
         {"neither value nor commitment", [](auto& r) { r.clear_value(); },
-         fails("ContactItem", 1, "missing commitment")},
+         report("ContactItem", 1, "missing commitment")},
         {"invalid commitment", [](auto& r) { *r.mutable_commitment() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("ContactItem", 1, "invalid commitment")})},
+         chain({bad_identifier_lines, report("ContactItem", 1, "invalid commitment")})},
         {"local attribute before version 3", [](auto& r) { r.add_attribute(kp::CITEMATTR_LOCAL); },
-         fails("ContactItem", 1, "invalid attribute")},
+         report("ContactItem", 1, "invalid attribute")},
         {"local attribute from version 3",
          [](auto& r) {
              r.set_version(3);
@@ -287,14 +228,14 @@ TEST(ContactsValidatorsItem, OwnRulesReportTheFirstFailure)
              r.set_version(6);
              r.add_attribute(kp::CITEMATTR_ERROR);
          },
-         fails("ContactItem", 6, "invalid attribute")},
+         report("ContactItem", 6, "invalid attribute")},
         {"repeated attribute", [](auto& r) { r.add_attribute(kp::CITEMATTR_ACTIVE); }, {}},
         {"subtype in version 2",
          [](auto& r) {
              r.set_version(2);
              r.set_subtype("");
          },
-         fails("ContactItem", 2, "Subtype present but not allowed")},
+         report("ContactItem", 2, "Subtype present but not allowed")},
         {"subtype in version 3",
          [](auto& r) {
              r.set_version(3);
@@ -302,56 +243,42 @@ TEST(ContactsValidatorsItem, OwnRulesReportTheFirstFailure)
          },
          {}},
         {"invalid superscedes", [](auto& r) { *r.add_superscedes() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("ContactItem", 1, "invalid superscedes")})},
+         chain({bad_identifier_lines, report("ContactItem", 1, "invalid superscedes")})},
         {"forwarded version prints its own",
          [](auto& r) {
              r.set_version(5);
              r.clear_type();
          },
-         fails("ContactItem", 5, "missing type")},
+         report("ContactItem", 5, "missing type")},
     };
 
-    expect_mutations(item(), cases);
+    run_mutations(item(), cases);
 }
 
 TEST(ContactsValidatorsItem, InsideASectionTheIdFollowsTheCheckTypeAndTheTypeTheSection)
 {
-    struct Case
-    {
-        const char* name;
-        kp::ContactItem record;
-        ks::ClaimCheckType check;
-        SectionKey section;
-        Lines lines;
+    const auto in = [](const kp::ContactItem& record, ks::ClaimCheckType check, SectionKey section) {
+        return checked(record, check, section);
     };
     const auto scope = SectionKey{1, kp::CONTACTSECTION_SCOPE};
     auto with_id = item();
     *with_id.mutable_id() = identifier('i');
     auto untyped = item();
     untyped.clear_type();
-    const auto cases = std::vector<Case>{
-        {"no id, none wanted", item(), 0, scope, {}},
-        {"id, ids wanted", with_id, 1, scope, {}},
-        {"id, none wanted", with_id, 0, scope, fails("ContactItem", 1, "unexpected id present")},
-        {"no id, ids wanted", item(), 1, scope, fails("ContactItem", 1, "missing id")},
-        {"any non-zero check wants ids", item(), 2, scope, fails("ContactItem", 1, "missing id")},
-        {"type not in the section", item(1, kp::CITEMTYPE_BTC), 0, scope,
-         fails("ContactItem", 1, "invalid type")},
-        {"type in the section", item(1, kp::CITEMTYPE_BTC), 0, {1, kp::CONTACTSECTION_ADDRESS}, {}},
+    run_cases({
+        {"no id, none wanted", in(item(), 0, scope), {}},
+        {"id, ids wanted", in(with_id, 1, scope), {}},
+        {"id, none wanted", in(with_id, 0, scope), report("ContactItem", 1, "unexpected id present")},
+        {"no id, ids wanted", in(item(), 1, scope), report("ContactItem", 1, "missing id")},
+        {"any non-zero check wants ids", in(item(), 2, scope), report("ContactItem", 1, "missing id")},
+        {"type not in the section", in(item(1, kp::CITEMTYPE_BTC), 0, scope),
+         report("ContactItem", 1, "invalid type")},
+        {"type in the section", in(item(1, kp::CITEMTYPE_BTC), 0, {1, kp::CONTACTSECTION_ADDRESS}), {}},
         {"type allowed from a later section version",
-         item(1, kp::CITEMTYPE_TNBTC),
-         0,
-         {1, kp::CONTACTSECTION_ADDRESS},
-         fails("ContactItem", 1, "invalid type")},
-        {"own rules report alone", untyped, 0, scope, fails("ContactItem", 1, "missing type")},
-    };
-
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = test::capture([&] { return ks::check(LogError(), c.record, c.check, c.section); });
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(out.lines(), c.lines);
-    }
+         in(item(1, kp::CITEMTYPE_TNBTC), 0, {1, kp::CONTACTSECTION_ADDRESS}),
+         report("ContactItem", 1, "invalid type")},
+        {"own rules report alone", in(untyped, 0, scope), report("ContactItem", 1, "missing type")},
+    });
 
     // The item alone does not know its section: any type passes there.
     EXPECT_TRUE(test::capture([&] { return ks::check(LogError(), item(1, kp::CITEMTYPE_TNBTC)); }).result);
@@ -379,14 +306,9 @@ TEST(ContactsValidatorsItem, UndefinedVersionsFailWithoutDump)
 
 TEST(ContactsValidatorsSection, RulesOfEachVersion)
 {
-    struct Case
-    {
-        const char* name;
-        kp::ContactSection record;
-        unsigned int data_version;
-        ks::ClaimCheckType check;
-        Lines lines;
-    };
+    // A section checked inside contact data of `data_version`.
+    const auto in = [](const kp::ContactSection& record, unsigned int data_version,
+                       ks::ClaimCheckType check) { return checked(record, check, data_version); };
     const auto empty = [](unsigned int version, kp::ContactSectionName name = kp::CONTACTSECTION_SCOPE) {
         auto out = section(version, name);
         out.clear_item();
@@ -403,39 +325,36 @@ TEST(ContactsValidatorsSection, RulesOfEachVersion)
     *second_bad.add_item() = item(3);
     second_bad.mutable_item(1)->clear_value();
     auto cases = std::vector<Case>{
-        {"no name", unnamed, 1, 0, fails("ContactSection", 1, "missing name")},
-        {"error name", empty(1, kp::CONTACTSECTION_ERROR), 6, 0,
-         fails("ContactSection", 1, "invalid name(0)")},
-        {"procedure in data version 2", empty(3, kp::CONTACTSECTION_PROCEDURE), 2, 0,
-         fails("ContactSection", 3, "invalid name(10)")},
-        {"procedure in data version 3", empty(3, kp::CONTACTSECTION_PROCEDURE), 3, 0, {}},
-        {"version 6 without item", empty(6), 6, 0, fails("ContactSection", 6, "missing item")},
-        {"version 6 with item", section(6), 6, 0, {}},
-        {"item with id, none wanted", item_with_id, 2, 0,
+        {"no name", in(unnamed, 1, 0), report("ContactSection", 1, "missing name")},
+        {"error name", in(empty(1, kp::CONTACTSECTION_ERROR), 6, 0),
+         report("ContactSection", 1, "invalid name(0)")},
+        {"procedure in data version 2", in(empty(3, kp::CONTACTSECTION_PROCEDURE), 2, 0),
+         report("ContactSection", 3, "invalid name(10)")},
+        {"procedure in data version 3", in(empty(3, kp::CONTACTSECTION_PROCEDURE), 3, 0), {}},
+        {"version 6 without item", in(empty(6), 6, 0), report("ContactSection", 6, "missing item")},
+        {"version 6 with item", in(section(6), 6, 0), {}},
+        {"item with id, none wanted", in(item_with_id, 2, 0),
+         chain({report("ContactItem", 2, "unexpected id present"),
+                report("ContactSection", 2, "invalid item")})},
+        {"item with id, ids wanted", in(item_with_id, 2, 1), {}},
+        {"item newer than the section allows", in(newer_item, 1, 0),
+         chain({gate("ContactItem", 2), report("ContactSection", 1, "invalid item")})},
+        {"second item fails", in(second_bad, 3, 0),
          chain(
-             {fails("ContactItem", 2, "unexpected id present"), fails("ContactSection", 2, "invalid item")})},
-        {"item with id, ids wanted", item_with_id, 2, 1, {}},
-        {"item newer than the section allows", newer_item, 1, 0,
-         chain({out_of_range("ContactItem", 2), fails("ContactSection", 1, "invalid item")})},
-        {"second item fails", second_bad, 3, 0,
-         chain({fails("ContactItem", 3, "missing commitment"), fails("ContactSection", 3, "invalid item")})},
+             {report("ContactItem", 3, "missing commitment"), report("ContactSection", 3, "invalid item")})},
         // Item types follow the section's own version, not that of the data around it.
-        {"type by section version 1", section(1, kp::CONTACTSECTION_ADDRESS, kp::CITEMTYPE_TNBTC), 2, 0,
-         chain({fails("ContactItem", 1, "invalid type"), fails("ContactSection", 1, "invalid item")})},
-        {"type by section version 2", section(2, kp::CONTACTSECTION_ADDRESS, kp::CITEMTYPE_TNBTC), 2, 0, {}},
+        {"type by section version 1", in(section(1, kp::CONTACTSECTION_ADDRESS, kp::CITEMTYPE_TNBTC), 2, 0),
+         chain({report("ContactItem", 1, "invalid type"), report("ContactSection", 1, "invalid item")})},
+        {"type by section version 2",
+         in(section(2, kp::CONTACTSECTION_ADDRESS, kp::CITEMTYPE_TNBTC), 2, 0),
+         {}},
     };
 
     for (auto version = 1u; version <= 5u; ++version) {
-        cases.push_back({"empty section before version 6", empty(version), version, 0, {}});
+        cases.push_back({"empty section before version 6", in(empty(version), version, 0), {}});
     }
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out =
-            test::capture([&] { return ks::check(LogError(), c.record, c.check, c.data_version); });
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(out.lines(), c.lines);
-    }
+    run_cases(cases);
 }
 
 TEST(ContactsValidatorsSection, UndefinedVersionsFailWithoutDump)
@@ -483,34 +402,35 @@ TEST(ContactsValidatorsData, FailuresAreReportedAtEveryLevel)
     using M = Mutation<kp::ContactData>;
     const auto cases = std::vector<M>{
         {"duplicate section", [](auto& r) { *r.add_section() = section(2); },
-         fails("ContactData", 2, "duplicate section")},
+         report("ContactData", 2, "duplicate section")},
         {"duplicate after a failing section",
          [](auto& r) {
              *r.add_section() = section(2);
              r.mutable_section(2)->mutable_item(0)->clear_type();
          },
-         chain({fails("ContactItem", 2, "missing type"), fails("ContactSection", 2, "invalid item"),
-                fails("ContactData", 2, "invalid section")})},
+         chain({report("ContactItem", 2, "missing type"), report("ContactSection", 2, "invalid item"),
+                report("ContactData", 2, "invalid section")})},
         {"sections in another order", [](auto& r) { r.mutable_section()->SwapElements(0, 1); }, {}},
         {"older section", [](auto& r) { *r.mutable_section(0) = section(1); }, {}},
         {"newer section",
          [](auto& r) { *r.mutable_section(1) = section(3, kp::CONTACTSECTION_ADDRESS, kp::CITEMTYPE_BTC); },
-         chain({out_of_range("ContactSection", 3), fails("ContactData", 2, "invalid section")})},
+         chain({gate("ContactSection", 3), report("ContactData", 2, "invalid section")})},
         {"procedure section",
          [](auto& r) { *r.add_section() = section(2, kp::CONTACTSECTION_PROCEDURE, kp::CITEMTYPE_BTC); },
-         chain({fails("ContactSection", 2, "invalid name(10)"), fails("ContactData", 2, "invalid section")})},
+         chain(
+             {report("ContactSection", 2, "invalid name(10)"), report("ContactData", 2, "invalid section")})},
         {"bad identifier deep in the tree",
          [](auto& r) { *r.mutable_section(1)->mutable_item(0)->mutable_id() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("ContactItem", 2, "invalid id"),
-                fails("ContactSection", 2, "invalid item"), fails("ContactData", 2, "invalid section")})},
+         chain({bad_identifier_lines, report("ContactItem", 2, "invalid id"),
+                report("ContactSection", 2, "invalid item"), report("ContactData", 2, "invalid section")})},
     };
 
-    expect_mutations(data(2), cases, ks::ClaimCheckType{0});
-    expect_mutations(
+    run_mutations(data(2), cases, ks::ClaimCheckType{0});
+    run_mutations(
         data(4),
-        std::vector<M>{
-            {"version 4 takes version 4 sections only", [](auto& r) { *r.mutable_section(0) = section(3); },
-             chain({out_of_range("ContactSection", 3), fails("ContactData", 4, "invalid section")})}},
+        std::vector<M>{{"version 4 takes version 4 sections only",
+                        [](auto& r) { *r.mutable_section(0) = section(3); },
+                        chain({gate("ContactSection", 3), report("ContactData", 4, "invalid section")})}},
         ks::ClaimCheckType{0});
 }
 
@@ -538,25 +458,13 @@ TEST(ContactsValidatorsData, DumpsShowEachLevelsRecord)
 
 TEST(ContactsValidatorsData, UndefinedVersionsFailWithoutDump)
 {
-    for (const auto version : {7u, 20u}) {
-        auto empty = kp::ContactData{};
-        empty.set_version(version);
-        const auto out = test::capture([&] { return ks::check(LogError(), empty, ks::ClaimCheckType{0}); });
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(), undefined("ContactData", version));
-    }
+    expect_undefined(kp::ContactData{}, {7u, 20u}, "ContactData", ks::ClaimCheckType{0});
 }
 
 // Contacts
 
 TEST(ContactsValidatorsContact, ValidContactsPass)
 {
-    struct Case
-    {
-        const char* name;
-        kp::Contact record;
-    };
     auto bare = kp::Contact{};
     bare.set_version(1);
     bare.set_id(id116);
@@ -567,83 +475,72 @@ TEST(ContactsValidatorsContact, ValidContactsPass)
     empty_target.set_mergedto("");
     auto empty_label = contact();
     empty_label.set_label("");
-    const auto cases = std::vector<Case>{
-        {"version 1, data 1", contact(1, 1)},
-        {"version 1, data 4", contact(1, 4)},
-        {"version 2, data 5", contact(2, 5)},
-        {"version 3, data 6", contact(3, 6)},
-        {"id only", bare},
-        {"merged into another", merged_away},
-        {"empty merge target", empty_target},
-        {"empty label", empty_label},
-    };
-
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = test::capture([&] { return ks::check(LogError(), c.record); });
-        EXPECT_TRUE(out.result);
-        EXPECT_EQ(out.lines(), Lines{});
-    }
+    run_records<kp::Contact>({
+        {"version 1, data 1", contact(1, 1), {}},
+        {"version 1, data 4", contact(1, 4), {}},
+        {"version 2, data 5", contact(2, 5), {}},
+        {"version 3, data 6", contact(3, 6), {}},
+        {"id only", bare, {}},
+        {"merged into another", merged_away, {}},
+        {"empty merge target", empty_target, {}},
+        {"empty label", empty_label, {}},
+    });
 }
 
 TEST(ContactsValidatorsContact, MutationsFailWithTheirReason)
 {
     using M = Mutation<kp::Contact>;
     const auto cases = std::vector<M>{
-        {"no id", [](auto& r) { r.clear_id(); }, fails("Contact", 1, "missing id")},
-        {"empty id", [](auto& r) { r.set_id(""); }, fails("Contact", 1, "invalid id()")},
+        {"no id", [](auto& r) { r.clear_id(); }, report("Contact", 1, "missing id")},
+        {"empty id", [](auto& r) { r.set_id(""); }, report("Contact", 1, "invalid id()")},
         {"short id", [](auto& r) { r.set_id(std::string(19, 'x')); },
-         fails("Contact", 1, "invalid id(" + std::string(19, 'x') + ")")},
+         report("Contact", 1, "invalid id(" + std::string(19, 'x') + ")")},
         {"long id", [](auto& r) { r.set_id(std::string(117, 'x')); },
-         fails("Contact", 1, "invalid id(" + std::string(117, 'x') + ")")},
+         report("Contact", 1, "invalid id(" + std::string(117, 'x') + ")")},
         {"long label names the contact", [](auto& r) { r.set_label(std::string(513, 'l')); },
-         fails("Contact", 1, "invalid label(" + id20 + ")")},
+         report("Contact", 1, "invalid label(" + id20 + ")")},
         {"contact data of a later version", [](auto& r) { *r.mutable_contactdata() = data(5); },
-         chain({out_of_range("ContactData", 5), fails("Contact", 1, "invalid contactdata")})},
+         chain({gate("ContactData", 5), report("Contact", 1, "invalid contactdata")})},
         {"item with an id",
          [](auto& r) {
              *r.mutable_contactdata()->mutable_section(0)->mutable_item(0)->mutable_id() = identifier('i');
          },
-         chain({fails("ContactItem", 1, "unexpected id present"), fails("ContactSection", 1, "invalid item"),
-                fails("ContactData", 1, "invalid section"), fails("Contact", 1, "invalid contactdata")})},
+         chain({report("ContactItem", 1, "unexpected id present"),
+                report("ContactSection", 1, "invalid item"), report("ContactData", 1, "invalid section"),
+                report("Contact", 1, "invalid contactdata")})},
         {"merge target with merges", [](auto& r) { r.set_mergedto(std::string(3, 'm')); },
-         fails("Contact", 1, "merged contact may not contain child merges")},
+         report("Contact", 1, "merged contact may not contain child merges")},
         {"short merge target",
          [](auto& r) {
              r.clear_merged();
              r.set_mergedto(std::string(19, 'm'));
          },
-         fails("Contact", 1, "invalid mergedto size(19)")},
+         report("Contact", 1, "invalid mergedto size(19)")},
         {"long merge target",
          [](auto& r) {
              r.clear_merged();
              r.set_mergedto(std::string(117, 'm'));
          },
-         fails("Contact", 1, "invalid mergedto size(117)")},
+         report("Contact", 1, "invalid mergedto size(117)")},
         {"short merged entry", [](auto& r) { r.add_merged(std::string(19, 'm')); },
-         fails("Contact", 1, "invalid merged size(19)")},
+         report("Contact", 1, "invalid merged size(19)")},
         {"empty merged entry", [](auto& r) { r.add_merged(""); },
-         fails("Contact", 1, "invalid merged size(0)")},
+         report("Contact", 1, "invalid merged size(0)")},
     };
 
-    expect_mutations(contact(), cases);
-    expect_mutations(
+    run_mutations(contact(), cases);
+    run_mutations(
         contact(2, 5),
         std::vector<M>{{"version 2 takes data of version 5 only",
                         [](auto& r) { *r.mutable_contactdata() = data(4); },
-                        chain({out_of_range("ContactData", 4), fails("Contact", 2, "invalid contactdata")})},
+                        chain({gate("ContactData", 4), report("Contact", 2, "invalid contactdata")})},
                        {"forwarded version prints its own", [](auto& r) { r.clear_id(); },
-                        fails("Contact", 2, "missing id")}});
+                        report("Contact", 2, "missing id")}});
 }
 
 TEST(ContactsValidatorsContact, UndefinedVersionsFailWithoutDump)
 {
-    for (const auto version : {4u, 20u}) {
-        const auto out = test::capture([&] { return ks::check(LogError(), contact(version)); });
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(), undefined("Contact", version));
-    }
+    expect_undefined(contact(), {4u, 20u}, "Contact");
 }
 
 // Contact events
@@ -668,30 +565,30 @@ TEST(ContactsValidatorsEvent, MessageMutationsFail)
 {
     using M = Mutation<kp::ContactEvent>;
     const auto cases = std::vector<M>{
-        {"no id", [](auto& r) { r.clear_id(); }, fails("ContactEvent", 1, "missing id")},
-        {"empty id", [](auto& r) { r.set_id(""); }, fails("ContactEvent", 1, "missing id")},
+        {"no id", [](auto& r) { r.clear_id(); }, report("ContactEvent", 1, "missing id")},
+        {"empty id", [](auto& r) { r.set_id(""); }, report("ContactEvent", 1, "missing id")},
         {"short id", [](auto& r) { r.set_id(std::string(12, 'x')); },
-         fails("ContactEvent", 1, "invalid id size(12)")},
+         report("ContactEvent", 1, "invalid id size(12)")},
         {"long id", [](auto& r) { r.set_id(std::string(117, 'x')); },
-         fails("ContactEvent", 1, "invalid id size(117)")},
-        {"no message", [](auto& r) { r.clear_message(); }, fails("ContactEvent", 1, "missing message")},
-        {"empty message", [](auto& r) { r.set_message(""); }, fails("ContactEvent", 1, "missing message")},
+         report("ContactEvent", 1, "invalid id size(117)")},
+        {"no message", [](auto& r) { r.clear_message(); }, report("ContactEvent", 1, "missing message")},
+        {"empty message", [](auto& r) { r.set_message(""); }, report("ContactEvent", 1, "missing message")},
         {"account", [](auto& r) { r.set_account(""); },
-         fails("ContactEvent", 1, "unexpected account present")},
+         report("ContactEvent", 1, "unexpected account present")},
         {"account event", [](auto& r) { r.mutable_accountevent()->set_version(1); },
-         fails("ContactEvent", 1, "unexpected accountevent present")},
+         report("ContactEvent", 1, "unexpected accountevent present")},
         {"error type", [](auto& r) { r.set_type(kp::CONTACTEVENTTYPE_ERROR); },
-         fails("ContactEvent", 1, "Invalid type(0)")},
-        {"no type", [](auto& r) { r.clear_type(); }, fails("ContactEvent", 1, "Invalid type(0)")},
+         report("ContactEvent", 1, "Invalid type(0)")},
+        {"no type", [](auto& r) { r.clear_type(); }, report("ContactEvent", 1, "Invalid type(0)")},
         {"id checked before type",
          [](auto& r) {
              r.clear_type();
              r.set_id("short");
          },
-         fails("ContactEvent", 1, "invalid id size(5)")},
+         report("ContactEvent", 1, "invalid id size(5)")},
     };
 
-    expect_mutations(message_event(), cases);
+    run_mutations(message_event(), cases);
 }
 
 TEST(ContactsValidatorsEvent, PaymentMutationsFail)
@@ -704,25 +601,25 @@ TEST(ContactsValidatorsEvent, PaymentMutationsFail)
              r.set_message("");
              r.clear_account();
          },
-         fails("ContactEvent", 1, "unexpected timestamp present")},
+         report("ContactEvent", 1, "unexpected timestamp present")},
         {"empty message", [](auto& r) { r.set_message(""); },
-         fails("ContactEvent", 1, "unexpected message present")},
-        {"no account", [](auto& r) { r.clear_account(); }, fails("ContactEvent", 1, "missing account")},
-        {"empty account", [](auto& r) { r.set_account(""); }, fails("ContactEvent", 1, "missing account")},
+         report("ContactEvent", 1, "unexpected message present")},
+        {"no account", [](auto& r) { r.clear_account(); }, report("ContactEvent", 1, "missing account")},
+        {"empty account", [](auto& r) { r.set_account(""); }, report("ContactEvent", 1, "missing account")},
         {"short account", [](auto& r) { r.set_account(std::string(12, 'a')); },
-         fails("ContactEvent", 1, "invalid account size(12)")},
+         report("ContactEvent", 1, "invalid account size(12)")},
         {"no account event", [](auto& r) { r.clear_accountevent(); },
-         fails("ContactEvent", 1, "missing accountevent")},
+         report("ContactEvent", 1, "missing accountevent")},
         {"newer account event", [](auto& r) { r.mutable_accountevent()->set_version(2); },
-         chain({out_of_range("AccountEvent", 2), fails("ContactEvent", 1, "invalid accountevent")})},
+         chain({gate("AccountEvent", 2), report("ContactEvent", 1, "invalid accountevent")})},
     };
 
-    expect_mutations(payment_event(), cases);
-    expect_mutations(payment_event(2, 2),
-                     std::vector<M>{{"version 2 allows account events up to 2",
-                                     [](auto& r) { r.mutable_accountevent()->set_version(3); },
-                                     chain({out_of_range("AccountEvent", 3),
-                                            fails("ContactEvent", 2, "invalid accountevent")})}});
+    run_mutations(payment_event(), cases);
+    run_mutations(payment_event(2, 2),
+                  std::vector<M>{
+                      {"version 2 allows account events up to 2",
+                       [](auto& r) { r.mutable_accountevent()->set_version(3); },
+                       chain({gate("AccountEvent", 3), report("ContactEvent", 2, "invalid accountevent")})}});
 }
 
 TEST(ContactsValidatorsEvent, UnknownTypeNumberReadsAsNone)
@@ -738,17 +635,12 @@ TEST(ContactsValidatorsEvent, UnknownTypeNumberReadsAsNone)
     const auto out = test::capture([&] { return ks::check(LogError(), parsed); });
 
     EXPECT_FALSE(out.result);
-    EXPECT_EQ(out.lines(), fails("ContactEvent", 1, "Invalid type(0)"));
+    EXPECT_EQ(out.lines(), report("ContactEvent", 1, "Invalid type(0)"));
 }
 
 TEST(ContactsValidatorsEvent, UndefinedVersionsFailWithoutDump)
 {
-    for (const auto version : {3u, 20u}) {
-        const auto out = test::capture([&] { return ks::check(LogError(), message_event(version)); });
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(), undefined("ContactEvent", version));
-    }
+    expect_undefined(message_event(), {3u, 20u}, "ContactEvent");
 }
 
 // Authorities
@@ -787,39 +679,39 @@ TEST(ContactsValidatorsAuthority, IndexFormMutationsFail)
 {
     using M = Mutation<kp::Authority>;
     const auto cases = std::vector<M>{
-        {"no nym id", [](auto& r) { r.clear_nymid(); }, fails("Authority", 4, "missing nymid")},
+        {"no nym id", [](auto& r) { r.clear_nymid(); }, report("Authority", 4, "missing nymid")},
         {"nym id of another version", [](auto& r) { r.mutable_nymid()->set_version(2); },
-         chain({out_of_range("Identifier", 2), fails("Authority", 4, "invalid nymid")})},
+         chain({gate("Identifier", 2), report("Authority", 4, "invalid nymid")})},
         {"another nym", [](auto& r) { *r.mutable_nymid() = identifier('o'); },
-         fails("Authority", 4, "wrong nym id")},
-        {"no master id", [](auto& r) { r.clear_masterid(); }, fails("Authority", 4, "missing masterid")},
+         report("Authority", 4, "wrong nym id")},
+        {"no master id", [](auto& r) { r.clear_masterid(); }, report("Authority", 4, "missing masterid")},
         {"invalid master id", [](auto& r) { *r.mutable_masterid() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("Authority", 4, "invalid masterid")})},
-        {"no mode", [](auto& r) { r.clear_mode(); }, fails("Authority", 4, "missing mode")},
+         chain({bad_identifier_lines, report("Authority", 4, "invalid masterid")})},
+        {"no mode", [](auto& r) { r.clear_mode(); }, report("Authority", 4, "missing mode")},
         {"error mode", [](auto& r) { r.set_mode(kp::AUTHORITYMODE_ERROR); },
-         fails("Authority", 4, "unknown mode(0)")},
+         report("Authority", 4, "unknown mode(0)")},
         {"index in public mode", [](auto& r) { r.set_index(5); },
-         fails("Authority", 4, "index present in public mode")},
+         report("Authority", 4, "index present in public mode")},
         {"master credential", [](auto& r) { r.mutable_mastercredential(); },
-         fails("Authority", 4, "unexpected mastercredential present")},
+         report("Authority", 4, "unexpected mastercredential present")},
         {"active child", [](auto& r) { r.add_activechildren(); },
-         fails("Authority", 4, "unexpected activechildren present")},
+         report("Authority", 4, "unexpected activechildren present")},
         {"revoked child", [](auto& r) { r.add_revokedchildren(); },
-         fails("Authority", 4, "unexpected revokedchildren present")},
+         report("Authority", 4, "unexpected revokedchildren present")},
         {"invalid active child id", [](auto& r) { *r.add_activechildids() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("Authority", 4, "invalid activechildids")})},
+         chain({bad_identifier_lines, report("Authority", 4, "invalid activechildids")})},
         {"invalid revoked child id", [](auto& r) { *r.add_revokedchildids() = identifier('r', 32, 3); },
-         chain({out_of_range("Identifier", 3), fails("Authority", 4, "invalid revokedchildids")})},
+         chain({gate("Identifier", 3), report("Authority", 4, "invalid revokedchildids")})},
     };
     auto hd = false;
     const auto mode = kp::KEYMODE_PUBLIC;
 
-    expect_mutations(index_authority(4), cases, nym_id, mode, hd);
+    run_mutations(index_authority(4), cases, nym_id, mode, hd);
 
     const auto private_mode = kp::KEYMODE_PRIVATE;
-    expect_mutations(
+    run_mutations(
         index_authority(),
-        std::vector<M>{{"no index in private mode", [](auto&) {}, fails("Authority", 1, "missing index")}},
+        std::vector<M>{{"no index in private mode", [](auto&) {}, report("Authority", 1, "missing index")}},
         nym_id, private_mode, hd);
 }
 
@@ -840,15 +732,15 @@ TEST(ContactsValidatorsAuthority, ExpectedModeAndFullFormBeforeItsCredentials)
     newer_master.mutable_mastercredential()->set_version(2);
     const auto cases = std::vector<Case>{
         {"full where index expected, before any credential", full, kp::AUTHORITYMODE_INDEX,
-         fails("Authority", 1, "incorrect mode(2)")},
+         report("Authority", 1, "incorrect mode(2)")},
         {"index where full expected", index_authority(), kp::AUTHORITYMODE_FULL,
-         fails("Authority", 1, "incorrect mode(1)")},
+         report("Authority", 1, "incorrect mode(1)")},
         {"no master credential", full, kp::AUTHORITYMODE_FULL,
-         fails("Authority", 1, "missing mastercredential")},
+         report("Authority", 1, "missing mastercredential")},
         {"no master credential, any mode", full, kp::AUTHORITYMODE_ERROR,
-         fails("Authority", 1, "missing mastercredential")},
+         report("Authority", 1, "missing mastercredential")},
         {"master credential of a later version", newer_master, kp::AUTHORITYMODE_ERROR,
-         chain({out_of_range("Credential", 2), fails("Authority", 1, "invalid mastercredential")})},
+         chain({gate("Credential", 2), report("Authority", 1, "invalid mastercredential")})},
     };
 
     for (const auto& c : cases) {
@@ -882,18 +774,18 @@ TEST(ContactsValidatorsChildCredentialParameters, MasterIdIsRequiredAndValid)
     const auto cases = std::vector<M>{
         {"valid", [](auto&) {}, {}},
         {"no master id", [](auto& r) { r.clear_masterid(); },
-         fails("ChildCredentialParameters", 1, "missing masterid")},
+         report("ChildCredentialParameters", 1, "missing masterid")},
         {"invalid master id", [](auto& r) { *r.mutable_masterid() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("ChildCredentialParameters", 1, "invalid masterid")})},
+         chain({bad_identifier_lines, report("ChildCredentialParameters", 1, "invalid masterid")})},
         {"master id of another version", [](auto& r) { r.mutable_masterid()->set_version(2); },
-         chain({out_of_range("Identifier", 2), fails("ChildCredentialParameters", 1, "invalid masterid")})},
+         chain({gate("Identifier", 2), report("ChildCredentialParameters", 1, "invalid masterid")})},
         {"version 2 is undefined", [](auto& r) { r.set_version(2); },
          undefined("ChildCredentialParameters", 2)},
         {"version 20 is undefined", [](auto& r) { r.set_version(20); },
          undefined("ChildCredentialParameters", 20)},
     };
 
-    expect_mutations(child_parameters(), cases);
+    run_mutations(child_parameters(), cases);
 }
 
 TEST(ContactsValidatorsClaim, RulesOfEveryVersion)
@@ -909,19 +801,19 @@ TEST(ContactsValidatorsClaim, RulesOfEveryVersion)
     using M = Mutation<kp::Claim>;
     const auto cases = std::vector<M>{
         {"section never examined", [](auto& r) { r.set_section(kp::CONTACTSECTION_ERROR); }, {}},
-        {"no nym", [](auto& r) { r.clear_nym(); }, fails("Claim", 3, "missing nym")},
+        {"no nym", [](auto& r) { r.clear_nym(); }, report("Claim", 3, "missing nym")},
         {"invalid nym", [](auto& r) { *r.mutable_nym() = bad_identifier(); },
-         chain({bad_identifier_lines, fails("Claim", 3, "invalid nym")})},
-        {"no item", [](auto& r) { r.clear_item(); }, fails("Claim", 3, "missing item")},
+         chain({bad_identifier_lines, report("Claim", 3, "invalid nym")})},
+        {"no item", [](auto& r) { r.clear_item(); }, report("Claim", 3, "missing item")},
         {"invalid item", [](auto& r) { r.mutable_item()->clear_type(); },
-         chain({fails("ContactItem", 1, "missing type"), fails("Claim", 3, "invalid item")})},
+         chain({report("ContactItem", 1, "missing type"), report("Claim", 3, "invalid item")})},
         {"item of an undefined version", [](auto& r) { r.mutable_item()->set_version(7); },
-         chain({out_of_range("ContactItem", 7), fails("Claim", 3, "invalid item")})},
+         chain({gate("ContactItem", 7), report("Claim", 3, "invalid item")})},
         {"version 7 is undefined", [](auto& r) { r.set_version(7); }, undefined("Claim", 7)},
         {"version 20 is undefined", [](auto& r) { r.set_version(20); }, undefined("Claim", 20)},
     };
 
-    expect_mutations(claim(3), cases);
+    run_mutations(claim(3), cases);
 }
 
 TEST(ContactsValidatorsClientContext, VersionOneAcceptsEveryList)
@@ -932,15 +824,7 @@ TEST(ContactsValidatorsClientContext, VersionOneAcceptsEveryList)
     record.add_opencronitems(0);
     record.add_opencronitems(UINT64_MAX);
     record.add_opencronitems(0);
-    const auto passed = test::capture([&] { return ks::check(LogError(), record); });
-    EXPECT_TRUE(passed.result);
-    EXPECT_EQ(passed.lines(), Lines{});
-
-    for (const auto version : {2u, 20u}) {
-        record.set_version(version);
-        const auto out = test::capture([&] { return ks::check(LogError(), record); });
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(), undefined("ClientContext", version));
-    }
+    expect_valid(record);
+    expect_undefined(record, {2u, 20u}, "ClientContext");
 }
 } // namespace

@@ -22,6 +22,7 @@
 #include "kessal/protobuf/VerificationSet.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -29,24 +30,7 @@ namespace
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
-using Lines = std::vector<std::string>;
-
-// One text per log entry: a failure line as its text after the location prefix, a separate dump as "input
-// object:", and a line that carries its dump in the same entry as "<line> | input object:".
-auto entries(const test::Captured& out) -> Lines
-{
-    auto result = Lines{};
-
-    for (const auto& line : out.lines()) {
-        if (const auto at = line.find("\ninput object:\n"); std::string::npos != at) {
-            result.emplace_back(line.substr(0, at) + " | input object:");
-        } else {
-            result.emplace_back(line);
-        }
-    }
-
-    return result;
-}
+using namespace test::syntax;
 
 // Fixtures: one valid record of each kind, to be mutated by the cases.
 
@@ -206,20 +190,6 @@ auto verification_credential(unsigned int version = 1) -> kp::Credential
     return out;
 }
 
-template <typename Record>
-auto changed(Record record, const std::function<void(Record&)>& change) -> Record
-{
-    change(record);
-
-    return record;
-}
-
-auto line(std::string_view type, unsigned int version, std::string_view reason) -> std::string
-{
-    return "verify version " + std::to_string(version) + " kessal::protobuf::" + std::string{type} +
-           " failed: " + std::string{reason};
-}
-
 // Signature
 
 auto check_signature(const kp::Signature& record, kp::SignatureRole demanded = kp::SIGROLE_ERROR)
@@ -264,100 +234,88 @@ TEST(CredentialsValidatorsSignature, ValidInEveryVersionAndBothFamilies)
 
 TEST(CredentialsValidatorsSignature, RuleFailures)
 {
-    const auto v1 = [](std::string_view reason) { return line("Signature", 1, reason); };
-    struct Case
-    {
-        const char* name;
-        kp::Signature record;
-        Lines lines;
-    };
+    const auto v1 = [](std::string_view reason) { return fails("Signature", 1, reason); };
     const auto valid = signature(kp::SIGROLE_PUBCREDENTIAL, self);
     using S = kp::Signature;
-    const auto cases = std::vector<Case>{
-        {"no role", changed<S>(valid, [](S& r) { r.clear_role(); }), {v1("missing role"), "input object:"}},
+    const auto cases = std::vector<Record<S>>{
+        {"no role", with(valid, [](S& r) { r.clear_role(); }), {v1("missing role"), "input object:"}},
         {"only the first fault",
-         changed<S>(S{}, [](S& r) { r.set_version(1); }),
+         with(S{}, [](S& r) { r.set_version(1); }),
          {v1("missing role"), "input object:"}},
         {"role 0",
-         changed<S>(valid, [](S& r) { r.set_role(kp::SIGROLE_ERROR); }),
+         with(valid, [](S& r) { r.set_role(kp::SIGROLE_ERROR); }),
          {v1("invalid role(0)"), "input object:"}},
         {"version 1 role 9",
-         changed<S>(valid, [](S& r) { r.set_role(kp::SIGROLE_CONTEXT); }),
+         with(valid, [](S& r) { r.set_role(kp::SIGROLE_CONTEXT); }),
          {v1("invalid role(9)"), "input object:"}},
         {"version 2 role 11",
-         changed<S>(valid,
-                    [](S& r) {
-                        r.set_version(2);
-                        r.set_role(kp::SIGROLE_SERVERREQUEST);
-                    }),
-         {line("Signature", 2, "invalid role(11)"), "input object:"}},
+         with(valid,
+              [](S& r) {
+                  r.set_version(2);
+                  r.set_role(kp::SIGROLE_SERVERREQUEST);
+              }),
+         {fails("Signature", 2, "invalid role(11)"), "input object:"}},
         {"version 3 role 0",
-         changed<S>(valid,
-                    [](S& r) {
-                        r.set_version(3);
-                        r.set_role(kp::SIGROLE_ERROR);
-                    }),
-         {line("Signature", 3, "invalid role(0)"), "input object:"}},
+         with(valid,
+              [](S& r) {
+                  r.set_version(3);
+                  r.set_role(kp::SIGROLE_ERROR);
+              }),
+         {fails("Signature", 3, "invalid role(0)"), "input object:"}},
         {"no credentialid",
-         changed<S>(valid, [](S& r) { r.clear_credentialid(); }),
+         with(valid, [](S& r) { r.clear_credentialid(); }),
          {v1("missing credentialid"), "input object:"}},
         {"credentialid of version 2",
-         changed<S>(valid, [](S& r) { *r.mutable_credentialid() = identifier(self, 2); }),
+         with(valid, [](S& r) { *r.mutable_credentialid() = identifier(self, 2); }),
          {"verify version 2 kessal.protobuf.Identifier failed: incorrect version(2)",
           "input object:", v1("invalid credentialid"), "input object:"}},
         {"credentialid hash of 65 bytes",
-         changed<S>(valid, [](S& r) { r.mutable_credentialid()->set_hash(std::string(65, 'h')); }),
-         {line("Identifier", 1, "hash too long"), "input object:", v1("invalid credentialid"),
+         with(valid, [](S& r) { r.mutable_credentialid()->set_hash(std::string(65, 'h')); }),
+         {fails("Identifier", 1, "hash too long"), "input object:", v1("invalid credentialid"),
           "input object:"}},
         {"no hashtype",
-         changed<S>(valid, [](S& r) { r.clear_hashtype(); }),
+         with(valid, [](S& r) { r.clear_hashtype(); }),
          {v1("missing hashtype"), "input object:"}},
         {"version 1 hash 7",
-         changed<S>(valid, [](S& r) { r.set_hashtype(kp::HASHTYPE_RIPEMD160); }),
+         with(valid, [](S& r) { r.set_hashtype(kp::HASHTYPE_RIPEMD160); }),
          {v1("invalid hash type(7)"), "input object:"}},
         {"version 2 hash 7",
-         changed<S>(valid,
-                    [](S& r) {
-                        r.set_version(2);
-                        r.set_hashtype(kp::HASHTYPE_RIPEMD160);
-                    }),
-         {line("Signature", 2, "invalid hash type(7)"), "input object:"}},
+         with(valid,
+              [](S& r) {
+                  r.set_version(2);
+                  r.set_hashtype(kp::HASHTYPE_RIPEMD160);
+              }),
+         {fails("Signature", 2, "invalid hash type(7)"), "input object:"}},
         {"no signature",
-         changed<S>(valid, [](S& r) { r.clear_signature(); }),
+         with(valid, [](S& r) { r.clear_signature(); }),
          {v1("missing signature"), "input object:"}},
         {"empty signature",
-         changed<S>(valid, [](S& r) { r.set_signature(""); }),
+         with(valid, [](S& r) { r.set_signature(""); }),
          {v1("invalid signature"), "input object:"}},
         {"31 bytes",
-         changed<S>(valid, [](S& r) { r.set_signature(std::string(31, 's')); }),
+         with(valid, [](S& r) { r.set_signature(std::string(31, 's')); }),
          {v1("invalid signature"), "input object:"}},
-        {"32 bytes", changed<S>(valid, [](S& r) { r.set_signature(std::string(32, 's')); }), {}},
+        {"32 bytes", with(valid, [](S& r) { r.set_signature(std::string(32, 's')); }), {}},
         {"64 byte credential hash",
-         changed<S>(valid, [](S& r) { r.mutable_credentialid()->set_hash(std::string(64, 'h')); }),
+         with(valid, [](S& r) { r.mutable_credentialid()->set_hash(std::string(64, 'h')); }),
          {}},
         {"source signature without credentialid",
-         changed<S>(valid,
-                    [](S& r) {
-                        r.set_role(kp::SIGROLE_NYMIDSOURCE);
-                        r.clear_credentialid();
-                    }),
+         with(valid,
+              [](S& r) {
+                  r.set_role(kp::SIGROLE_NYMIDSOURCE);
+                  r.clear_credentialid();
+              }),
          {}},
         {"source signature ignores its credentialid",
-         changed<S>(valid,
-                    [](S& r) {
-                        r.set_role(kp::SIGROLE_NYMIDSOURCE);
-                        *r.mutable_credentialid() = identifier(self, 2);
-                    }),
+         with(valid,
+              [](S& r) {
+                  r.set_role(kp::SIGROLE_NYMIDSOURCE);
+                  *r.mutable_credentialid() = identifier(self, 2);
+              }),
          {}},
     };
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = check_signature(c.record);
-
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(entries(out), c.lines);
-    }
+    run_records(cases, kp::SIGROLE_ERROR);
 }
 
 TEST(CredentialsValidatorsSignature, DemandedRoleIsOneEntryWithTheDump)
@@ -366,17 +324,18 @@ TEST(CredentialsValidatorsSignature, DemandedRoleIsOneEntryWithTheDump)
     const auto out = check_signature(reply, kp::SIGROLE_PEERREQUEST);
 
     EXPECT_FALSE(out.result);
-    EXPECT_EQ(entries(out), (Lines{line("Signature", 1, "incorrect role(8) specified (7) | input object:")}));
+    EXPECT_EQ(reported(out),
+              (Lines{fails("Signature", 1, "incorrect role(8) specified (7) | input object:")}));
     ASSERT_EQ(out.entries.size(), 1u);
     EXPECT_NE(out.entries[0].find("\"role\": \"SIGROLE_PEERREPLY\""), std::string::npos) << out.entries[0];
 
     auto request = signature(kp::SIGROLE_SERVERREQUEST, self, 3);
-    EXPECT_EQ(entries(check_signature(request, kp::SIGROLE_SERVERREPLY)),
-              (Lines{line("Signature", 3, "incorrect role(11) specified (12) | input object:")}));
+    EXPECT_EQ(reported(check_signature(request, kp::SIGROLE_SERVERREPLY)),
+              (Lines{fails("Signature", 3, "incorrect role(11) specified (12) | input object:")}));
 
     // The range of the version comes first.
-    EXPECT_EQ(entries(check_signature(signature(kp::SIGROLE_CONTEXT, self), kp::SIGROLE_PEERREQUEST)),
-              (Lines{line("Signature", 1, "invalid role(9)"), "input object:"}));
+    EXPECT_EQ(reported(check_signature(signature(kp::SIGROLE_CONTEXT, self), kp::SIGROLE_PEERREQUEST)),
+              (Lines{fails("Signature", 1, "invalid role(9)"), "input object:"}));
 }
 
 TEST(CredentialsValidatorsSignature, CountsByRoleAndSigner)
@@ -410,8 +369,7 @@ TEST(CredentialsValidatorsSignature, CountsByRoleAndSigner)
         {"source", signature(kp::SIGROLE_NYMIDSOURCE, 'X'), self, master, true, {0, 0, 0, 1}},
         {"claim by self", signature(kp::SIGROLE_CLAIM, self), self, master, true, {0, 0, 0, 0}},
         {"invalid",
-         changed<kp::Signature>(signature(kp::SIGROLE_NYMIDSOURCE, self),
-                                [](auto& r) { r.set_signature("short"); }),
+         with(signature(kp::SIGROLE_NYMIDSOURCE, self), [](auto& r) { r.set_signature("short"); }),
          self,
          master,
          false,
@@ -443,8 +401,8 @@ TEST(CredentialsValidatorsSignature, UndefinedVersions)
         SCOPED_TRACE(version);
         const auto record = signature(kp::SIGROLE_PUBCREDENTIAL, self, version);
         const auto expected =
-            Lines{line("Signature", version, "undefined version(" + std::to_string(version) + ")")};
-        EXPECT_EQ(entries(check_signature(record, kp::SIGROLE_PUBCREDENTIAL)), expected);
+            Lines{fails("Signature", version, "undefined version(" + std::to_string(version) + ")")};
+        EXPECT_EQ(reported(check_signature(record, kp::SIGROLE_PUBCREDENTIAL)), expected);
 
         const auto own = identifier(self);
         auto counts = std::array<unsigned int, 4>{};
@@ -452,7 +410,7 @@ TEST(CredentialsValidatorsSignature, UndefinedVersions)
             return ks::check(LogError(), record, own, own, counts[0], counts[1], counts[2], counts[3]);
         });
         EXPECT_FALSE(full.result);
-        EXPECT_EQ(entries(full), expected);
+        EXPECT_EQ(reported(full), expected);
         EXPECT_EQ(counts, (std::array<unsigned int, 4>{}));
     }
 }
@@ -486,7 +444,7 @@ TEST(CredentialsValidatorsMasterParams, ValidRecordsSetTheSourceSignatureFlag)
 TEST(CredentialsValidatorsMasterParams, RuleFailures)
 {
     using M = kp::MasterCredentialParameters;
-    const auto v1 = [](std::string_view reason) { return line("MasterCredentialParameters", 1, reason); };
+    const auto v1 = [](std::string_view reason) { return fails("MasterCredentialParameters", 1, reason); };
     struct Case
     {
         const char* name;
@@ -496,34 +454,34 @@ TEST(CredentialsValidatorsMasterParams, RuleFailures)
     const auto valid = master_params(kp::SOURCEPROOFTYPE_SIGNATURE);
     const auto cases = std::vector<Case>{
         {"no source",
-         changed<M>(valid, [](M& r) { r.clear_source(); }),
+         with(valid, [](M& r) { r.clear_source(); }),
          {v1("missing nym id source"), "input object:"}},
         {"source of version 2",
-         changed<M>(valid, [](M& r) { r.mutable_source()->set_version(2); }),
+         with(valid, [](M& r) { r.mutable_source()->set_version(2); }),
          {"verify version 2 kessal.protobuf.NymIDSource failed: incorrect version(2)",
           "input object:", v1("invalid source"), "input object:"}},
         {"source without type",
-         changed<M>(valid, [](M& r) { r.mutable_source()->clear_type(); }),
-         {line("NymIDSource", 1, "incorrect or unknown type(0)"), "input object:", v1("invalid source"),
+         with(valid, [](M& r) { r.mutable_source()->clear_type(); }),
+         {fails("NymIDSource", 1, "incorrect or unknown type(0)"), "input object:", v1("invalid source"),
           "input object:"}},
         {"no sourceproof",
-         changed<M>(valid, [](M& r) { r.clear_sourceproof(); }),
+         with(valid, [](M& r) { r.clear_sourceproof(); }),
          {v1("missing sourceproof"), "input object:"}},
         {"sourceproof of version 2",
-         changed<M>(valid, [](M& r) { r.mutable_sourceproof()->set_version(2); }),
+         with(valid, [](M& r) { r.mutable_sourceproof()->set_version(2); }),
          {"verify version 2 kessal.protobuf.SourceProof failed: incorrect version(2)",
           "input object:", v1("invalid sourceproof"), "input object:"}},
         {"version 2 sourceproof of version 2",
-         changed<M>(valid,
-                    [](M& r) {
-                        r.set_version(2);
-                        r.mutable_sourceproof()->set_version(2);
-                    }),
+         with(valid,
+              [](M& r) {
+                  r.set_version(2);
+                  r.mutable_sourceproof()->set_version(2);
+              }),
          {"verify version 2 kessal.protobuf.SourceProof failed: incorrect version(2)",
-          "input object:", line("MasterCredentialParameters", 2, "invalid sourceproof"), "input object:"}},
+          "input object:", fails("MasterCredentialParameters", 2, "invalid sourceproof"), "input object:"}},
         {"undefined",
-         changed<M>(valid, [](M& r) { r.set_version(3); }),
-         {line("MasterCredentialParameters", 3, "undefined version(3)")}},
+         with(valid, [](M& r) { r.set_version(3); }),
+         {fails("MasterCredentialParameters", 3, "undefined version(3)")}},
     };
 
     for (const auto& c : cases) {
@@ -533,7 +491,7 @@ TEST(CredentialsValidatorsMasterParams, RuleFailures)
         const auto out = test::capture([&] { return ks::check(LogError(), c.record, flag); });
 
         EXPECT_FALSE(out.result);
-        EXPECT_EQ(entries(out), c.lines);
+        EXPECT_EQ(reported(out), c.lines);
         EXPECT_TRUE(flag);
     }
 }
@@ -562,60 +520,48 @@ TEST(CredentialsValidatorsKeyCredential, ValidRecords)
 TEST(CredentialsValidatorsKeyCredential, RuleFailures)
 {
     using K = kp::KeyCredential;
-    const auto v1 = [](std::string_view reason) { return line("KeyCredential", 1, reason); };
-    struct Case
-    {
-        const char* name;
-        K record;
-        Lines lines;
-    };
+    const auto v1 = [](std::string_view reason) { return fails("KeyCredential", 1, reason); };
     const auto valid = key_credential(kp::KEYMODE_PUBLIC);
     const auto role_mismatch = [](int found, int expected) {
-        return line("AsymmetricKey", 1,
-                    "invalid role(" + std::to_string(found) + ") expected (" + std::to_string(expected) +
-                        ") | input object:");
+        return fails("AsymmetricKey", 1,
+                     "invalid role(" + std::to_string(found) + ") expected (" + std::to_string(expected) +
+                         ") | input object:");
     };
-    const auto cases = std::vector<Case>{
-        {"no mode", changed<K>(valid, [](K& r) { r.clear_mode(); }), {v1("missing mode"), "input object:"}},
+    const auto cases = std::vector<Record<K>>{
+        {"no mode", with(valid, [](K& r) { r.clear_mode(); }), {v1("missing mode"), "input object:"}},
         {"private record checked as public",
          key_credential(kp::KEYMODE_PRIVATE),
          {v1("incorrect mode(3)"), "input object:"}},
         {"two keys",
-         changed<K>(valid, [](K& r) { r.mutable_key()->RemoveLast(); }),
+         with(valid, [](K& r) { r.mutable_key()->RemoveLast(); }),
          {v1("wrong number of keys(2) required: (3) | input object:")}},
         {"four keys",
-         changed<K>(valid, [](K& r) { *r.add_key() = key(kp::KEYROLE_SIGN); }),
+         with(valid, [](K& r) { *r.add_key() = key(kp::KEYROLE_SIGN); }),
          {v1("wrong number of keys(4) required: (3) | input object:")}},
         {"no keys",
-         changed<K>(valid, [](K& r) { r.clear_key(); }),
+         with(valid, [](K& r) { r.clear_key(); }),
          {v1("wrong number of keys(0) required: (3) | input object:")}},
         {"keys in reverse order",
-         changed<K>(valid, [](K& r) { r.mutable_key()->SwapElements(0, 2); }),
+         with(valid, [](K& r) { r.mutable_key()->SwapElements(0, 2); }),
          {role_mismatch(3, 1), role_mismatch(1, 3), v1("invalid auth key"), "input object:"}},
         {"second and third key invalid",
-         changed<K>(valid,
-                    [](K& r) {
-                        r.mutable_key(1)->clear_key();
-                        r.mutable_key(2)->clear_key();
-                    }),
-         {line("AsymmetricKey", 1, "missing key"), "input object:", line("AsymmetricKey", 1, "missing key"),
+         with(valid,
+              [](K& r) {
+                  r.mutable_key(1)->clear_key();
+                  r.mutable_key(2)->clear_key();
+              }),
+         {fails("AsymmetricKey", 1, "missing key"), "input object:", fails("AsymmetricKey", 1, "missing key"),
           "input object:", v1("invalid encrypt key"), "input object:"}},
         {"sign key of version 2",
-         changed<K>(valid, [](K& r) { r.mutable_key(2)->set_version(2); }),
+         with(valid, [](K& r) { r.mutable_key(2)->set_version(2); }),
          {"verify version 2 kessal.protobuf.AsymmetricKey failed: incorrect version(2)",
           "input object:", v1("invalid sign key"), "input object:"}},
         {"undefined",
-         changed<K>(valid, [](K& r) { r.set_version(3); }),
-         {line("KeyCredential", 3, "undefined version(3)")}},
+         with(valid, [](K& r) { r.set_version(3); }),
+         {fails("KeyCredential", 3, "undefined version(3)")}},
     };
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = check_keys(c.record, kp::KEYMODE_PUBLIC);
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(entries(out), c.lines);
-    }
+    run_records(cases, kp::CREDTYPE_LEGACY, kp::KEYMODE_PUBLIC);
 }
 
 // Credential
@@ -698,29 +644,28 @@ TEST(CredentialsValidatorsCredential, NestedVersionsFollowTheCredentialsVersion)
     const auto v2_master_data = [](C& r) { r.mutable_masterdata()->set_version(2); };
     const auto v2_public_credential = [](C& r) { r.mutable_publiccredential()->set_version(2); };
 
+    EXPECT_TRUE(check_credential(with(master_credential(kp::KEYMODE_PUBLIC, 6), v2_master_data)).result);
     EXPECT_TRUE(
-        check_credential(changed<C>(master_credential(kp::KEYMODE_PUBLIC, 6), v2_master_data)).result);
-    EXPECT_TRUE(
-        check_credential(changed<C>(master_credential(kp::KEYMODE_PUBLIC, 6), v2_public_credential)).result);
+        check_credential(with(master_credential(kp::KEYMODE_PUBLIC, 6), v2_public_credential)).result);
 
     EXPECT_EQ(
-        entries(check_credential(changed<C>(master_credential(kp::KEYMODE_PUBLIC, 5), v2_master_data))),
+        reported(check_credential(with(master_credential(kp::KEYMODE_PUBLIC, 5), v2_master_data))),
         (Lines{"verify version 2 kessal.protobuf.MasterCredentialParameters failed: incorrect version(2)",
-               "input object:", line("Credential", 5, "invalid masterdata"), "input object:"}));
+               "input object:", fails("Credential", 5, "invalid masterdata"), "input object:"}));
     EXPECT_EQ(
-        entries(check_credential(changed<C>(master_credential(kp::KEYMODE_PUBLIC, 5), v2_public_credential))),
+        reported(check_credential(with(master_credential(kp::KEYMODE_PUBLIC, 5), v2_public_credential))),
         (Lines{"verify version 2 kessal.protobuf.KeyCredential failed: incorrect version(2)",
-               "input object:", line("Credential", 5, "invalid publiccredential"), "input object:"}));
-    EXPECT_EQ(entries(check_credential(
-                  changed<C>(contact_credential(3), [](C& r) { r.mutable_contactdata()->set_version(2); }))),
+               "input object:", fails("Credential", 5, "invalid publiccredential"), "input object:"}));
+    EXPECT_EQ(reported(check_credential(
+                  with(contact_credential(3), [](C& r) { r.mutable_contactdata()->set_version(2); }))),
               (Lines{"verify version 2 kessal.protobuf.ContactData failed: incorrect version(2)",
-                     "input object:", line("Credential", 3, "invalid contactdata"), "input object:"}));
+                     "input object:", fails("Credential", 3, "invalid contactdata"), "input object:"}));
 }
 
 TEST(CredentialsValidatorsCredential, StructuralFailures)
 {
     using C = kp::Credential;
-    const auto v1 = [](std::string_view reason) { return line("Credential", 1, reason); };
+    const auto v1 = [](std::string_view reason) { return fails("Credential", 1, reason); };
     const auto dumped = [&](std::string_view reason) { return Lines{v1(reason), "input object:"}; };
     struct Case
     {
@@ -735,155 +680,141 @@ TEST(CredentialsValidatorsCredential, StructuralFailures)
     const auto contact = contact_credential();
     const auto verify = verification_credential();
     const auto cases = std::vector<Case>{
-        {"no id", changed<C>(master, [](C& r) { r.clear_id(); }), {}, dumped("missing id")},
+        {"no id", with(master, [](C& r) { r.clear_id(); }), {}, dumped("missing id")},
         {"id of version 2",
-         changed<C>(master, [](C& r) { r.mutable_id()->set_version(2); }),
+         with(master, [](C& r) { r.mutable_id()->set_version(2); }),
          {},
          {"verify version 2 kessal.protobuf.Identifier failed: incorrect version(2)",
           "input object:", v1("invalid id"), "input object:"}},
-        {"no type", changed<C>(master, [](C& r) { r.clear_type(); }), {}, dumped("missing type")},
-        {"type 0",
-         changed<C>(master, [](C& r) { r.set_type(kp::CREDTYPE_ERROR); }),
-         {},
-         dumped("invalid type(0)")},
-        {"no role", changed<C>(master, [](C& r) { r.clear_role(); }), {}, dumped("missing role")},
+        {"no type", with(master, [](C& r) { r.clear_type(); }), {}, dumped("missing type")},
+        {"type 0", with(master, [](C& r) { r.set_type(kp::CREDTYPE_ERROR); }), {}, dumped("invalid type(0)")},
+        {"no role", with(master, [](C& r) { r.clear_role(); }), {}, dumped("missing role")},
         {"other role than expected",
          master,
          {kp::KEYMODE_ERROR, kp::CREDROLE_CHILDKEY},
          dumped("incorrect role(1)")},
         {"role 0 without mode",
-         changed<C>(master,
-                    [](C& r) {
-                        r.set_role(kp::CREDROLE_ERROR);
-                        r.clear_mode();
-                    }),
+         with(master,
+              [](C& r) {
+                  r.set_role(kp::CREDROLE_ERROR);
+                  r.clear_mode();
+              }),
          {},
          dumped("missing mode")},
         {"role 0",
-         changed<C>(master, [](C& r) { r.set_role(kp::CREDROLE_ERROR); }),
+         with(master, [](C& r) { r.set_role(kp::CREDROLE_ERROR); }),
          {},
          dumped("incorrect role(0)")},
         {"contact in public mode",
-         changed<C>(contact, [](C& r) { r.set_mode(kp::KEYMODE_PUBLIC); }),
+         with(contact, [](C& r) { r.set_mode(kp::KEYMODE_PUBLIC); }),
          {kp::KEYMODE_PUBLIC},
          {v1("incorrect mode(2). Required mode: (1) | input object:")}},
         {"other mode than expected",
          master,
          {kp::KEYMODE_PRIVATE},
          {v1("incorrect mode(2). Required mode: (3) | input object:")}},
-        {"mode 0",
-         changed<C>(master, [](C& r) { r.set_mode(kp::KEYMODE_ERROR); }),
-         {},
-         dumped("invalid mode(0)")},
-        {"no nymid", changed<C>(master, [](C& r) { r.clear_nymid(); }), {}, dumped("missing nymid")},
+        {"mode 0", with(master, [](C& r) { r.set_mode(kp::KEYMODE_ERROR); }), {}, dumped("invalid mode(0)")},
+        {"no nymid", with(master, [](C& r) { r.clear_nymid(); }), {}, dumped("missing nymid")},
         {"nymid hash of 65 bytes",
-         changed<C>(master, [](C& r) { r.mutable_nymid()->set_hash(std::string(65, 'n')); }),
+         with(master, [](C& r) { r.mutable_nymid()->set_hash(std::string(65, 'n')); }),
          {},
-         {line("Identifier", 1, "hash too long"), "input object:", v1("invalid nymid"), "input object:"}},
-        {"no masterdata",
-         changed<C>(master, [](C& r) { r.clear_masterdata(); }),
-         {},
-         dumped("missing masterdata")},
+         {fails("Identifier", 1, "hash too long"), "input object:", v1("invalid nymid"), "input object:"}},
+        {"no masterdata", with(master, [](C& r) { r.clear_masterdata(); }), {}, dumped("missing masterdata")},
         {"masterdata without proof",
-         changed<C>(master, [](C& r) { r.mutable_masterdata()->clear_sourceproof(); }),
+         with(master, [](C& r) { r.mutable_masterdata()->clear_sourceproof(); }),
          {},
-         {line("MasterCredentialParameters", 1, "missing sourceproof"),
+         {fails("MasterCredentialParameters", 1, "missing sourceproof"),
           "input object:", v1("invalid masterdata"), "input object:"}},
-        {"no childdata",
-         changed<C>(child, [](C& r) { r.clear_childdata(); }),
-         {},
-         dumped("missing childdata")},
+        {"no childdata", with(child, [](C& r) { r.clear_childdata(); }), {}, dumped("missing childdata")},
         {"child with master data",
-         changed<C>(child, [](C& r) { *r.mutable_masterdata() = master_params(); }),
+         with(child, [](C& r) { *r.mutable_masterdata() = master_params(); }),
          {},
          dumped("child credential contains master data")},
         {"contact without childdata",
-         changed<C>(contact, [](C& r) { r.clear_childdata(); }),
+         with(contact, [](C& r) { r.clear_childdata(); }),
          {},
          dumped("missing childdata")},
         {"public with private data",
-         changed<C>(master,
-                    [](C& r) { *r.mutable_privatecredential() = key_credential(kp::KEYMODE_PRIVATE); }),
+         with(master, [](C& r) { *r.mutable_privatecredential() = key_credential(kp::KEYMODE_PRIVATE); }),
          {},
          dumped(" public credential contains private data")},
         {"private without private data",
-         changed<C>(priv, [](C& r) { r.clear_privatecredential(); }),
+         with(priv, [](C& r) { r.clear_privatecredential(); }),
          {},
          dumped("missing private data")},
         {"key credential with contact data",
-         changed<C>(master, [](C& r) { r.mutable_contactdata()->set_version(1); }),
+         with(master, [](C& r) { r.mutable_contactdata()->set_version(1); }),
          {},
          dumped("key credential contains contact data")},
         {"key credential with verification",
-         changed<C>(master, [](C& r) { r.mutable_verification()->set_version(1); }),
+         with(master, [](C& r) { r.mutable_verification()->set_version(1); }),
          {},
          dumped("key credential contains verification data")},
         {"key credential without public data",
-         changed<C>(master, [](C& r) { r.clear_publiccredential(); }),
+         with(master, [](C& r) { r.clear_publiccredential(); }),
          {},
          dumped("missing public data")},
         {"contact with private key data",
-         changed<C>(contact,
-                    [](C& r) { *r.mutable_privatecredential() = key_credential(kp::KEYMODE_PRIVATE); }),
+         with(contact, [](C& r) { *r.mutable_privatecredential() = key_credential(kp::KEYMODE_PRIVATE); }),
          {},
          dumped("metadata credential contains private key data")},
         {"contact with public key data",
-         changed<C>(contact,
-                    [](C& r) { *r.mutable_publiccredential() = key_credential(kp::KEYMODE_PUBLIC); }),
+         with(contact, [](C& r) { *r.mutable_publiccredential() = key_credential(kp::KEYMODE_PUBLIC); }),
          {},
          dumped("metadata credential contains public key data")},
         {"contact with verification",
-         changed<C>(contact, [](C& r) { r.mutable_verification()->set_version(1); }),
+         with(contact, [](C& r) { r.mutable_verification()->set_version(1); }),
          {},
          dumped("unexpected verification present")},
         {"contact without data",
-         changed<C>(contact, [](C& r) { r.clear_contactdata(); }),
+         with(contact, [](C& r) { r.clear_contactdata(); }),
          {},
          dumped("missing contactdata")},
         {"verification with contact data",
-         changed<C>(verify, [](C& r) { r.mutable_contactdata()->set_version(1); }),
+         with(verify, [](C& r) { r.mutable_contactdata()->set_version(1); }),
          {},
          dumped("unexpected contactdata present")},
         {"verification without data",
-         changed<C>(verify, [](C& r) { r.clear_verification(); }),
+         with(verify, [](C& r) { r.clear_verification(); }),
          {},
          dumped("missing verification")},
         {"verification set of version 2",
-         changed<C>(verify, [](C& r) { r.mutable_verification()->set_version(2); }),
+         with(verify, [](C& r) { r.mutable_verification()->set_version(2); }),
          {},
          {"verify version 2 kessal.protobuf.VerificationSet failed: incorrect version(2)",
           "input object:", v1("invalid verification"), "input object:"}},
         {"private key material in public form",
-         changed<C>(priv, [](C& r) { r.mutable_privatecredential()->set_mode(kp::KEYMODE_PUBLIC); }),
+         with(priv, [](C& r) { r.mutable_privatecredential()->set_mode(kp::KEYMODE_PUBLIC); }),
          {},
-         {line("KeyCredential", 1, "incorrect mode(2)"), "input object:", v1("invalid privatecredential"),
+         {fails("KeyCredential", 1, "incorrect mode(2)"), "input object:", v1("invalid privatecredential"),
           "input object:"}},
         {"undefined 7",
-         changed<C>(master, [](C& r) { r.set_version(7); }),
+         with(master, [](C& r) { r.set_version(7); }),
          {},
-         {line("Credential", 7, "undefined version(7)")}},
+         {fails("Credential", 7, "undefined version(7)")}},
         {"undefined 20",
-         changed<C>(master, [](C& r) { r.set_version(20); }),
+         with(master, [](C& r) { r.set_version(20); }),
          {},
-         {line("Credential", 20, "undefined version(20)")}},
+         {fails("Credential", 20, "undefined version(20)")}},
     };
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = check_credential(c.record, c.expect);
+    auto table = std::vector<test::syntax::Case>{};
 
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(entries(out), c.lines);
+    for (const auto& c : cases) {
+        table.push_back(
+            {c.name, checked(c.record, c.expect.mode, c.expect.role, c.expect.signatures), c.lines});
     }
+
+    run_cases(table);
 }
 
 TEST(CredentialsValidatorsCredential, SignatureCounts)
 {
     using C = kp::Credential;
     const auto v1 = [](std::string_view reason) {
-        return Lines{line("Credential", 1, reason), "input object:"};
+        return Lines{fails("Credential", 1, reason), "input object:"};
     };
-    const auto with = [](C record, const std::vector<kp::Signature>& signatures) {
+    const auto signed_by = [](C record, const std::vector<kp::Signature>& signatures) {
         record.clear_signature();
 
         for (const auto& item : signatures) {
@@ -896,64 +827,53 @@ TEST(CredentialsValidatorsCredential, SignatureCounts)
     const auto priv_self = signature(kp::SIGROLE_PRIVCREDENTIAL, self);
     const auto pub_master = signature(kp::SIGROLE_PUBCREDENTIAL, master);
     const auto source = signature(kp::SIGROLE_NYMIDSOURCE, 'X');
-    const auto by_source = changed<C>(master_credential(), [](C& r) {
+    const auto by_source = test::syntax::with(master_credential(), [](C& r) {
         r.mutable_masterdata()->mutable_sourceproof()->set_type(kp::SOURCEPROOFTYPE_SIGNATURE);
     });
-    struct Case
-    {
-        const char* name;
-        C record;
-        Lines lines;
-    };
-    const auto cases = std::vector<Case>{
-        {"master signed twice", with(master_credential(), {pub_self, pub_self}),
+    const auto cases = std::vector<Record<C>>{
+        {"master signed twice", signed_by(master_credential(), {pub_self, pub_self}),
          v1("incorrect number of signatures(2 of 1 found)")},
-        {"master unsigned", with(master_credential(), {}),
+        {"master unsigned", signed_by(master_credential(), {}),
          v1("incorrect number of signatures(0 of 1 found)")},
-        {"source proof without source signature", with(by_source, {pub_self}),
+        {"source proof without source signature", signed_by(by_source, {pub_self}),
          v1("incorrect number of signatures(1 of 2 found)")},
-        {"source proof signed twice by self", with(by_source, {pub_self, pub_self}),
+        {"source proof signed twice by self", signed_by(by_source, {pub_self, pub_self}),
          v1("incorrect number of public self-signatures(2 of 1 found)")},
-        {"source proof signed privately", with(by_source, {pub_self, priv_self}),
+        {"source proof signed privately", signed_by(by_source, {pub_self, priv_self}),
          v1("incorrect number of public source signatures(0 of 1 found)")},
         {"private child, two public self",
-         with(child_credential(kp::KEYMODE_PRIVATE), {pub_self, pub_self, priv_self}),
+         signed_by(child_credential(kp::KEYMODE_PRIVATE), {pub_self, pub_self, priv_self}),
          v1("incorrect number of public self-signatures(2 of 1 found)")},
         {"private child, no private self",
-         with(child_credential(kp::KEYMODE_PRIVATE), {pub_self, pub_self, pub_master}),
+         signed_by(child_credential(kp::KEYMODE_PRIVATE), {pub_self, pub_self, pub_master}),
          v1("incorrect number of private self-signatures(0 of 1 found)")},
         {"private child, two private self",
-         with(child_credential(kp::KEYMODE_PRIVATE), {pub_self, priv_self, priv_self}),
+         signed_by(child_credential(kp::KEYMODE_PRIVATE), {pub_self, priv_self, priv_self}),
          v1("incorrect number of private self-signatures(2 of 1 found)")},
-        {"public child without master signature", with(child_credential(), {pub_self, source}),
+        {"public child without master signature", signed_by(child_credential(), {pub_self, source}),
          v1("incorrect number of public master signatures(0 of 1 found)")},
-        {"contact signed twice", with(contact_credential(), {pub_self, pub_self}),
+        {"contact signed twice", signed_by(contact_credential(), {pub_self, pub_self}),
          v1("incorrect number of signatures(2 of 1 found)")},
         {"invalid signature",
-         with(master_credential(),
-              {changed<kp::Signature>(pub_self, [](auto& r) { r.set_role(kp::SIGROLE_ERROR); })}),
-         {line("Signature", 1, "invalid role(0)"),
-          "input object:", line("Credential", 1, "invalid signature"), "input object:"}},
+         signed_by(master_credential(),
+                   {test::syntax::with(pub_self, [](auto& r) { r.set_role(kp::SIGROLE_ERROR); })}),
+         {fails("Signature", 1, "invalid role(0)"),
+          "input object:", fails("Credential", 1, "invalid signature"), "input object:"}},
         {"signature of version 2",
-         with(master_credential(), {changed<kp::Signature>(pub_self, [](auto& r) { r.set_version(2); })}),
+         signed_by(master_credential(), {test::syntax::with(pub_self, [](auto& r) { r.set_version(2); })}),
          {"verify version 2 kessal.protobuf.Signature failed: incorrect version(2)",
-          "input object:", line("Credential", 1, "invalid signature"), "input object:"}},
+          "input object:", fails("Credential", 1, "invalid signature"), "input object:"}},
     };
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto out = check_credential(c.record);
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(entries(out), c.lines);
-    }
+    const auto expect = Expectation{};
+    run_records(cases, expect.mode, expect.role, expect.signatures);
 
     // A caller that verifies the signatures itself gets the structure judged only.
     const auto skip = Expectation{kp::KEYMODE_ERROR, kp::CREDROLE_ERROR, false};
-    EXPECT_TRUE(check_credential(with(master_credential(), {}), skip).result);
-    EXPECT_TRUE(
-        check_credential(with(child_credential(), {pub_self, pub_self, pub_self, source, priv_self}), skip)
-            .result);
+    EXPECT_TRUE(check_credential(signed_by(master_credential(), {}), skip).result);
+    EXPECT_TRUE(check_credential(
+                    signed_by(child_credential(), {pub_self, pub_self, pub_self, source, priv_self}), skip)
+                    .result);
 }
 
 TEST(CredentialsValidatorsCredential, DumpsShowTheFailingRecord)
@@ -1068,12 +988,12 @@ TEST(CredentialsValidatorsAuthority, FullFormRuleFailures)
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = check_authority(changed(full_authority(), c.change), c.mode);
+        const auto result = check_authority(with(full_authority(), c.change), c.mode);
         const auto lines = result.out.lines();
 
         EXPECT_FALSE(result.out.result);
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines[lines.size() - 2u], line("Authority", 1, c.last));
+        EXPECT_EQ(lines[lines.size() - 2u], fails("Authority", 1, c.last));
         EXPECT_EQ(lines.back(), "input object:");
     }
 }
@@ -1090,7 +1010,7 @@ TEST(CredentialsValidatorsAuthority, PrivateCredentialsAreNeverStoredInFullForm)
     EXPECT_FALSE(result.out.result);
     EXPECT_EQ(
         result.out.lines(),
-        (Lines{line("Authority", 1, "private credentials serialized in public form"), "input object:"}));
+        (Lines{fails("Authority", 1, "private credentials serialized in public form"), "input object:"}));
     ASSERT_EQ(result.out.dumps().size(), 1u);
     EXPECT_NE(result.out.dumps()[0].find("\"privateCredential\""), std::string::npos)
         << result.out.dumps()[0];

@@ -21,6 +21,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -28,53 +29,7 @@ namespace
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
-using Lines = std::vector<std::string>;
-
-// Expected log lines ------------------------------------------------------------------------------------
-
-// A checker's failure line and the dump entry after it.
-auto failed(std::string_view record, unsigned int version, std::string_view reason) -> Lines
-{
-    return {"verify version " + std::to_string(version) + " kessal::protobuf::" + std::string{record} +
-                " failed: " + std::string{reason},
-            "input object:"};
-}
-// A failure of the version gate, which names the record with dots, and its dump.
-auto gate(std::string_view record, unsigned int version, std::string_view reason) -> Lines
-{
-    return {"verify version " + std::to_string(version) + " kessal.protobuf." + std::string{record} +
-                " failed: " + std::string{reason},
-            "input object:"};
-}
-// A failure line that carries its dump in the same log entry.
-auto failed_inline(std::string_view record, unsigned int version, std::string_view reason) -> Lines
-{
-    return {"verify version " + std::to_string(version) + " kessal::protobuf::" + std::string{record} +
-                " failed: " + std::string{reason},
-            "input object: (same entry)"};
-}
-auto concat(Lines first, const Lines& second) -> Lines
-{
-    first.insert(first.end(), second.begin(), second.end());
-
-    return first;
-}
-// The captured lines, with a dump written inside its failure line's entry shown as a line of its own.
-auto reports(const test::Captured& out) -> Lines
-{
-    auto result = Lines{};
-
-    for (const auto& line : out.lines()) {
-        if (const auto at = line.find("\ninput object:\n"); std::string::npos != at) {
-            result.emplace_back(line.substr(0, at));
-            result.emplace_back("input object: (same entry)");
-        } else {
-            result.emplace_back(line);
-        }
-    }
-
-    return result;
-}
+using namespace test::syntax;
 
 // Valid records -----------------------------------------------------------------------------------------
 
@@ -245,47 +200,6 @@ auto spent_list(unsigned int version = 1) -> kp::SpentTokenList
     return out;
 }
 
-// Case tables -------------------------------------------------------------------------------------------
-
-template <typename Msg>
-struct Case
-{
-    const char* name;
-    std::function<void(Msg&)> change;
-    Lines lines; // empty: the record passes
-};
-
-// Runs `check` on a changed copy of `base` for each case and compares the result and the log lines.
-template <typename Msg, typename... Args>
-auto expect_cases(const Msg& base, const std::vector<Case<Msg>>& cases, Args&&... args) -> void
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto record = base;
-        c.change(record);
-        const auto out = test::capture([&] { return ks::check(LogError(), record, args...); });
-
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(reports(out), c.lines);
-    }
-}
-
-// Versions first..20 of a record fail as undefined, without a dump, whatever their contents.
-template <typename Msg, typename... Args>
-auto expect_undefined(Msg record, unsigned int first, std::string_view name, Args&&... args) -> void
-{
-    for (auto version = first; version <= 20u; ++version) {
-        SCOPED_TRACE(version);
-        record.set_version(version);
-        const auto out = test::capture([&] { return ks::check(LogError(), record, args...); });
-        const auto v = std::to_string(version);
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(), (Lines{"verify version " + v + " kessal::protobuf::" + std::string{name} +
-                                      " failed: undefined version(" + v + ")"}));
-    }
-}
-
 constexpr auto legacy = kp::CREDTYPE_LEGACY;
 constexpr auto hd = kp::CREDTYPE_HD;
 constexpr auto pub = kp::KEYMODE_PUBLIC;
@@ -295,13 +209,13 @@ constexpr auto encrypt = kp::KEYROLE_ENCRYPT;
 
 // AsymmetricKey -----------------------------------------------------------------------------------------
 
-using KeyCase = Case<kp::AsymmetricKey>;
+using KeyCase = Mutation<kp::AsymmetricKey>;
 
 TEST(KeysValidatorsAsymmetricKey, PublicKeyVersion1)
 {
-    const auto fails = [](std::string_view reason) { return failed("AsymmetricKey", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("AsymmetricKey", 1, reason); };
 
-    expect_cases(
+    run_mutations(
         public_key(1, kp::AKEYTYPE_SECP256K1),
         std::vector<KeyCase>{
             {"valid", [](auto&) {}, {}},
@@ -329,12 +243,12 @@ TEST(KeysValidatorsAsymmetricKey, PublicKeyVersion1)
 
 TEST(KeysValidatorsAsymmetricKey, PrivateKeyVersion1)
 {
-    const auto fails = [](std::string_view reason) { return failed("AsymmetricKey", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("AsymmetricKey", 1, reason); };
     const auto invalid_nested = [&](const Lines& inner, std::string_view field) {
-        return concat(inner, fails("invalid " + std::string{field}));
+        return chain({inner, fails("invalid " + std::string{field})});
     };
 
-    expect_cases(
+    run_mutations(
         private_hd_key(1),
         std::vector<KeyCase>{
             {"valid without a plain key", [](auto&) {}, {}},
@@ -344,15 +258,15 @@ TEST(KeysValidatorsAsymmetricKey, PrivateKeyVersion1)
              {}},
             {"no encrypted key", [](auto& r) { r.clear_encryptedkey(); }, fails("missing encryptedkey")},
             {"encrypted key of version 2", [](auto& r) { r.mutable_encryptedkey()->set_version(2); },
-             invalid_nested(gate("Ciphertext", 2, "incorrect version(2)"), "encryptedkey")},
+             invalid_nested(gate("Ciphertext", 2), "encryptedkey")},
             {"encrypted key without nonce", [](auto& r) { r.mutable_encryptedkey()->clear_iv(); },
-             invalid_nested(failed("Ciphertext", 1, "iv too small"), "encryptedkey")},
+             invalid_nested(report("Ciphertext", 1, "iv too small"), "encryptedkey")},
             {"no chain code", [](auto& r) { r.clear_chaincode(); }, fails("missing chaincode")},
             {"chain code without data", [](auto& r) { r.mutable_chaincode()->clear_data(); },
-             invalid_nested(failed("Ciphertext", 1, "missing data"), "chaincode")},
+             invalid_nested(report("Ciphertext", 1, "missing data"), "chaincode")},
             {"no path", [](auto& r) { r.clear_path(); }, fails("missing path")},
             {"path of version 2", [](auto& r) { r.mutable_path()->set_version(2); },
-             invalid_nested(gate("HDPath", 2, "incorrect version(2)"), "path")},
+             invalid_nested(gate("HDPath", 2), "path")},
             {"legacy key without a plain key", [](auto& r) { r.set_type(kp::AKEYTYPE_LEGACY); },
              fails("missing key")},
             {"legacy key with both keys",
@@ -370,34 +284,34 @@ TEST(KeysValidatorsAsymmetricKey, PrivateKeyVersion1)
 TEST(KeysValidatorsAsymmetricKey, ChainMaterialFollowsTheCredentialType)
 {
     const auto fails = [](unsigned int v, std::string_view reason) {
-        return failed("AsymmetricKey", v, reason);
+        return report("AsymmetricKey", v, reason);
     };
 
     for (const auto version : {1u, 2u}) {
         SCOPED_TRACE(version);
         // A public key of an HD credential carries neither chain code nor path.
-        expect_cases(public_key(version, kp::AKEYTYPE_SECP256K1),
-                     std::vector<KeyCase>{
-                         {"valid", [](auto&) {}, {}},
-                         {"chain code", [](auto& r) { *r.mutable_chaincode() = ciphertext(); },
-                          fails(version, "unexpected chaincode present")},
-                         {"path", [](auto& r) { *r.mutable_path() = hd_path(); },
-                          fails(version, "unexpected path present")},
-                     },
-                     hd, pub, sign);
+        run_mutations(public_key(version, kp::AKEYTYPE_SECP256K1),
+                      std::vector<KeyCase>{
+                          {"valid", [](auto&) {}, {}},
+                          {"chain code", [](auto& r) { *r.mutable_chaincode() = ciphertext(); },
+                           fails(version, "unexpected chaincode present")},
+                          {"path", [](auto& r) { *r.mutable_path() = hd_path(); },
+                           fails(version, "unexpected path present")},
+                      },
+                      hd, pub, sign);
         // A legacy credential's private key does not either.
         auto legacy_private = private_hd_key(version);
         legacy_private.clear_chaincode();
         legacy_private.clear_path();
-        expect_cases(legacy_private,
-                     std::vector<KeyCase>{
-                         {"valid", [](auto&) {}, {}},
-                         {"path", [](auto& r) { *r.mutable_path() = hd_path(); },
-                          fails(version, "unexpected path present")},
-                     },
-                     legacy, priv, sign);
+        run_mutations(legacy_private,
+                      std::vector<KeyCase>{
+                          {"valid", [](auto&) {}, {}},
+                          {"path", [](auto& r) { *r.mutable_path() = hd_path(); },
+                           fails(version, "unexpected path present")},
+                      },
+                      legacy, priv, sign);
         // Another credential type fails, but only once the key material has passed.
-        expect_cases(
+        run_mutations(
             public_key(version, kp::AKEYTYPE_SECP256K1),
             std::vector<KeyCase>{
                 {"unknown credential type", [](auto&) {}, fails(version, "incorrect or unknown type(0)")},
@@ -409,9 +323,9 @@ TEST(KeysValidatorsAsymmetricKey, ChainMaterialFollowsTheCredentialType)
 
 TEST(KeysValidatorsAsymmetricKey, Version2)
 {
-    const auto fails = [](std::string_view reason) { return failed("AsymmetricKey", 2, reason); };
+    const auto fails = [](std::string_view reason) { return report("AsymmetricKey", 2, reason); };
 
-    expect_cases(
+    run_mutations(
         private_hd_key(2),
         std::vector<KeyCase>{
             {"valid", [](auto&) {}, {}},
@@ -420,36 +334,36 @@ TEST(KeysValidatorsAsymmetricKey, Version2)
             {"plain key of 15 bytes", [](auto& r) { r.set_key(bytes(15)); }, fails("invalid key size(15)")},
             {"no encrypted key", [](auto& r) { r.clear_encryptedkey(); }, fails("missing encryptedkey")},
             {"encrypted key of version 2", [](auto& r) { r.mutable_encryptedkey()->set_version(2); },
-             concat(gate("Ciphertext", 2, "incorrect version(2)"), fails("invalid encryptedkey"))},
+             chain({gate("Ciphertext", 2), fails("invalid encryptedkey")})},
             {"params on a signing key", [](auto& r) { r.set_params(bytes(32)); },
              fails("unexpected params present")},
             {"no path", [](auto& r) { r.clear_path(); }, fails("missing path")},
         },
         hd, priv, sign);
 
-    expect_cases(public_key(2, kp::AKEYTYPE_SECP256K1),
-                 std::vector<KeyCase>{
-                     {"valid", [](auto&) {}, {}},
-                     {"encrypted key", [](auto& r) { *r.mutable_encryptedkey() = ciphertext(); },
-                      fails("unexpected encryptedkey present")},
-                 },
-                 legacy, pub, sign);
+    run_mutations(public_key(2, kp::AKEYTYPE_SECP256K1),
+                  std::vector<KeyCase>{
+                      {"valid", [](auto&) {}, {}},
+                      {"encrypted key", [](auto& r) { *r.mutable_encryptedkey() = ciphertext(); },
+                       fails("unexpected encryptedkey present")},
+                  },
+                  legacy, pub, sign);
 
     // Legacy encryption keys, and only they, carry parameters of key length.
     auto legacy_encryption = public_key(2, kp::AKEYTYPE_LEGACY, encrypt);
     legacy_encryption.set_params(bytes(256, 'p'));
-    expect_cases(legacy_encryption,
-                 std::vector<KeyCase>{
-                     {"valid", [](auto&) {}, {}},
-                     {"params of 16 bytes", [](auto& r) { r.set_params(bytes(16)); }, {}},
-                     {"no params", [](auto& r) { r.clear_params(); }, fails("missing params")},
-                     {"empty params", [](auto& r) { r.set_params(""); }, fails("missing params")},
-                     {"params of 15 bytes", [](auto& r) { r.set_params(bytes(15)); },
-                      fails("invalid params size(15)")},
-                     {"params of 8193 bytes", [](auto& r) { r.set_params(bytes(8193)); },
-                      fails("invalid params size(8193)")},
-                 },
-                 legacy, pub, encrypt);
+    run_mutations(legacy_encryption,
+                  std::vector<KeyCase>{
+                      {"valid", [](auto&) {}, {}},
+                      {"params of 16 bytes", [](auto& r) { r.set_params(bytes(16)); }, {}},
+                      {"no params", [](auto& r) { r.clear_params(); }, fails("missing params")},
+                      {"empty params", [](auto& r) { r.set_params(""); }, fails("missing params")},
+                      {"params of 15 bytes", [](auto& r) { r.set_params(bytes(15)); },
+                       fails("invalid params size(15)")},
+                      {"params of 8193 bytes", [](auto& r) { r.set_params(bytes(8193)); },
+                       fails("invalid params size(8193)")},
+                  },
+                  legacy, pub, encrypt);
 }
 
 TEST(KeysValidatorsAsymmetricKey, ModeAndRoleMismatchWriteLineAndDumpAsOneEntry)
@@ -459,34 +373,35 @@ TEST(KeysValidatorsAsymmetricKey, ModeAndRoleMismatchWriteLineAndDumpAsOneEntry)
     const auto mode = test::capture([&] { return ks::check(LogError(), key, hd, pub, sign); });
     EXPECT_FALSE(mode.result);
     ASSERT_EQ(mode.entries.size(), 1u);
-    EXPECT_EQ(reports(mode), failed_inline("AsymmetricKey", 1, "invalid mode(3) expected (2)"));
+    EXPECT_EQ(reported(mode), report_inline("AsymmetricKey", 1, "invalid mode(3) expected (2)"));
     EXPECT_NE(mode.entries[0].find("AsymmetricKey.cpp: "), std::string::npos) << mode.entries[0];
     EXPECT_NE(mode.entries[0].find("\"mode\": \"KEYMODE_PRIVATE\""), std::string::npos) << mode.entries[0];
 
     const auto role = test::capture([&] { return ks::check(LogError(), key, hd, priv, encrypt); });
     EXPECT_FALSE(role.result);
     ASSERT_EQ(role.entries.size(), 1u);
-    EXPECT_EQ(reports(role), failed_inline("AsymmetricKey", 1, "invalid role(3) expected (2)"));
+    EXPECT_EQ(reported(role), report_inline("AsymmetricKey", 1, "invalid role(3) expected (2)"));
 
     // Version 2 makes the same test before anything else about the key.
     auto second = private_hd_key(2);
     second.clear_key();
     const auto v2 = test::capture([&] { return ks::check(LogError(), second, hd, priv, kp::KEYROLE_AUTH); });
-    EXPECT_EQ(reports(v2), failed_inline("AsymmetricKey", 2, "invalid role(3) expected (1)"));
+    EXPECT_EQ(reported(v2), report_inline("AsymmetricKey", 2, "invalid role(3) expected (1)"));
 }
 
 TEST(KeysValidatorsAsymmetricKey, UndefinedVersions)
 {
-    expect_undefined(public_key(3, kp::AKEYTYPE_SECP256K1), 3, "AsymmetricKey", legacy, pub, sign);
+    expect_undefined(public_key(3, kp::AKEYTYPE_SECP256K1), versions(3u, 20u), "AsymmetricKey", legacy, pub,
+                     sign);
 }
 
 // Ciphertext --------------------------------------------------------------------------------------------
 
-using CiphertextCase = Case<kp::Ciphertext>;
+using CiphertextCase = Mutation<kp::Ciphertext>;
 
 TEST(KeysValidatorsCiphertext, Version1)
 {
-    const auto fails = [](std::string_view reason) { return failed("Ciphertext", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("Ciphertext", 1, reason); };
     const auto cases = std::vector<CiphertextCase>{
         {"valid", [](auto&) {}, {}},
         {"payload flag", [](auto& r) { r.set_is_payload(true); }, {}},
@@ -505,37 +420,37 @@ TEST(KeysValidatorsCiphertext, Version1)
 
     for (const auto key_forbidden : {false, true}) {
         SCOPED_TRACE(key_forbidden);
-        expect_cases(ciphertext(), cases, key_forbidden);
+        run_mutations(ciphertext(), cases, key_forbidden);
     }
 }
 
 TEST(KeysValidatorsCiphertext, KeyIsOptionalOrForbidden)
 {
-    const auto fails = [](std::string_view reason) { return failed("Ciphertext", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("Ciphertext", 1, reason); };
 
-    expect_cases(ciphertext(),
-                 std::vector<CiphertextCase>{
-                     {"key of version 1", [](auto& r) { *r.mutable_key() = raw_key(1); }, {}},
-                     {"key of version 2", [](auto& r) { *r.mutable_key() = password_key(2); }, {}},
-                     {"key of version 3", [](auto& r) { *r.mutable_key() = raw_key(3); },
-                      concat(gate("SymmetricKey", 3, "incorrect version(3)"), fails("invalid key"))},
-                     {"key that fails its rules",
-                      [](auto& r) {
-                          *r.mutable_key() = raw_key();
-                          r.mutable_key()->clear_size();
-                      },
-                      concat(failed("SymmetricKey", 1, "missing size"), fails("invalid key"))},
-                     // The key is judged before the ciphertext's own nonce.
-                     {"bad key and no nonce",
-                      [](auto& r) {
-                          *r.mutable_key() = raw_key(3);
-                          r.clear_iv();
-                      },
-                      concat(gate("SymmetricKey", 3, "incorrect version(3)"), fails("invalid key"))},
-                 },
-                 false);
+    run_mutations(ciphertext(),
+                  std::vector<CiphertextCase>{
+                      {"key of version 1", [](auto& r) { *r.mutable_key() = raw_key(1); }, {}},
+                      {"key of version 2", [](auto& r) { *r.mutable_key() = password_key(2); }, {}},
+                      {"key of version 3", [](auto& r) { *r.mutable_key() = raw_key(3); },
+                       chain({gate("SymmetricKey", 3), fails("invalid key")})},
+                      {"key that fails its rules",
+                       [](auto& r) {
+                           *r.mutable_key() = raw_key();
+                           r.mutable_key()->clear_size();
+                       },
+                       chain({report("SymmetricKey", 1, "missing size"), fails("invalid key")})},
+                      // The key is judged before the ciphertext's own nonce.
+                      {"bad key and no nonce",
+                       [](auto& r) {
+                           *r.mutable_key() = raw_key(3);
+                           r.clear_iv();
+                       },
+                       chain({gate("SymmetricKey", 3), fails("invalid key")})},
+                  },
+                  false);
 
-    expect_cases(
+    run_mutations(
         ciphertext(),
         std::vector<CiphertextCase>{
             {"any key", [](auto& r) { *r.mutable_key() = raw_key(3); }, fails("unexpected key present")},
@@ -546,80 +461,80 @@ TEST(KeysValidatorsCiphertext, KeyIsOptionalOrForbidden)
 
 TEST(KeysValidatorsCiphertext, UndefinedVersions)
 {
-    expect_undefined(ciphertext(), 2, "Ciphertext", false);
-    expect_undefined(ciphertext(), 2, "Ciphertext", true);
+    expect_undefined(ciphertext(), versions(2u, 20u), "Ciphertext", false);
+    expect_undefined(ciphertext(), versions(2u, 20u), "Ciphertext", true);
 }
 
 // SymmetricKey ------------------------------------------------------------------------------------------
 
-using SymmetricCase = Case<kp::SymmetricKey>;
+using SymmetricCase = Mutation<kp::SymmetricKey>;
 
 // Rules that read the same in both versions.
 TEST(KeysValidatorsSymmetricKey, KeyMaterialSizeAndType)
 {
     for (const auto version : {1u, 2u}) {
         SCOPED_TRACE(version);
-        const auto fails = [&](std::string_view reason) { return failed("SymmetricKey", version, reason); };
+        const auto fails = [&](std::string_view reason) { return report("SymmetricKey", version, reason); };
 
-        expect_cases(raw_key(version),
-                     std::vector<SymmetricCase>{
-                         {"raw key", [](auto&) {}, {}},
-                         {"ECDH key", [](auto& r) { r.set_type(kp::SKEYTYPE_ECDH); }, {}},
-                         {"size 0", [](auto& r) { r.set_size(0); }, {}},
-                         {"password key", [&](auto& r) { r = password_key(version); }, {}},
-                         {"no key", [](auto& r) { r.clear_key(); }, fails("missing key")},
-                         {"only a version",
-                          [&](auto& r) {
-                              r.Clear();
-                              r.set_version(version);
-                          },
-                          fails("missing key")},
-                         {"key naming a key", [](auto& r) { *r.mutable_key()->mutable_key() = raw_key(); },
-                          concat(failed("Ciphertext", 1, "unexpected key present"), fails("invalid key"))},
-                         {"key of version 2", [](auto& r) { r.mutable_key()->set_version(2); },
-                          concat(gate("Ciphertext", 2, "incorrect version(2)"), fails("invalid key"))},
-                         {"no size", [](auto& r) { r.clear_size(); }, fails("missing size")},
-                         {"no size and no type",
-                          [](auto& r) {
-                              r.clear_size();
-                              r.clear_type();
-                          },
-                          fails("missing size")},
-                         {"no type", [](auto& r) { r.clear_type(); }, fails("missing type")},
-                         {"argon2 without salt",
-                          [&](auto& r) {
-                              r = password_key(version, kp::SKEYTYPE_ARGON2);
-                              r.clear_salt();
-                          },
-                          fails("missing salt")},
-                         {"operations set to 0",
-                          [&](auto& r) {
-                              r = password_key(version);
-                              r.set_operations(0);
-                          },
-                          fails("missing operations")},
-                         {"no operations",
-                          [&](auto& r) {
-                              r = password_key(version);
-                              r.clear_operations();
-                          },
-                          fails("missing operations")},
-                         {"no difficulty",
-                          [&](auto& r) {
-                              r = password_key(version);
-                              r.clear_difficulty();
-                          },
-                          fails("missing difficulty")},
-                     });
+        run_mutations(raw_key(version),
+                      std::vector<SymmetricCase>{
+                          {"raw key", [](auto&) {}, {}},
+                          {"ECDH key", [](auto& r) { r.set_type(kp::SKEYTYPE_ECDH); }, {}},
+                          {"size 0", [](auto& r) { r.set_size(0); }, {}},
+                          {"password key", [&](auto& r) { r = password_key(version); }, {}},
+                          {"no key", [](auto& r) { r.clear_key(); }, fails("missing key")},
+                          {"only a version",
+                           [&](auto& r) {
+                               r.Clear();
+                               r.set_version(version);
+                           },
+                           fails("missing key")},
+                          {"key naming a key", [](auto& r) { *r.mutable_key()->mutable_key() = raw_key(); },
+                           chain({report("Ciphertext", 1, "unexpected key present"), fails("invalid key")})},
+                          {"key of version 2", [](auto& r) { r.mutable_key()->set_version(2); },
+                           chain({gate("Ciphertext", 2), fails("invalid key")})},
+                          {"no size", [](auto& r) { r.clear_size(); }, fails("missing size")},
+                          {"no size and no type",
+                           [](auto& r) {
+                               r.clear_size();
+                               r.clear_type();
+                           },
+                           fails("missing size")},
+                          {"no type", [](auto& r) { r.clear_type(); }, fails("missing type")},
+                          {"argon2 without salt",
+                           [&](auto& r) {
+                               r = password_key(version, kp::SKEYTYPE_ARGON2);
+                               r.clear_salt();
+                           },
+                           fails("missing salt")},
+                          {"operations set to 0",
+                           [&](auto& r) {
+                               r = password_key(version);
+                               r.set_operations(0);
+                           },
+                           fails("missing operations")},
+                          {"no operations",
+                           [&](auto& r) {
+                               r = password_key(version);
+                               r.clear_operations();
+                           },
+                           fails("missing operations")},
+                          {"no difficulty",
+                           [&](auto& r) {
+                               r = password_key(version);
+                               r.clear_difficulty();
+                           },
+                           fails("missing difficulty")},
+                      });
     }
 }
 
 TEST(KeysValidatorsSymmetricKey, SaltAndParameterRulesDifferByVersion)
 {
-    const auto v1 = [](std::string_view reason) { return failed("SymmetricKey", 1, reason); };
-    const auto v2 = [](std::string_view reason) { return failed("SymmetricKey", 2, reason); };
+    const auto v1 = [](std::string_view reason) { return report("SymmetricKey", 1, reason); };
+    const auto v2 = [](std::string_view reason) { return report("SymmetricKey", 2, reason); };
 
-    expect_cases(
+    run_mutations(
         raw_key(1),
         std::vector<SymmetricCase>{
             {"raw key with salt of 64 bytes", [](auto& r) { r.set_salt(bytes(64)); }, {}},
@@ -653,54 +568,54 @@ TEST(KeysValidatorsSymmetricKey, SaltAndParameterRulesDifferByVersion)
              v1("salt too large")},
         });
 
-    expect_cases(raw_key(2), std::vector<SymmetricCase>{
-                                 {"raw key with empty salt", [](auto& r) { r.set_salt(""); },
-                                  v2("salt not valid for this key type")},
-                                 {"ECDH key with salt of 65 bytes",
-                                  [](auto& r) {
-                                      r.set_type(kp::SKEYTYPE_ECDH);
-                                      r.set_salt(bytes(65));
-                                  },
-                                  v2("salt not valid for this key type")},
-                                 {"error type with salt of 65 bytes",
-                                  [](auto& r) {
-                                      r.set_type(kp::SKEYTYPE_ERROR);
-                                      r.set_salt(bytes(65));
-                                  },
-                                  v2("invalid type(0)")},
-                                 {"argon2 without parallel",
-                                  [](auto& r) {
-                                      r = password_key(2, kp::SKEYTYPE_ARGON2);
-                                      r.set_parallel(0);
-                                  },
-                                  v2("missing parallel")},
-                                 {"argon2id with salt of 64 bytes",
-                                  [](auto& r) {
-                                      r = password_key(2);
-                                      r.set_salt(bytes(64));
-                                  },
-                                  {}},
-                                 {"argon2id with salt of 65 bytes and no operations",
-                                  [](auto& r) {
-                                      r = password_key(2);
-                                      r.set_salt(bytes(65));
-                                      r.set_operations(0);
-                                  },
-                                  v2("missing operations")},
-                                 {"argon2id with salt of 65 bytes",
-                                  [](auto& r) {
-                                      r = password_key(2);
-                                      r.set_salt(bytes(65));
-                                  },
-                                  v2("salt too large")},
-                                 {"argon2id with salt of 65 bytes and no difficulty",
-                                  [](auto& r) {
-                                      r = password_key(2);
-                                      r.set_salt(bytes(65));
-                                      r.clear_difficulty();
-                                  },
-                                  v2("salt too large")},
-                             });
+    run_mutations(raw_key(2), std::vector<SymmetricCase>{
+                                  {"raw key with empty salt", [](auto& r) { r.set_salt(""); },
+                                   v2("salt not valid for this key type")},
+                                  {"ECDH key with salt of 65 bytes",
+                                   [](auto& r) {
+                                       r.set_type(kp::SKEYTYPE_ECDH);
+                                       r.set_salt(bytes(65));
+                                   },
+                                   v2("salt not valid for this key type")},
+                                  {"error type with salt of 65 bytes",
+                                   [](auto& r) {
+                                       r.set_type(kp::SKEYTYPE_ERROR);
+                                       r.set_salt(bytes(65));
+                                   },
+                                   v2("invalid type(0)")},
+                                  {"argon2 without parallel",
+                                   [](auto& r) {
+                                       r = password_key(2, kp::SKEYTYPE_ARGON2);
+                                       r.set_parallel(0);
+                                   },
+                                   v2("missing parallel")},
+                                  {"argon2id with salt of 64 bytes",
+                                   [](auto& r) {
+                                       r = password_key(2);
+                                       r.set_salt(bytes(64));
+                                   },
+                                   {}},
+                                  {"argon2id with salt of 65 bytes and no operations",
+                                   [](auto& r) {
+                                       r = password_key(2);
+                                       r.set_salt(bytes(65));
+                                       r.set_operations(0);
+                                   },
+                                   v2("missing operations")},
+                                  {"argon2id with salt of 65 bytes",
+                                   [](auto& r) {
+                                       r = password_key(2);
+                                       r.set_salt(bytes(65));
+                                   },
+                                   v2("salt too large")},
+                                  {"argon2id with salt of 65 bytes and no difficulty",
+                                   [](auto& r) {
+                                       r = password_key(2);
+                                       r.set_salt(bytes(65));
+                                       r.clear_difficulty();
+                                   },
+                                   v2("salt too large")},
+                              });
 }
 
 // The schema's key types are closed: a stored type beyond them does not survive parsing, and the record
@@ -718,24 +633,24 @@ TEST(KeysValidatorsSymmetricKey, UnknownStoredTypeReadsAsMissing)
 
         const auto out = test::capture([&] { return ks::check(LogError(), parsed); });
         EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(), failed("SymmetricKey", version, "missing type"));
+        EXPECT_EQ(out.lines(), report("SymmetricKey", version, "missing type"));
     }
 }
 
 TEST(KeysValidatorsSymmetricKey, UndefinedVersions)
 {
-    expect_undefined(raw_key(), 3, "SymmetricKey");
+    expect_undefined(raw_key(), versions(3u, 20u), "SymmetricKey");
 }
 
 // TaggedKey ---------------------------------------------------------------------------------------------
 
 TEST(KeysValidatorsTaggedKey, Version1)
 {
-    const auto fails = [](std::string_view reason) { return failed("TaggedKey", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("TaggedKey", 1, reason); };
 
-    expect_cases(
+    run_mutations(
         tagged_key(),
-        std::vector<Case<kp::TaggedKey>>{
+        std::vector<Mutation<kp::TaggedKey>>{
             {"valid", [](auto&) {}, {}},
             {"key of version 2", [](auto& r) { *r.mutable_key() = password_key(2); }, {}},
             {"tag and type 0",
@@ -752,112 +667,113 @@ TEST(KeysValidatorsTaggedKey, Version1)
              {}},
             {"no key", [](auto& r) { r.clear_key(); }, fails("missing key")},
             {"key of version 3", [](auto& r) { r.mutable_key()->set_version(3); },
-             concat(gate("SymmetricKey", 3, "incorrect version(3)"), fails("invalid key"))},
+             chain({gate("SymmetricKey", 3), fails("invalid key")})},
             {"key without a version", [](auto& r) { r.mutable_key()->clear_version(); },
-             concat(Lines{"missing version for kessal.protobuf.SymmetricKey", "input object:"},
-                    fails("invalid key"))},
+             chain({Lines{"missing version for kessal.protobuf.SymmetricKey", "input object:"},
+                    fails("invalid key")})},
             // One report per level, innermost first.
             {"key material without nonce", [](auto& r) { r.mutable_key()->mutable_key()->clear_iv(); },
-             concat(concat(failed("Ciphertext", 1, "iv too small"), failed("SymmetricKey", 1, "invalid key")),
-                    fails("invalid key"))},
+             chain(
+                 {chain({report("Ciphertext", 1, "iv too small"), report("SymmetricKey", 1, "invalid key")}),
+                  fails("invalid key")})},
         });
 }
 
 TEST(KeysValidatorsTaggedKey, UndefinedVersions)
 {
-    expect_undefined(tagged_key(), 2, "TaggedKey");
+    expect_undefined(tagged_key(), versions(2u, 20u), "TaggedKey");
 }
 
 // Envelope ----------------------------------------------------------------------------------------------
 
-using EnvelopeCase = Case<kp::Envelope>;
+using EnvelopeCase = Mutation<kp::Envelope>;
 
 TEST(KeysValidatorsEnvelope, Version1)
 {
-    const auto fails = [](std::string_view reason) { return failed("Envelope", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("Envelope", 1, reason); };
     const auto key = [](kp::AsymmetricKeyType type) { return public_key(1, type, encrypt); };
 
-    expect_cases(envelope(1),
-                 std::vector<EnvelopeCase>{
-                     {"valid", [](auto&) {}, {}},
-                     {"session keys",
-                      [](auto& r) {
-                          *r.add_sessionkey() = tagged_key();
-                          *r.add_sessionkey() = tagged_key();
-                      },
-                      {}},
-                     {"ciphertext naming its key",
-                      [](auto& r) { *r.mutable_ciphertext()->mutable_key() = raw_key(); },
-                      {}},
-                     {"legacy keys may repeat",
-                      [&](auto& r) {
-                          for (auto i = 0; i < 3; ++i) {
-                              *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
-                          }
-                      },
-                      {}},
-                     {"only legacy keys",
-                      [&](auto& r) {
-                          r.clear_dhkey();
-                          *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
-                          *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
-                      },
-                      {}},
-                     {"no keys", [](auto& r) { r.clear_dhkey(); }, fails("missing dhkey")},
-                     {"two secp256k1 keys", [&](auto& r) { *r.add_dhkey() = key(kp::AKEYTYPE_SECP256K1); },
-                      fails("Duplicate dh key type")},
-                     {"two ed25519 keys among legacy ones",
-                      [&](auto& r) {
-                          *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
-                          *r.add_dhkey() = key(kp::AKEYTYPE_ED25519);
-                      },
-                      fails("Duplicate dh key type")},
-                     {"key of version 2", [](auto& r) { r.mutable_dhkey(1)->set_version(2); },
-                      concat(gate("AsymmetricKey", 2, "incorrect version(2)"), fails("invalid dhkey"))},
-                     {"private key", [](auto& r) { r.mutable_dhkey(0)->set_mode(priv); },
-                      concat(failed_inline("AsymmetricKey", 1, "invalid mode(3) expected (2)"),
-                             fails("invalid dhkey"))},
-                     {"signing key", [](auto& r) { r.mutable_dhkey(1)->set_role(sign); },
-                      concat(failed_inline("AsymmetricKey", 1, "invalid role(3) expected (2)"),
-                             fails("invalid dhkey"))},
-                     {"key of no type", [](auto& r) { r.mutable_dhkey(0)->set_type(kp::AKEYTYPE_NULL); },
-                      concat(failed("AsymmetricKey", 1, "invalid type(1)"), fails("invalid dhkey"))},
-                     {"bad session key before missing ciphertext",
-                      [](auto& r) {
-                          *r.add_sessionkey() = tagged_key();
-                          r.mutable_sessionkey(0)->clear_key();
-                          r.clear_ciphertext();
-                      },
-                      concat(failed("TaggedKey", 1, "missing key"), fails("invalid sessionkey"))},
-                     {"no ciphertext", [](auto& r) { r.clear_ciphertext(); }, fails("missing ciphertext")},
-                     {"no ciphertext after the keys' duplicates",
-                      [&](auto& r) {
-                          *r.add_dhkey() = key(kp::AKEYTYPE_SECP256K1);
-                          r.clear_ciphertext();
-                      },
-                      fails("missing ciphertext")},
-                     {"ciphertext of version 2", [](auto& r) { r.mutable_ciphertext()->set_version(2); },
-                      concat(gate("Ciphertext", 2, "incorrect version(2)"), fails("invalid ciphertext"))},
-                 });
+    run_mutations(envelope(1),
+                  std::vector<EnvelopeCase>{
+                      {"valid", [](auto&) {}, {}},
+                      {"session keys",
+                       [](auto& r) {
+                           *r.add_sessionkey() = tagged_key();
+                           *r.add_sessionkey() = tagged_key();
+                       },
+                       {}},
+                      {"ciphertext naming its key",
+                       [](auto& r) { *r.mutable_ciphertext()->mutable_key() = raw_key(); },
+                       {}},
+                      {"legacy keys may repeat",
+                       [&](auto& r) {
+                           for (auto i = 0; i < 3; ++i) {
+                               *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
+                           }
+                       },
+                       {}},
+                      {"only legacy keys",
+                       [&](auto& r) {
+                           r.clear_dhkey();
+                           *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
+                           *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
+                       },
+                       {}},
+                      {"no keys", [](auto& r) { r.clear_dhkey(); }, fails("missing dhkey")},
+                      {"two secp256k1 keys", [&](auto& r) { *r.add_dhkey() = key(kp::AKEYTYPE_SECP256K1); },
+                       fails("Duplicate dh key type")},
+                      {"two ed25519 keys among legacy ones",
+                       [&](auto& r) {
+                           *r.add_dhkey() = key(kp::AKEYTYPE_LEGACY);
+                           *r.add_dhkey() = key(kp::AKEYTYPE_ED25519);
+                       },
+                       fails("Duplicate dh key type")},
+                      {"key of version 2", [](auto& r) { r.mutable_dhkey(1)->set_version(2); },
+                       chain({gate("AsymmetricKey", 2), fails("invalid dhkey")})},
+                      {"private key", [](auto& r) { r.mutable_dhkey(0)->set_mode(priv); },
+                       chain({report_inline("AsymmetricKey", 1, "invalid mode(3) expected (2)"),
+                              fails("invalid dhkey")})},
+                      {"signing key", [](auto& r) { r.mutable_dhkey(1)->set_role(sign); },
+                       chain({report_inline("AsymmetricKey", 1, "invalid role(3) expected (2)"),
+                              fails("invalid dhkey")})},
+                      {"key of no type", [](auto& r) { r.mutable_dhkey(0)->set_type(kp::AKEYTYPE_NULL); },
+                       chain({report("AsymmetricKey", 1, "invalid type(1)"), fails("invalid dhkey")})},
+                      {"bad session key before missing ciphertext",
+                       [](auto& r) {
+                           *r.add_sessionkey() = tagged_key();
+                           r.mutable_sessionkey(0)->clear_key();
+                           r.clear_ciphertext();
+                       },
+                       chain({report("TaggedKey", 1, "missing key"), fails("invalid sessionkey")})},
+                      {"no ciphertext", [](auto& r) { r.clear_ciphertext(); }, fails("missing ciphertext")},
+                      {"no ciphertext after the keys' duplicates",
+                       [&](auto& r) {
+                           *r.add_dhkey() = key(kp::AKEYTYPE_SECP256K1);
+                           r.clear_ciphertext();
+                       },
+                       fails("missing ciphertext")},
+                      {"ciphertext of version 2", [](auto& r) { r.mutable_ciphertext()->set_version(2); },
+                       chain({gate("Ciphertext", 2), fails("invalid ciphertext")})},
+                  });
 }
 
 TEST(KeysValidatorsEnvelope, Version2AdmitsNewerKeysUnderTheSameRules)
 {
-    const auto fails = [](std::string_view reason) { return failed("Envelope", 2, reason); };
+    const auto fails = [](std::string_view reason) { return report("Envelope", 2, reason); };
     auto newer = public_key(2, kp::AKEYTYPE_LEGACY, encrypt);
     newer.set_params(bytes(64, 'p'));
 
-    expect_cases(envelope(2),
-                 std::vector<EnvelopeCase>{
-                     {"valid", [](auto&) {}, {}},
-                     {"key of version 2", [&](auto& r) { *r.add_dhkey() = newer; }, {}},
-                     {"key of version 3", [](auto& r) { r.mutable_dhkey(0)->set_version(3); },
-                      concat(gate("AsymmetricKey", 3, "incorrect version(3)"), fails("invalid dhkey"))},
-                     {"two secp256k1 keys",
-                      [](auto& r) { *r.add_dhkey() = public_key(2, kp::AKEYTYPE_SECP256K1, encrypt); },
-                      fails("Duplicate dh key type")},
-                     {"no keys", [](auto& r) { r.clear_dhkey(); }, fails("missing dhkey")},
-                 });
+    run_mutations(envelope(2),
+                  std::vector<EnvelopeCase>{
+                      {"valid", [](auto&) {}, {}},
+                      {"key of version 2", [&](auto& r) { *r.add_dhkey() = newer; }, {}},
+                      {"key of version 3", [](auto& r) { r.mutable_dhkey(0)->set_version(3); },
+                       chain({gate("AsymmetricKey", 3), fails("invalid dhkey")})},
+                      {"two secp256k1 keys",
+                       [](auto& r) { *r.add_dhkey() = public_key(2, kp::AKEYTYPE_SECP256K1, encrypt); },
+                       fails("Duplicate dh key type")},
+                      {"no keys", [](auto& r) { r.clear_dhkey(); }, fails("missing dhkey")},
+                  });
 }
 
 TEST(KeysValidatorsEnvelope, DumpHoldsTheWholeEnvelope)
@@ -877,18 +793,18 @@ TEST(KeysValidatorsEnvelope, DumpHoldsTheWholeEnvelope)
 
 TEST(KeysValidatorsEnvelope, UndefinedVersions)
 {
-    expect_undefined(envelope(), 3, "Envelope");
+    expect_undefined(envelope(), versions(3u, 20u), "Envelope");
 }
 
 // Seed --------------------------------------------------------------------------------------------------
 
-using SeedCase = Case<kp::Seed>;
+using SeedCase = Mutation<kp::Seed>;
 
 TEST(KeysValidatorsSeed, RawSeed)
 {
-    const auto fails = [](std::string_view reason) { return failed("Seed", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("Seed", 1, reason); };
 
-    expect_cases(
+    run_mutations(
         raw_seed(),
         std::vector<SeedCase>{
             {"valid", [](auto&) {}, {}},
@@ -897,12 +813,12 @@ TEST(KeysValidatorsSeed, RawSeed)
             {"no creation time", [](auto& r) { r.clear_created_time(); }, {}},
             {"no id", [](auto& r) { r.clear_id(); }, fails("missing id")},
             {"identifier hash of 65 bytes", [](auto& r) { *r.mutable_id() = identifier(65); },
-             concat(failed("Identifier", 1, "hash too long"), fails("invalid id"))},
+             chain({report("Identifier", 1, "hash too long"), fails("invalid id")})},
             {"identifier of version 2", [](auto& r) { r.mutable_id()->set_version(2); },
-             concat(gate("Identifier", 2, "incorrect version(2)"), fails("invalid id"))},
+             chain({gate("Identifier", 2), fails("invalid id")})},
             {"no index", [](auto& r) { r.clear_index(); }, fails("missing index")},
             {"root node of version 2", [](auto& r) { r.mutable_raw()->set_version(2); },
-             concat(gate("Ciphertext", 2, "incorrect version(2)"), fails("invalid raw"))},
+             chain({gate("Ciphertext", 2), fails("invalid raw")})},
             {"no language", [](auto& r) { r.clear_lang(); }, fails("Invalid language for raw seed")},
             {"english", [](auto& r) { r.set_lang(kp::SEEDLANG_EN); }, fails("Invalid language for raw seed")},
             // The style rules come before the root node.
@@ -928,7 +844,7 @@ TEST(KeysValidatorsSeed, RawSeed)
 
 TEST(KeysValidatorsSeed, WordSeeds)
 {
-    const auto fails = [](std::string_view reason) { return failed("Seed", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("Seed", 1, reason); };
     const auto cases = std::vector<SeedCase>{
         {"valid", [](auto&) {}, {}},
         {"passphrase", [](auto& r) { *r.mutable_passphrase() = ciphertext(); }, {}},
@@ -951,28 +867,27 @@ TEST(KeysValidatorsSeed, WordSeeds)
              r.mutable_words()->set_version(2);
              r.clear_id();
          },
-         concat(gate("Ciphertext", 2, "incorrect version(2)"), fails("invalid words"))},
+         chain({gate("Ciphertext", 2), fails("invalid words")})},
         {"words naming a key of version 3", [](auto& r) { *r.mutable_words()->mutable_key() = raw_key(3); },
-         concat(
-             concat(gate("SymmetricKey", 3, "incorrect version(3)"), failed("Ciphertext", 1, "invalid key")),
-             fails("invalid words"))},
+         chain({chain({gate("SymmetricKey", 3), report("Ciphertext", 1, "invalid key")}),
+                fails("invalid words")})},
         {"passphrase without nonce",
          [](auto& r) {
              *r.mutable_passphrase() = ciphertext();
              r.mutable_passphrase()->clear_iv();
          },
-         concat(failed("Ciphertext", 1, "iv too small"), fails("invalid passphrase"))},
+         chain({report("Ciphertext", 1, "iv too small"), fails("invalid passphrase")})},
     };
 
     for (const auto type : {kp::SEEDTYPE_BIP39, kp::SEEDTYPE_KEEPSTONE}) {
         SCOPED_TRACE(type);
-        expect_cases(word_seed(type), cases);
+        run_mutations(word_seed(type), cases);
     }
 }
 
 TEST(KeysValidatorsSeed, UndefinedVersions)
 {
-    expect_undefined(raw_seed(), 2, "Seed");
+    expect_undefined(raw_seed(), versions(2u, 20u), "Seed");
 }
 
 // StoreSecret -------------------------------------------------------------------------------------------
@@ -981,11 +896,11 @@ TEST(KeysValidatorsStoreSecret, VersionsOneToFourShareTheRules)
 {
     for (const auto version : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(version);
-        const auto fails = [&](std::string_view reason) { return failed("StoreSecret", version, reason); };
+        const auto fails = [&](std::string_view reason) { return report("StoreSecret", version, reason); };
 
-        expect_cases(
+        run_mutations(
             store_secret(version),
-            std::vector<Case<kp::StoreSecret>>{
+            std::vector<Mutation<kp::StoreSecret>>{
                 {"no texts", [](auto&) {}, {}},
                 {"empty texts",
                  [](auto& r) {
@@ -1007,7 +922,7 @@ TEST(KeysValidatorsStoreSecret, DumpLeavesTheSecretOut)
     record.set_secondary("TREZOR");
     const auto out = test::capture([&] { return ks::check(LogError(), record); });
 
-    EXPECT_EQ(out.lines(), failed("StoreSecret", 3, "invalid type(0)"));
+    EXPECT_EQ(out.lines(), report("StoreSecret", 3, "invalid type(0)"));
     ASSERT_EQ(out.dumps().size(), 1u);
     EXPECT_NE(out.dumps()[0].find("\"SECRETTYPE_ERROR\""), std::string::npos) << out.dumps()[0];
     EXPECT_EQ(out.all().find("abandon"), std::string::npos) << out.all();
@@ -1016,7 +931,7 @@ TEST(KeysValidatorsStoreSecret, DumpLeavesTheSecretOut)
 
 TEST(KeysValidatorsStoreSecret, UndefinedVersions)
 {
-    expect_undefined(store_secret(), 5, "StoreSecret");
+    expect_undefined(store_secret(), versions(5u, 20u), "StoreSecret");
 }
 
 // SourceProof -------------------------------------------------------------------------------------------
@@ -1037,11 +952,11 @@ TEST(KeysValidatorsSourceProof, SetsWhetherTheSourceMustSign)
         {"self signature clears", source_proof(1, kp::SOURCEPROOFTYPE_SELF_SIGNATURE), true, false, {}},
         {"self signature keeps clear", source_proof(1, kp::SOURCEPROOFTYPE_SELF_SIGNATURE), false, false, {}},
         {"signature sets", source_proof(1, kp::SOURCEPROOFTYPE_SIGNATURE), false, true, {}},
-        {"no type keeps", untyped, true, true, failed("SourceProof", 1, "missing type")},
+        {"no type keeps", untyped, true, true, report("SourceProof", 1, "missing type")},
         {"error type keeps", source_proof(1, kp::SOURCEPROOFTYPE_ERROR), false, false,
-         failed("SourceProof", 1, "incorrect or unknown type(0)")},
+         report("SourceProof", 1, "incorrect or unknown type(0)")},
         {"error type keeps set", source_proof(1, kp::SOURCEPROOFTYPE_ERROR), true, true,
-         failed("SourceProof", 1, "incorrect or unknown type(0)")},
+         report("SourceProof", 1, "incorrect or unknown type(0)")},
         {"undefined version keeps",
          source_proof(2, kp::SOURCEPROOFTYPE_SIGNATURE),
          false,
@@ -1062,20 +977,29 @@ TEST(KeysValidatorsSourceProof, SetsWhetherTheSourceMustSign)
 
 TEST(KeysValidatorsSourceProof, UndefinedVersions)
 {
-    auto flag = true;
-    expect_undefined(source_proof(2, kp::SOURCEPROOFTYPE_SELF_SIGNATURE), 2, "SourceProof", flag);
-    EXPECT_TRUE(flag);
+    // The flag is left as it was.
+    for (const auto version : versions(2u, 20u)) {
+        SCOPED_TRACE(version);
+        auto flag = true;
+        const auto out = test::capture([&] {
+            return ks::check(LogError(), source_proof(version, kp::SOURCEPROOFTYPE_SELF_SIGNATURE), flag);
+        });
+
+        EXPECT_FALSE(out.result);
+        EXPECT_EQ(out.lines(), undefined("SourceProof", version));
+        EXPECT_TRUE(flag);
+    }
 }
 
 // SpentTokenList ----------------------------------------------------------------------------------------
 
 TEST(KeysValidatorsSpentTokenList, Version1)
 {
-    const auto fails = [](std::string_view reason) { return failed("SpentTokenList", 1, reason); };
+    const auto fails = [](std::string_view reason) { return report("SpentTokenList", 1, reason); };
 
-    expect_cases(
+    run_mutations(
         spent_list(),
-        std::vector<Case<kp::SpentTokenList>>{
+        std::vector<Mutation<kp::SpentTokenList>>{
             {"valid", [](auto&) {}, {}},
             {"nothing spent", [](auto& r) { r.clear_spent(); }, {}},
             {"no series", [](auto& r) { r.clear_series(); }, {}},
@@ -1115,6 +1039,6 @@ TEST(KeysValidatorsSpentTokenList, Version1)
 
 TEST(KeysValidatorsSpentTokenList, UndefinedVersions)
 {
-    expect_undefined(spent_list(), 2, "SpentTokenList");
+    expect_undefined(spent_list(), versions(2u, 20u), "SpentTokenList");
 }
 } // namespace

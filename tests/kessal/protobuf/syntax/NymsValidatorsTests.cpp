@@ -20,6 +20,7 @@
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -27,7 +28,7 @@ namespace
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
-using Lines = std::vector<std::string>;
+using namespace test::syntax;
 
 // Valid records, one builder per type.
 
@@ -156,53 +157,6 @@ auto server_contract(unsigned int version = 1) -> kp::ServerContract
     return out;
 }
 
-// One change to a valid record and the exact lines it must produce; no lines means it must pass.
-template <typename Msg>
-struct Mutation
-{
-    const char* name;
-    std::function<void(Msg&)> change;
-    Lines lines;
-};
-
-template <typename Msg>
-auto expect_mutations(const Msg& valid, const std::vector<Mutation<Msg>>& cases) -> void
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto record = valid;
-        c.change(record);
-        const auto out = test::capture([&] { return ks::check(LogError(), record); });
-
-        EXPECT_EQ(out.result, c.lines.empty());
-        EXPECT_EQ(out.lines(), c.lines);
-    }
-}
-
-template <typename Msg>
-auto expect_undefined(Msg record, const std::vector<unsigned int>& versions, const char* name) -> void
-{
-    for (const auto version : versions) {
-        SCOPED_TRACE(version);
-        record.set_version(version);
-        const auto out = test::capture([&] { return ks::check(LogError(), record); });
-        const auto v = std::to_string(version);
-
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.lines(),
-                  (Lines{"verify version " + v + " " + name + " failed: undefined version(" + v + ")"}));
-    }
-}
-
-template <typename Msg>
-auto expect_valid(const Msg& record) -> void
-{
-    const auto out = test::capture([&] { return ks::check(LogError(), record); });
-
-    EXPECT_TRUE(out.result) << out.all();
-    EXPECT_TRUE(out.entries.empty()) << out.all();
-}
-
 // PaymentCode
 
 TEST(NymsValidatorsPaymentCode, EveryDefinedVersionPassesAndTheRestAreUndefined)
@@ -212,7 +166,7 @@ TEST(NymsValidatorsPaymentCode, EveryDefinedVersionPassesAndTheRestAreUndefined)
         expect_valid(payment_code(version));
     }
 
-    expect_undefined(payment_code(), {4u, 20u}, "kessal::protobuf::PaymentCode");
+    expect_undefined(payment_code(), {4u, 20u}, "PaymentCode");
 }
 
 TEST(NymsValidatorsPaymentCode, KeyChainCodeAndBitmessageRules)
@@ -285,7 +239,7 @@ TEST(NymsValidatorsPaymentCode, KeyChainCodeAndBitmessageRules)
          fail("invalid chaincode", 3)},
     };
 
-    expect_mutations(payment_code(), cases);
+    run_mutations(payment_code(), cases);
 }
 
 // NymIDSource
@@ -296,7 +250,7 @@ TEST(NymsValidatorsNymIDSource, ValidSourcesOfEachTypeAndVersion)
     expect_valid(bip47_source(2, 3));
     expect_valid(pubkey_source(1, 1));
     expect_valid(pubkey_source(2, 2));
-    expect_undefined(bip47_source(), {3u, 20u}, "kessal::protobuf::NymIDSource");
+    expect_undefined(bip47_source(), {3u, 20u}, "NymIDSource");
 }
 
 TEST(NymsValidatorsNymIDSource, TypeDecidesWhichMemberIsRequired)
@@ -345,39 +299,24 @@ TEST(NymsValidatorsNymIDSource, TypeDecidesWhichMemberIsRequired)
           "verify version 1 kessal::protobuf::NymIDSource failed: invalid key", "input object:"}},
     };
 
-    expect_mutations(bip47_source(), cases);
+    run_mutations(bip47_source(), cases);
 }
 
 TEST(NymsValidatorsNymIDSource, KeyIsJudgedAsAPublicSigningKey)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void(kp::AsymmetricKey&)> change;
-        std::string inner;
+    // The key's mismatch report carries its dump in the same entry.
+    const auto key_fails = [](const std::string& inner) {
+        return chain({report_inline("AsymmetricKey", 1, inner), report("NymIDSource", 1, "invalid key")});
     };
-    const auto cases = std::vector<Case>{
-        {"authentication key", [](auto& k) { k.set_role(kp::KEYROLE_AUTH); }, "invalid role(1) expected (3)"},
-        {"encryption key", [](auto& k) { k.set_role(kp::KEYROLE_ENCRYPT); }, "invalid role(2) expected (3)"},
-        {"private key", [](auto& k) { k.set_mode(kp::KEYMODE_PRIVATE); }, "invalid mode(3) expected (2)"},
-    };
-
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto source = pubkey_source();
-        c.change(*source.mutable_key());
-        const auto out = test::capture([&] { return ks::check(LogError(), source); });
-        const auto lines = out.lines();
-
-        EXPECT_FALSE(out.result);
-        // The key's mismatch report carries its dump in the same entry.
-        ASSERT_EQ(lines.size(), 3u) << out.all();
-        EXPECT_TRUE(lines[0].starts_with(
-            "verify version 1 kessal::protobuf::AsymmetricKey failed: " + c.inner + "\ninput object:\n"))
-            << lines[0];
-        EXPECT_EQ(lines[1], "verify version 1 kessal::protobuf::NymIDSource failed: invalid key");
-        EXPECT_EQ(lines[2], "input object:");
-    }
+    run_mutations(pubkey_source(),
+                  std::vector<Mutation<kp::NymIDSource>>{
+                      {"authentication key", [](auto& r) { r.mutable_key()->set_role(kp::KEYROLE_AUTH); },
+                       key_fails("invalid role(1) expected (3)")},
+                      {"encryption key", [](auto& r) { r.mutable_key()->set_role(kp::KEYROLE_ENCRYPT); },
+                       key_fails("invalid role(2) expected (3)")},
+                      {"private key", [](auto& r) { r.mutable_key()->set_mode(kp::KEYMODE_PRIVATE); },
+                       key_fails("invalid mode(3) expected (2)")},
+                  });
 }
 
 // Nym
@@ -390,7 +329,7 @@ TEST(NymsValidatorsNym, EveryDefinedVersionPassesAndTheRestAreUndefined)
         expect_valid(nym(version, kp::NYM_PRIVATE));
     }
 
-    expect_undefined(nym(), {7u, 20u}, "kessal::protobuf::Nym");
+    expect_undefined(nym(), {7u, 20u}, "Nym");
 }
 
 TEST(NymsValidatorsNym, RulesInOrder)
@@ -447,7 +386,7 @@ TEST(NymsValidatorsNym, RulesInOrder)
         {"mode error is judged last", [](N& r) { r.set_mode(kp::NYM_ERROR); }, fail("invalid mode(0)")},
     };
 
-    expect_mutations(nym(), cases);
+    run_mutations(nym(), cases);
 }
 
 TEST(NymsValidatorsNym, AuthoritiesAreCheckedWithTheNymsIdAndKeyMode)
@@ -516,7 +455,7 @@ TEST(NymsValidatorsNym, AuthoritiesAreCheckedWithTheNymsIdAndKeyMode)
                 "activecredentials", 3)},
     };
 
-    expect_mutations(nym(), cases);
+    run_mutations(nym(), cases);
 }
 
 TEST(NymsValidatorsNym, DirectCallWithAVersionTheTablesDoNotKnow)
@@ -580,8 +519,8 @@ TEST(NymsValidatorsListenAddress, RulesOfBothVersions)
         {"port 65536", [](A& r) { r.set_port(65536); }, fail("invalid port")},
     };
 
-    expect_mutations(listen_address(), cases);
-    expect_undefined(listen_address(), {3u, 20u}, "kessal::protobuf::ListenAddress");
+    run_mutations(listen_address(), cases);
+    expect_undefined(listen_address(), {3u, 20u}, "ListenAddress");
 }
 
 // ServerContract
@@ -597,7 +536,7 @@ TEST(NymsValidatorsServerContract, BothVersionsPassAndTheRestAreUndefined)
     *full.add_address() = listen_address(2);
     expect_valid(full);
 
-    expect_undefined(server_contract(), {3u, 20u}, "kessal::protobuf::ServerContract");
+    expect_undefined(server_contract(), {3u, 20u}, "ServerContract");
 }
 
 TEST(NymsValidatorsServerContract, RulesInOrder)
@@ -682,7 +621,7 @@ TEST(NymsValidatorsServerContract, RulesInOrder)
         {"terms are never examined", [](C& r) { r.set_terms(""); }, {}},
     };
 
-    expect_mutations(server_contract(), cases);
+    run_mutations(server_contract(), cases);
 
     // Version 2 admits what the second rows of the tables allow.
     const auto version_2 = std::vector<Mutation<C>>{
@@ -696,7 +635,7 @@ TEST(NymsValidatorsServerContract, RulesInOrder)
                 "signature", 2)},
     };
 
-    expect_mutations(server_contract(2), version_2);
+    run_mutations(server_contract(2), version_2);
 }
 
 TEST(NymsValidatorsServerContract, DumpsShowEachLevelsOwnRecord)
