@@ -34,9 +34,7 @@ Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Ed25519Private(alloc)
-    , implementation::HD(api, ecdsa, serializedKey, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, serializedKey, alloc)
 {}
 
 Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, asymmetric::Role role,
@@ -45,15 +43,9 @@ Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, as
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Ed25519Private(alloc)
-    , implementation::HD(api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
 {
-    if (plaintext_key_.empty()) {
-        KeyPrivate::Reset(self_);
-
-        throw std::runtime_error{"Failed to generate key"};
-    }
+    require_generated();
 }
 
 Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
@@ -64,67 +56,30 @@ Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, co
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Ed25519Private(alloc)
-    , implementation::HD(api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role,
-                         version, sessionKey, reason, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role, version,
+               sessionKey, reason, alloc)
 {}
 
 Ed25519::Ed25519(const Ed25519& rhs, allocator_type alloc) noexcept(false)
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Ed25519Private(alloc)
-    , implementation::HD(rhs, alloc)
-    , self_(this)
+    , CurveKey(alloc, rhs, alloc)
 {}
 
 Ed25519::Ed25519(const Ed25519& rhs, std::string_view newPublic, allocator_type alloc) noexcept(false)
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Ed25519Private(alloc)
-    , implementation::HD(rhs, newPublic, alloc)
-    , self_(this)
+    , CurveKey(alloc, rhs, newPublic, alloc)
 {}
 
 Ed25519::Ed25519(const Ed25519& rhs, base::Secret&& newSecretKey, allocator_type alloc) noexcept(false)
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Ed25519Private(alloc)
-    , implementation::HD(rhs, std::move(newSecretKey), alloc)
-    , self_(this)
+    , CurveKey(alloc, rhs, std::move(newSecretKey), alloc)
 {}
-
-auto Ed25519::clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate*
-{
-    try {
-        return util::pmr::construct<Ed25519>(alloc, *this);
-    } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())(e.what()).Flush();
-
-        // A handle cannot hold nothing: a copy that cannot be made is a blank key of the kind.
-        return make_blank<Ed25519Private>(alloc);
-    }
-}
-
-auto Ed25519::get_deleter() noexcept -> delete_function
-{
-    return util::pmr::Deleter::Factory(this);
-}
-
-auto Ed25519::replace_public_key(std::string_view newPublic, allocator_type alloc) const noexcept(false)
-    -> EllipticCurvePrivate*
-{
-    return util::pmr::construct<Ed25519>(alloc, *this, newPublic);
-}
-
-auto Ed25519::replace_secret_key(base::Secret&& newSecretKey, allocator_type alloc) const noexcept(false)
-    -> EllipticCurvePrivate*
-{
-    return util::pmr::construct<Ed25519>(alloc, *this, std::move(newSecretKey));
-}
 
 auto Ed25519::TransportKey(base::Data& publicKey, base::Secret& privateKey,
                            const PasswordPrompt& reason) const noexcept -> bool
@@ -145,10 +100,7 @@ auto Ed25519::TransportKey(base::Data& publicKey, base::Secret& privateKey,
     }
 }
 
-Ed25519::~Ed25519()
-{
-    KeyPrivate::Reset(self_);
-}
+Ed25519::~Ed25519() = default;
 } // namespace kessal::crypto::asymmetric::key::implementation
 
 namespace kessal::factory
@@ -165,7 +117,14 @@ auto make(util::alloc::Default alloc, Args&&... args) noexcept -> ReturnType
         alloc, std::forward<Args>(args)...);
 }
 
-using crypto::asymmetric::key::implementation::TemporarySessionKey;
+// A key protected by a session key of its own; see protected_key.
+template <typename... Args>
+auto make_protected(util::alloc::Default alloc, const api::Session& api, const PasswordPrompt& reason,
+                    Args&&... args) noexcept -> ReturnType
+{
+    return crypto::asymmetric::key::implementation::protected_key<Implementation, ReturnType>(
+        alloc, api, reason, std::forward<Args>(args)...);
+}
 } // namespace
 
 auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
@@ -178,9 +137,7 @@ auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, cry
                 std::uint32_t version, const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
     -> ReturnType
 {
-    auto session = TemporarySessionKey{api, reason};
-
-    return make(alloc, api, ecdsa, role, version, session.key_, reason);
+    return make_protected(alloc, api, reason, ecdsa, role, version);
 }
 
 auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
@@ -188,9 +145,7 @@ auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, con
                 crypto::Bip32Fingerprint parent, crypto::asymmetric::Role role, std::uint32_t version,
                 const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
 {
-    auto session = TemporarySessionKey{api, reason};
-
-    return make(alloc, api, ecdsa, privateKey, chainCode, publicKey, path, parent, role, version,
-                session.key_, reason);
+    return make_protected(alloc, api, reason, ecdsa, privateKey, chainCode, publicKey, path, parent, role,
+                          version);
 }
 } // namespace kessal::factory

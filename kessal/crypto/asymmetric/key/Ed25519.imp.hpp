@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kessal/crypto/asymmetric/key/CurveKey.imp.hpp"
 #include "kessal/crypto/asymmetric/key/Ed25519.hpp"
 #include "kessal/crypto/asymmetric/key/Ed25519Private.hpp"
-#include "kessal/crypto/asymmetric/key/HD.imp.hpp"
 
 namespace kessal::crypto::asymmetric::key::implementation
 {
 /// An Ed25519 key. It keeps a handle to itself, which its public-handle casts return.
-class Ed25519 final : public Ed25519Private, public HD
+class Ed25519 final : public CurveKey<Ed25519, Ed25519Private, key::Ed25519>
 {
 public:
     [[nodiscard]] auto asEd25519Public() const noexcept -> const key::Ed25519& final { return self_; }
@@ -18,8 +18,6 @@ public:
     {
         return self_;
     }
-    [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate* final;
-    [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
     /// The key pair converted to Curve25519 (X25519); false for a key without public or private key.
     [[nodiscard]] auto TransportKey(base::Data& publicKey, base::Secret& privateKey,
                                     const PasswordPrompt& reason) const noexcept -> bool final;
@@ -45,13 +43,5 @@ public:
     auto operator=(Ed25519&&) -> Ed25519& = delete;
 
     ~Ed25519() final;
-
-private:
-    key::Ed25519 self_;
-
-    [[nodiscard]] auto replace_public_key(std::string_view newPublic, allocator_type alloc) const
-        noexcept(false) -> EllipticCurvePrivate* final;
-    [[nodiscard]] auto replace_secret_key(base::Secret&& newSecretKey, allocator_type alloc) const
-        noexcept(false) -> EllipticCurvePrivate* final;
 };
 } // namespace kessal::crypto::asymmetric::key::implementation

@@ -49,4 +49,15 @@ struct TemporarySessionKey
         , key_(api.Crypto().Symmetric().Key(reason, util::alloc::Default{&arena_}))
     {}
 };
+
+// The key of kind `Handle` built as an `Imp` from `api`, `args`, then a session key of its own and `reason`:
+// the session key, locked by the password `reason` obtains, protects the new key's private key.
+template <typename Imp, typename Handle, typename... Args>
+auto protected_key(util::alloc::Default alloc, const api::Session& api, const PasswordPrompt& reason,
+                   Args&&... args) noexcept -> Handle
+{
+    auto session = TemporarySessionKey{api, reason};
+
+    return make_key<Imp, Handle>(alloc, api, std::forward<Args>(args)..., session.key_, reason);
+}
 } // namespace kessal::crypto::asymmetric::key::implementation

@@ -37,9 +37,7 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(api, ecdsa, serializedKey, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, serializedKey, alloc)
     , uncompressed_()
 {}
 
@@ -49,16 +47,10 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
     , uncompressed_()
 {
-    if (plaintext_key_.empty()) {
-        KeyPrivate::Reset(self_);
-
-        throw std::runtime_error{"Failed to generate key"};
-    }
+    require_generated();
 }
 
 Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
@@ -68,10 +60,7 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(api, ecdsa, algorithm_, privateKey, publicKey, role, version, sessionKey, reason,
-                         alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, publicKey, role, version, sessionKey, reason, alloc)
     , uncompressed_()
 {}
 
@@ -83,10 +72,8 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role,
-                         version, sessionKey, reason, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role, version,
+               sessionKey, reason, alloc)
     , uncompressed_()
 {}
 
@@ -97,10 +84,8 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role,
-                         version, alloc)
-    , self_(this)
+    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role, version,
+               alloc)
     , uncompressed_()
 {}
 
@@ -108,9 +93,7 @@ Secp256k1::Secp256k1(const Secp256k1& rhs, allocator_type alloc) noexcept(false)
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(rhs, alloc)
-    , self_(this)
+    , CurveKey(alloc, rhs, alloc)
     , uncompressed_([&] {
         auto lock = Lock{rhs.lock_};
 
@@ -122,9 +105,7 @@ Secp256k1::Secp256k1(const Secp256k1& rhs, std::string_view newPublic, allocator
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(rhs, newPublic, alloc)
-    , self_(this)
+    , CurveKey(alloc, rhs, newPublic, alloc)
     , uncompressed_()
 {}
 
@@ -132,40 +113,9 @@ Secp256k1::Secp256k1(const Secp256k1& rhs, base::Secret&& newSecretKey, allocato
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , Secp256k1Private(alloc)
-    , implementation::HD(rhs, std::move(newSecretKey), alloc)
-    , self_(this)
+    , CurveKey(alloc, rhs, std::move(newSecretKey), alloc)
     , uncompressed_()
 {}
-
-auto Secp256k1::clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate*
-{
-    try {
-        return util::pmr::construct<Secp256k1>(alloc, *this);
-    } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())(e.what()).Flush();
-
-        // A handle cannot hold nothing: a copy that cannot be made is a blank key of the kind.
-        return make_blank<Secp256k1Private>(alloc);
-    }
-}
-
-auto Secp256k1::get_deleter() noexcept -> delete_function
-{
-    return util::pmr::Deleter::Factory(this);
-}
-
-auto Secp256k1::replace_public_key(std::string_view newPublic, allocator_type alloc) const noexcept(false)
-    -> EllipticCurvePrivate*
-{
-    return util::pmr::construct<Secp256k1>(alloc, *this, newPublic);
-}
-
-auto Secp256k1::replace_secret_key(base::Secret&& newSecretKey, allocator_type alloc) const noexcept(false)
-    -> EllipticCurvePrivate*
-{
-    return util::pmr::construct<Secp256k1>(alloc, *this, std::move(newSecretKey));
-}
 
 auto Secp256k1::UncompressedPubkey() const noexcept -> std::string_view
 {
@@ -188,10 +138,7 @@ auto Secp256k1::UncompressedPubkey() const noexcept -> std::string_view
     return uncompressed_->Bytes();
 }
 
-Secp256k1::~Secp256k1()
-{
-    KeyPrivate::Reset(self_);
-}
+Secp256k1::~Secp256k1() = default;
 } // namespace kessal::crypto::asymmetric::key::implementation
 
 namespace kessal::factory
@@ -208,7 +155,14 @@ auto make(util::alloc::Default alloc, Args&&... args) noexcept -> ReturnType
         alloc, std::forward<Args>(args)...);
 }
 
-using crypto::asymmetric::key::implementation::TemporarySessionKey;
+// A key protected by a session key of its own; see protected_key.
+template <typename... Args>
+auto make_protected(util::alloc::Default alloc, const api::Session& api, const PasswordPrompt& reason,
+                    Args&&... args) noexcept -> ReturnType
+{
+    return crypto::asymmetric::key::implementation::protected_key<Implementation, ReturnType>(
+        alloc, api, reason, std::forward<Args>(args)...);
+}
 } // namespace
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
@@ -222,18 +176,14 @@ auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, c
                   std::uint32_t version, const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
     -> ReturnType
 {
-    auto session = TemporarySessionKey{api, reason};
-
-    return make(alloc, api, ecdsa, role, version, session.key_, reason);
+    return make_protected(alloc, api, reason, ecdsa, role, version);
 }
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
                   const base::Data& publicKey, crypto::asymmetric::Role role, std::uint32_t version,
                   const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
 {
-    auto session = TemporarySessionKey{api, reason};
-
-    return make(alloc, api, ecdsa, privateKey, publicKey, role, version, session.key_, reason);
+    return make_protected(alloc, api, reason, ecdsa, privateKey, publicKey, role, version);
 }
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
@@ -241,10 +191,8 @@ auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, c
                   crypto::Bip32Fingerprint parent, crypto::asymmetric::Role role, std::uint32_t version,
                   const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
 {
-    auto session = TemporarySessionKey{api, reason};
-
-    return make(alloc, api, ecdsa, privateKey, chainCode, publicKey, path, parent, role, version,
-                session.key_, reason);
+    return make_protected(alloc, api, reason, ecdsa, privateKey, chainCode, publicKey, path, parent, role,
+                          version);
 }
 
 auto Secp256k1Key(const api::Session& api, std::string_view publicKey, std::string_view chainCode,

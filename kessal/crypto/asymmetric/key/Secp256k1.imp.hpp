@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "kessal/base/ByteArray.hpp"
-#include "kessal/crypto/asymmetric/key/HD.imp.hpp"
+#include "kessal/crypto/asymmetric/key/CurveKey.imp.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1Private.hpp"
 
@@ -13,7 +13,7 @@ namespace kessal::crypto::asymmetric::key::implementation
 {
 /// A secp256k1 key. It keeps a handle to itself, which its public-handle casts return, and the uncompressed
 /// form of its public key once asked for.
-class Secp256k1 final : public Secp256k1Private, public HD
+class Secp256k1 final : public CurveKey<Secp256k1, Secp256k1Private, key::Secp256k1>
 {
 public:
     [[nodiscard]] auto asEllipticCurvePublic() const noexcept -> const key::EllipticCurve& final
@@ -21,8 +21,6 @@ public:
         return self_;
     }
     [[nodiscard]] auto asSecp256k1Public() const noexcept -> const key::Secp256k1& final { return self_; }
-    [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> asymmetric::KeyPrivate* final;
-    [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
     /// Asks the provider once: after a failure every later call answers empty as well.
     [[nodiscard]] auto UncompressedPubkey() const noexcept -> std::string_view final;
 
@@ -56,12 +54,6 @@ public:
     ~Secp256k1() final;
 
 private:
-    key::Secp256k1 self_;
     mutable std::optional<base::ByteArray> uncompressed_;
-
-    [[nodiscard]] auto replace_public_key(std::string_view newPublic, allocator_type alloc) const
-        noexcept(false) -> EllipticCurvePrivate* final;
-    [[nodiscard]] auto replace_secret_key(base::Secret&& newSecretKey, allocator_type alloc) const
-        noexcept(false) -> EllipticCurvePrivate* final;
 };
 } // namespace kessal::crypto::asymmetric::key::implementation
