@@ -1,5 +1,6 @@
 #include "evmrpc/eth/ETHCommonClient.hpp"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <spdlog/spdlog.h>
 
 #include <charconv>
@@ -7,6 +8,7 @@
 #include "evmrpc/common/algorithm/Join.hpp"
 #include "evmrpc/eth/NonceManager.hpp"
 #include "evmrpc/eth/crypto/Address.hpp"
+#include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/helpers/Amount.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
 #include "evmrpc/eth/transaction/Transaction.hpp"

@@ -1,13 +1,20 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
-
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "evmrpc/common/datatypes/Int128.hpp"
 #include "evmrpc/common/utils/Result.hpp"
 #include "evmrpc/eth/Configuration.hpp"
-#include "evmrpc/eth/datatypes/Records.hpp"
+
+namespace redezevado::eth::datatypes
+{
+struct Block;
+struct Transaction;
+struct TransactionReceipt;
+enum class TransactionStatus : std::uint32_t;
+} // namespace redezevado::eth::datatypes
 
 namespace redezevado::eth
 {
@@ -23,9 +30,9 @@ public:
     /// with `data` ("0x00" for none). The recipient and the amount are checked before anything is signed; the
     /// nonce comes from the address's nonce manager. The transaction hash, or an error text.
     [[nodiscard]] auto transfer(const std::string& from, const std::string& to,
-                                boost::multiprecision::int128_t gas_price,
-                                boost::multiprecision::int128_t gas_limit, const std::string& amount,
-                                const std::string& private_key, const std::string& data) const
+                                common::datatypes::int128_t gas_price, common::datatypes::int128_t gas_limit,
+                                const std::string& amount, const std::string& private_key,
+                                const std::string& data) const
         -> common::utils::Result<std::string, std::string>;
     [[nodiscard]] auto get_block(const std::string& hash) const -> std::optional<datatypes::Block>;
     [[nodiscard]] auto get_transaction(const std::string& hash) const
@@ -36,7 +43,7 @@ public:
     /// The "result" of a constant call, or an empty text (also, without a request, for an empty address).
     [[nodiscard]] auto call_const_method(const std::string& contract_address, const std::string& data) const
         -> std::string;
-    [[nodiscard]] auto get_gas_price() const -> boost::multiprecision::int128_t;
+    [[nodiscard]] auto get_gas_price() const -> common::datatypes::int128_t;
 
 protected:
     data::Configuration configuration_;

@@ -1,5 +1,6 @@
 #include "evmrpc/eth/datatypes/StoredTransfer.hpp"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 

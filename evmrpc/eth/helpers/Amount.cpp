@@ -1,11 +1,17 @@
 #include "evmrpc/eth/helpers/Amount.hpp"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <stdexcept>
+#include <type_traits>
 
 #include "evmrpc/common/algorithm/Join.hpp"
 
 namespace redezevado::eth::helpers
 {
+static_assert(std::is_same_v<common::datatypes::int128_t, boost::multiprecision::int128_t>,
+              "the public headers name Boost.Multiprecision's int128_t");
+
 using boost::multiprecision::checked_int128_t;
 using common::algorithm::join;
 

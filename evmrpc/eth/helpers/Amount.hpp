@@ -1,15 +1,14 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <string>
 #include <string_view>
 
+#include "evmrpc/common/datatypes/Int128.hpp"
 #include "evmrpc/common/utils/Result.hpp"
 
 namespace redezevado::eth::helpers
 {
-using boost::multiprecision::int128_t;
+using common::datatypes::int128_t;
 
 /// Decimal places of ether: wei per ether is 10^18.
 inline constexpr auto ether_decimals = 18u;

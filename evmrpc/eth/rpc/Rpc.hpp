@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -8,9 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "evmrpc/common/datatypes/Int128.hpp"
 #include "evmrpc/common/utils/Result.hpp"
 #include "evmrpc/eth/Configuration.hpp"
-#include "evmrpc/eth/datatypes/Records.hpp"
+
+namespace redezevado::eth::datatypes
+{
+struct Block;
+struct Transaction;
+struct TransactionReceipt;
+enum class TransactionStatus : std::uint32_t;
+} // namespace redezevado::eth::datatypes
 
 namespace redezevado::eth::rpc
 {
@@ -31,7 +38,7 @@ namespace redezevado::eth::rpc
 [[nodiscard]] auto get_code(const data::Configuration& configuration, const std::string& address)
     -> std::string;
 /// The gas price in wei, or 0.
-[[nodiscard]] auto get_gas_price(const data::Configuration& configuration) -> boost::multiprecision::int128_t;
+[[nodiscard]] auto get_gas_price(const data::Configuration& configuration) -> common::datatypes::int128_t;
 /// The transaction; none when the node does not know it or could not be asked.
 [[nodiscard]] auto get_transaction(const data::Configuration& configuration, const std::string& hash)
     -> std::optional<datatypes::Transaction>;

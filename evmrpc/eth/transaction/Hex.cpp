@@ -1,6 +1,7 @@
 #include "evmrpc/eth/transaction/Hex.hpp"
 
 #include <boost/algorithm/hex.hpp>
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include <iterator>
 

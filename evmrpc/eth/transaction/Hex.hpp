@@ -1,10 +1,10 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "evmrpc/common/datatypes/Int128.hpp"
 
 namespace redezevado::eth::transaction
 {
@@ -16,6 +16,5 @@ namespace redezevado::eth::transaction
 [[nodiscard]] auto number_to_bytes(std::uint32_t number) -> std::vector<unsigned char>;
 [[nodiscard]] auto number_to_bytes(std::uint64_t number) -> std::vector<unsigned char>;
 [[nodiscard]] auto number_to_bytes(std::int64_t number) -> std::vector<unsigned char>;
-[[nodiscard]] auto number_to_bytes(const boost::multiprecision::int128_t& number)
-    -> std::vector<unsigned char>;
+[[nodiscard]] auto number_to_bytes(const common::datatypes::int128_t& number) -> std::vector<unsigned char>;
 } // namespace redezevado::eth::transaction

@@ -1,5 +1,7 @@
 #include "evmrpc/eth/transaction/RLPEncoder.hpp"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include "evmrpc/common/utils/Converters.hpp"
 #include "evmrpc/eth/transaction/Hex.hpp"
 

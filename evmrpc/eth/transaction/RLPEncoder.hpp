@@ -1,10 +1,10 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "evmrpc/common/datatypes/Int128.hpp"
 
 namespace redezevado::eth::transaction
 {
@@ -24,7 +24,7 @@ struct RLPEncoder
     auto add_item(const std::vector<unsigned char>& bytes, AdjustmentOperation operation) -> void;
     auto add_item(const std::string& hex, AdjustmentOperation operation) -> void;
     auto add_item(const unsigned int& number, AdjustmentOperation operation) -> void;
-    auto add_item(const boost::multiprecision::int128_t& number, AdjustmentOperation operation) -> void;
+    auto add_item(const common::datatypes::int128_t& number, AdjustmentOperation operation) -> void;
 
     auto encode_message() -> void;
     [[nodiscard]] auto get_result() -> std::vector<unsigned char>;

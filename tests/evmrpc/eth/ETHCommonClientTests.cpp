@@ -7,6 +7,7 @@
 
 #include "evmrpc/common/utils/Converters.hpp"
 #include "evmrpc/eth/ETHCommonClient.hpp"
+#include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
 #include "tests/evmrpc/LogCapture.hpp"
 #include "tests/evmrpc/NodeStack.hpp"

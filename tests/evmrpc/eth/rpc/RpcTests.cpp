@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
 #include "tests/evmrpc/NodeStack.hpp"
 
