@@ -13,6 +13,7 @@
 #include "kessal/protobuf/StorageBlockchainAccountList.pb.h"
 #include "kessal/protobuf/StorageNym.pb.h"
 #include "kessal/protobuf/StoragePurse.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Bip47Channels.hpp"
 #include "kessal/util/storage/tree/Contexts.hpp"
 #include "kessal/util/storage/tree/Issuers.hpp"
@@ -270,7 +271,7 @@ auto Nym::save_threads(tree::Threads* child, const Lock& lock) noexcept -> void
     auto* outbox = construct(mail_outbox_);
 
     if ((nullptr == inbox) || (nullptr == outbox)) {
-        LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
+        util::broken_invariant("both mailboxes of the nym exist");
     }
 
     _save(inbox, lock, mail_inbox_);
@@ -478,9 +479,7 @@ auto Nym::serialize_accounts(const AccountGroup<Record>& group, Lists& lists, Re
     }
 
     for (const auto& [id, record] : group.records_) {
-        if (nullptr == record) {
-            LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
-        }
+        if (nullptr == record) { util::broken_invariant("every record of a group is set"); }
 
         *records.Add() = *record;
     }

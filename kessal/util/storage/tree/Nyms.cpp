@@ -8,6 +8,7 @@
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/StorageNymList.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 #include "kessal/util/storage/tree/Nym.hpp"
 #include "kessal/util/storage/tree/Thread.hpp"
@@ -94,7 +95,9 @@ auto Nyms::LocalNyms() const noexcept -> NymSet
 
 auto Nyms::nym(const Lock& lock, const identifier::Nym& id) const noexcept -> tree::Nym*
 {
-    require_write_lock(lock, "assertion failure");
+    if (false == verify_write_lock(lock)) {
+        util::broken_invariant("the caller holds the node's write lock");
+    }
 
     try {
         const auto& [key, alias, revision, flag] = item_map_[id];
