@@ -6,6 +6,7 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/StorageItemHash.pb.h"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/Plugin.hpp"
 
@@ -196,7 +197,7 @@ auto Node::set_original_version(std::uint32_t version) noexcept -> void
     try {
         original_version_.set_value(version);
     } catch (...) {
-        LogAbort()(std::source_location::current())(log_label_)(": version set twice").Abort();
+        util::broken_invariant("a node's original version is set once");
     }
 
     version_.store(version);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "kessal/protobuf/StorageRoot.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/Driver.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 #include "kessal/util/storage/tree/Trunk.hpp"
@@ -113,7 +114,7 @@ auto Root::mutable_Trunk() noexcept(false) -> Editor<tree::Trunk>
 auto Root::save_trunk(tree::Trunk* trunk, const Lock& lock) noexcept -> void
 {
     if ((false == verify_write_lock(lock)) || (nullptr == trunk)) {
-        LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
+        util::broken_invariant("the caller holds the root's write lock and a trunk");
     }
 
     {
@@ -122,7 +123,8 @@ auto Root::save_trunk(tree::Trunk* trunk, const Lock& lock) noexcept -> void
     }
 
     if (false == save(lock)) {
-        LogAbort()(std::source_location::current())(log_label_)(": assertion failure").Abort();
+        // The trunk is stored; the root records it with its next successful save.
+        LogError()(std::source_location::current())(log_label_)(": failed to save root").Flush();
     }
 }
 
