@@ -8,6 +8,7 @@
 #include <cstring>
 #include <future>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <source_location>
@@ -286,7 +287,7 @@ TEST_F(AsioFixture, ConnectToAClosedPortIsADisconnect)
     EXPECT_FALSE(body(*reply)[1].empty());
 }
 
-TEST_F(AsioFixture, ResolvesNamesInArrivalOrder)
+TEST_F(AsioFixture, AnswersEachResolveOnItsOwn)
 {
     start(false);
     const auto ask = [&](std::string_view host, std::uint16_t port) {
@@ -310,20 +311,26 @@ TEST_F(AsioFixture, ResolvesNamesInArrivalOrder)
             client_.Internal().SendDeferred(std::move(request), std::source_location::current(), false));
     }
 
-    auto found = next();
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(type_of(*found), 2052u);
-    const auto port = std::uint16_t{8333};
-    EXPECT_EQ(body(*found), (std::vector<std::string>{"\x01"s, "127.0.0.1",
-                                                      std::string(reinterpret_cast<const char*>(&port), 2u),
-                                                      "\x7f\x00\x00\x01"s}));
+    // Each lookup answers as soon as it completes, so the two replies may come in either order.
+    auto replies = std::map<std::string, std::vector<std::string>>{};
 
-    auto missing = next(30s);
-    ASSERT_TRUE(missing.has_value());
-    EXPECT_EQ(type_of(*missing), 2052u);
-    ASSERT_EQ(body(*missing).size(), 4u);
-    EXPECT_EQ(body(*missing)[0], "\x00"s);
-    EXPECT_EQ(body(*missing)[1], "name.invalid");
+    for (auto i = 0; i < 2; ++i) {
+        auto reply = next(30s);
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(type_of(*reply), 2052u);
+        const auto frames = body(*reply);
+        ASSERT_EQ(frames.size(), 4u);
+        replies.emplace(frames[1], frames);
+    }
+
+    const auto port = std::uint16_t{8333};
+    ASSERT_EQ(replies.count("127.0.0.1"), 1u);
+    EXPECT_EQ(
+        replies["127.0.0.1"],
+        (std::vector<std::string>{"\x01"s, "127.0.0.1", std::string(reinterpret_cast<const char*>(&port), 2u),
+                                  "\x7f\x00\x00\x01"s}));
+    ASSERT_EQ(replies.count("name.invalid"), 1u);
+    EXPECT_EQ(replies["name.invalid"][0], "\x00"s);
     EXPECT_FALSE(next(300ms).has_value());
 }
 
