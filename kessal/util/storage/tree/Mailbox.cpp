@@ -38,17 +38,7 @@ auto Mailbox::init(const Key& hash) noexcept(false) -> void
 
 auto Mailbox::save(const Lock& lock) const noexcept -> bool
 {
-    require_write_lock(lock, "Lock failure");
-    auto record = protobuf::StorageNymList{};
-    record.set_version(version_.load());
-
-    for (const auto& [id, metadata] : item_map_) {
-        if ((false == id.empty()) && is_valid(std::get<0>(metadata))) {
-            serialize_index(id, metadata, *record.add_nym(), protobuf::STORAGEHASH_RAW);
-        }
-    }
-
-    return StoreProto(record, root_);
+    return save_item_list(lock, protobuf::STORAGEHASH_RAW);
 }
 
 Mailbox::~Mailbox() = default;

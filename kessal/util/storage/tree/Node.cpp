@@ -5,10 +5,12 @@
 #include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/StorageItemHash.pb.h"
+#include "kessal/protobuf/StorageNymList.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/Plugin.hpp"
+#include "kessal/util/storage/tree/Node.imp.hpp"
 
 namespace kessal::util::storage::tree
 {
@@ -243,6 +245,31 @@ auto Node::serialize_index(const identifier::Generic& id, const Metadata& metada
 {
     set_hash(id, std::get<0>(metadata), out, type);
     out.set_alias(std::get<1>(metadata));
+}
+
+auto Node::item_list(protobuf::StorageHashType type) const noexcept(false) -> protobuf::StorageNymList
+{
+    auto record = protobuf::StorageNymList{};
+    record.set_version(version_.load());
+
+    for (const auto& [id, metadata] : item_map_) {
+        if ((false == id.empty()) && is_valid(std::get<0>(metadata))) {
+            serialize_index(id, metadata, *record.add_nym(), type);
+        }
+    }
+
+    return record;
+}
+
+auto Node::save_item_list(const Lock& lock, protobuf::StorageHashType type) const noexcept -> bool
+{
+    require_write_lock(lock, "Lock failure");
+
+    try {
+        return StoreProto(item_list(type), root_);
+    } catch (...) {
+        return false;
+    }
 }
 
 auto Node::copy(const Logger& log, const Index& map, Keys& out) const noexcept -> void

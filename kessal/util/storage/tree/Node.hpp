@@ -35,6 +35,7 @@ class Factory;
 namespace kessal::protobuf
 {
 class StorageItemHash;
+class StorageNymList;
 enum StorageHashType : int;
 } // namespace kessal::protobuf
 
@@ -112,6 +113,10 @@ protected:
     auto serialize_index(const identifier::Generic& id, const Metadata& metadata,
                          protobuf::StorageItemHash& out, protobuf::StorageHashType type) const noexcept
         -> void;
+    /// The node's list record at its version, holding every stored item of the index.
+    auto item_list(protobuf::StorageHashType type) const noexcept(false) -> protobuf::StorageNymList;
+    /// Stores `item_list(type)` as the node's record.
+    auto save_item_list(const Lock& lock, protobuf::StorageHashType type) const noexcept -> bool;
     auto set_hash(const identifier::Generic& id, const Key& hash, protobuf::StorageItemHash& out,
                   protobuf::StorageHashType type) const noexcept -> void;
     auto copy(const Logger& log, const Index& map, Keys& out) const noexcept -> void;

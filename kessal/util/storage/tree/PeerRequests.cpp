@@ -66,17 +66,7 @@ auto PeerRequests::Store(const protobuf::PeerRequest& record, std::string_view a
 
 auto PeerRequests::save(const Lock& lock) const noexcept -> bool
 {
-    require_write_lock(lock, "Lock failure");
-    auto record = protobuf::StorageNymList{};
-    record.set_version(version_.load());
-
-    for (const auto& [id, metadata] : item_map_) {
-        if ((false == id.empty()) && is_valid(std::get<0>(metadata))) {
-            serialize_index(id, metadata, *record.add_nym(), protobuf::STORAGEHASH_PROTO);
-        }
-    }
-
-    return StoreProto(record, root_);
+    return save_item_list(lock, protobuf::STORAGEHASH_PROTO);
 }
 
 PeerRequests::~PeerRequests() = default;

@@ -342,14 +342,7 @@ auto Threads::save(const Lock& lock) const noexcept -> bool
     require_write_lock(lock, "Lock failure");
 
     try {
-        auto record = protobuf::StorageNymList{};
-        record.set_version(version_.load());
-
-        for (const auto& [id, metadata] : item_map_) {
-            if ((false == id.empty()) && is_valid(std::get<0>(metadata))) {
-                serialize_index(id, metadata, *record.add_nym(), protobuf::STORAGEHASH_PROTO);
-            }
-        }
+        auto record = item_list(protobuf::STORAGEHASH_PROTO);
 
         auto index_lock = std::unique_lock{index_lock_};
 
