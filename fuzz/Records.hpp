@@ -25,6 +25,7 @@
 #include "kessal/protobuf/HDAccount.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
+#include "kessal/protobuf/Issuer.pb.h"
 #include "kessal/protobuf/ListenAddress.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/NymIDSource.pb.h"
@@ -143,4 +144,5 @@
     X(TaggedKey)                                                                                             \
     X(UnitAccountMap)                                                                                        \
     X(UnitDefinition)                                                                                        \
-    X(Verification)
+    X(Verification)                                                                                          \
+    X(Issuer)
