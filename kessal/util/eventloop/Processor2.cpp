@@ -561,16 +561,22 @@ auto Processor2::socket_at(SocketIndex index) noexcept(false) -> ZSocket&
     return *i->second;
 }
 
+auto Processor2::require_reachable(SocketIndex index, const std::string& endpoint) const noexcept(false)
+    -> void
+{
+    // Internal sockets stay inside the process.
+    if ((false == external_indices_.contains(index)) &&
+        ((endpoint.size() <= 8u) || (false == endpoint.starts_with("inproc://")))) {
+        throw std::invalid_argument{"internal socket " + index_text(index) +
+                                    " is not allowed to connect or bind to endpoint " + endpoint};
+    }
+}
+
 auto Processor2::Bind(SocketIndex index, std::string_view endpoint) noexcept(false) -> void
 {
     auto& socket = socket_at(index);
     const auto text = std::string{endpoint};
-
-    if ((false == external_indices_.contains(index)) &&
-        ((text.size() <= 8u) || (false == text.starts_with("inproc://")))) {
-        throw std::invalid_argument{"internal socket " + index_text(index) +
-                                    " is not allowed to connect or bind to endpoint " + text};
-    }
+    require_reachable(index, text);
 
     if (false == socket.Bind(text)) {
         throw std::invalid_argument{"failed to bind socket " + index_text(index) + " to endpoint " + text};
@@ -581,12 +587,7 @@ auto Processor2::Connect(SocketIndex index, std::string_view endpoint) noexcept(
 {
     auto& socket = socket_at(index);
     const auto text = std::string{endpoint};
-
-    if ((false == external_indices_.contains(index)) &&
-        ((text.size() <= 8u) || (false == text.starts_with("inproc://")))) {
-        throw std::invalid_argument{"internal socket " + index_text(index) +
-                                    " is not allowed to connect or bind to endpoint " + text};
-    }
+    require_reachable(index, text);
 
     if (false == socket.Connect(text)) {
         throw std::invalid_argument{"failed to connect socket " + index_text(index) + " to endpoint " + text};

@@ -140,6 +140,8 @@ private:
     [[nodiscard]] auto push() noexcept -> ZSocket&;
     [[nodiscard]] auto subscribe() noexcept -> ZSocket&;
     [[nodiscard]] auto socket_at(SocketIndex index) noexcept(false) -> ZSocket&;
+    /// Throws unless the socket may reach `endpoint`: internal sockets only reach inproc endpoints.
+    auto require_reachable(SocketIndex index, const std::string& endpoint) const noexcept(false) -> void;
 
     auto init(std::shared_ptr<Processor2> me) noexcept -> bool;
     auto finish_run(alloc::Strategy alloc) noexcept -> void;
