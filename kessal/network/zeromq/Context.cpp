@@ -9,6 +9,12 @@
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/Thread.hpp"
+#include "kessal/network/zeromq/socket/Dealer.hpp"
+#include "kessal/network/zeromq/socket/Publish.hpp"
+#include "kessal/network/zeromq/socket/Pull.hpp"
+#include "kessal/network/zeromq/socket/Push.hpp"
+#include "kessal/network/zeromq/socket/Request.hpp"
+#include "kessal/network/zeromq/socket/Subscribe.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
 
@@ -81,6 +87,45 @@ auto Context::MakeBatch(BatchID, std::vector<socket::Type>&&, std::string_view) 
 auto Context::MakeSocket(socket::Type) const noexcept(false) -> zeromq::Socket
 {
     return zeromq::Socket{};
+}
+
+auto Context::DealerSocket(ListenCallback&, socket::Direction, std::string_view) const noexcept(false)
+    -> std::unique_ptr<socket::Dealer>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+}
+
+auto Context::PublishSocket() const noexcept(false) -> std::unique_ptr<socket::Publish>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+}
+
+auto Context::PullSocket(socket::Direction, std::string_view) const noexcept(false)
+    -> std::unique_ptr<socket::Pull>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+}
+
+auto Context::PullSocket(ListenCallback&, socket::Direction, std::string_view) const noexcept(false)
+    -> std::unique_ptr<socket::Pull>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+}
+
+auto Context::PushSocket(socket::Direction) const noexcept(false) -> std::unique_ptr<socket::Push>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+}
+
+auto Context::RequestSocket() const noexcept(false) -> std::unique_ptr<socket::Request>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+}
+
+auto Context::SubscribeSocket(ListenCallback&, std::string_view) const noexcept(false)
+    -> std::unique_ptr<socket::Subscribe>
+{
+    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
 }
 
 auto Context::Pipeline(ReceiveCallback, std::string_view, const socket::EndpointArgs&,

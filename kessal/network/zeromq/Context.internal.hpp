@@ -35,6 +35,7 @@ namespace kessal::network::zeromq
 {
 class Context;
 class Handle;
+class ListenCallback;
 class Message;
 class Pipeline;
 class Socket;
@@ -55,6 +56,16 @@ using ActorProcessor =
     std::function<ActorOutput(std::uint64_t, std::uint16_t, Message&&, const util::alloc::Strategy&)>;
 using ActorStateMachine = std::function<bool(const util::alloc::Strategy&)>;
 } // namespace kessal::network::zeromq
+
+namespace kessal::network::zeromq::socket
+{
+class Dealer;
+class Publish;
+class Pull;
+class Push;
+class Request;
+class Subscribe;
+} // namespace kessal::network::zeromq::socket
 
 namespace kessal::network::zeromq::internal
 {
@@ -82,6 +93,23 @@ public:
     [[nodiscard]] virtual auto MakeBatch(BatchID id, std::vector<socket::Type>&& types,
                                          std::string_view name) const noexcept(false) -> Handle;
     [[nodiscard]] virtual auto MakeSocket(socket::Type type) const noexcept(false) -> zeromq::Socket;
+    /// The legacy sockets, each with a libzmq socket of its own outside any batch; the null context ends the
+    /// process. A listen callback must outlive the socket that calls it.
+    [[nodiscard]] virtual auto DealerSocket(ListenCallback& callback, socket::Direction direction,
+                                            std::string_view name) const noexcept(false)
+        -> std::unique_ptr<socket::Dealer>;
+    [[nodiscard]] virtual auto PublishSocket() const noexcept(false) -> std::unique_ptr<socket::Publish>;
+    /// Without a callback the socket has no thread and reads nothing.
+    [[nodiscard]] virtual auto PullSocket(socket::Direction direction, std::string_view name) const
+        noexcept(false) -> std::unique_ptr<socket::Pull>;
+    [[nodiscard]] virtual auto PullSocket(ListenCallback& callback, socket::Direction direction,
+                                          std::string_view name) const noexcept(false)
+        -> std::unique_ptr<socket::Pull>;
+    [[nodiscard]] virtual auto PushSocket(socket::Direction direction) const noexcept(false)
+        -> std::unique_ptr<socket::Push>;
+    [[nodiscard]] virtual auto RequestSocket() const noexcept(false) -> std::unique_ptr<socket::Request>;
+    [[nodiscard]] virtual auto SubscribeSocket(ListenCallback& callback, std::string_view name) const
+        noexcept(false) -> std::unique_ptr<socket::Subscribe>;
     /// Runs `change` later on the socket's own poll thread.
     virtual auto Modify(socket::ID, ModifyCallback) const noexcept -> void {}
     /// A pipeline on a new batch, or on the reserved one: see kessal::factory::Pipeline.

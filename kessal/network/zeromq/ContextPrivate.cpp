@@ -18,6 +18,13 @@
 #include "kessal/network/zeromq/PoolPrivate.hpp"
 #include "kessal/network/zeromq/Socket.factory.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/network/zeromq/socket/Dealer.hpp"
+#include "kessal/network/zeromq/socket/Publish.hpp"
+#include "kessal/network/zeromq/socket/Pull.hpp"
+#include "kessal/network/zeromq/socket/Push.hpp"
+#include "kessal/network/zeromq/socket/Request.hpp"
+#include "kessal/network/zeromq/socket/SocketObsolete.factory.hpp"
+#include "kessal/network/zeromq/socket/Subscribe.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/log/EventLoop.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
@@ -163,6 +170,47 @@ auto ContextPrivate::MakeBatch(BatchID id, std::vector<socket::Type>&& types, st
 auto ContextPrivate::MakeSocket(socket::Type type) const noexcept(false) -> Socket
 {
     return factory::ZMQSocket(context_, type);
+}
+
+auto ContextPrivate::DealerSocket(ListenCallback& callback, socket::Direction direction,
+                                  std::string_view name) const noexcept(false)
+    -> std::unique_ptr<socket::Dealer>
+{
+    return factory::DealerSocket(*this, socket::Direction::Bind != direction, callback, name);
+}
+
+auto ContextPrivate::PublishSocket() const noexcept(false) -> std::unique_ptr<socket::Publish>
+{
+    return factory::PublishSocket(*this);
+}
+
+auto ContextPrivate::PullSocket(socket::Direction direction, std::string_view name) const noexcept(false)
+    -> std::unique_ptr<socket::Pull>
+{
+    return factory::PullSocket(*this, socket::Direction::Bind != direction, name);
+}
+
+auto ContextPrivate::PullSocket(ListenCallback& callback, socket::Direction direction,
+                                std::string_view name) const noexcept(false) -> std::unique_ptr<socket::Pull>
+{
+    return factory::PullSocket(*this, socket::Direction::Bind != direction, callback, name);
+}
+
+auto ContextPrivate::PushSocket(socket::Direction direction) const noexcept(false)
+    -> std::unique_ptr<socket::Push>
+{
+    return factory::PushSocket(*this, socket::Direction::Bind != direction);
+}
+
+auto ContextPrivate::RequestSocket() const noexcept(false) -> std::unique_ptr<socket::Request>
+{
+    return factory::RequestSocket(*this);
+}
+
+auto ContextPrivate::SubscribeSocket(ListenCallback& callback, std::string_view name) const noexcept(false)
+    -> std::unique_ptr<socket::Subscribe>
+{
+    return factory::SubscribeSocket(*this, callback, name);
 }
 
 auto ContextPrivate::Modify(socket::ID id, ModifyCallback change) const noexcept -> void

@@ -26,6 +26,20 @@ public:
     [[nodiscard]] auto MakeBatch(BatchID id, std::vector<socket::Type>&& types, std::string_view name) const
         noexcept(false) -> Handle final;
     [[nodiscard]] auto MakeSocket(socket::Type type) const noexcept(false) -> Socket final;
+    [[nodiscard]] auto DealerSocket(ListenCallback& callback, socket::Direction direction,
+                                    std::string_view name) const noexcept(false)
+        -> std::unique_ptr<socket::Dealer> final;
+    [[nodiscard]] auto PublishSocket() const noexcept(false) -> std::unique_ptr<socket::Publish> final;
+    [[nodiscard]] auto PullSocket(socket::Direction direction, std::string_view name) const noexcept(false)
+        -> std::unique_ptr<socket::Pull> final;
+    [[nodiscard]] auto PullSocket(ListenCallback& callback, socket::Direction direction,
+                                  std::string_view name) const noexcept(false)
+        -> std::unique_ptr<socket::Pull> final;
+    [[nodiscard]] auto PushSocket(socket::Direction direction) const noexcept(false)
+        -> std::unique_ptr<socket::Push> final;
+    [[nodiscard]] auto RequestSocket() const noexcept(false) -> std::unique_ptr<socket::Request> final;
+    [[nodiscard]] auto SubscribeSocket(ListenCallback& callback, std::string_view name) const noexcept(false)
+        -> std::unique_ptr<socket::Subscribe> final;
     auto Modify(socket::ID id, ModifyCallback change) const noexcept -> void final;
     [[nodiscard]] auto Pipeline(ReceiveCallback callback, std::string_view name,
                                 const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
