@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "kessal/network/zeromq/Context.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/network/zeromq/socket/Dealer.hpp"
@@ -16,6 +17,7 @@
 #include "kessal/network/zeromq/socket/Push.hpp"
 #include "kessal/network/zeromq/socket/Request.hpp"
 #include "kessal/network/zeromq/socket/Subscribe.hpp"
+#include "kessal/util/log/backend/Console.hpp"
 #include "tests/kessal/network/zeromq/Legacy.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -41,6 +43,20 @@ TEST_F(LegacySocket, PushDeliversToThePullCallbackInOrderOnThePullThread)
     }
 
     EXPECT_EQ(inbox.wait(3u), (std::vector<std::string>{"one|tail", "two|tail", "three|tail"}));
+    // Timeouts reach the libzmq socket at once.
+    const auto option = [&](int name) {
+        auto value = int{-2};
+        auto size = sizeof(value);
+        ::zmq_getsockopt(static_cast<void*>(*push), name, &value, &size);
+
+        return value;
+    };
+    EXPECT_EQ(option(ZMQ_RCVTIMEO), 5000);
+    EXPECT_EQ(option(ZMQ_SNDTIMEO), 0);
+    ASSERT_TRUE(push->SetTimeouts(250ms, 5000ms, 4000ms));
+    EXPECT_EQ(option(ZMQ_LINGER), 250);
+    EXPECT_EQ(option(ZMQ_SNDTIMEO), 5000);
+    EXPECT_EQ(option(ZMQ_RCVTIMEO), 4000);
     EXPECT_EQ(inbox.threads(), std::vector<std::string>(3u, "legacy pull"));
     // Closed sockets refuse to send; a second Close finds nothing left to close.
     EXPECT_TRUE(push->Close());
@@ -236,5 +252,17 @@ TEST_F(LegacySocket, CloseReleasesEveryBoundEndpoint)
     }
 
     EXPECT_TRUE(rebound);
+}
+
+TEST(LegacySocketDeathTest, NullContextMakesNone)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    kessal::util::log::backend::Console::SetFatalDelay(std::chrono::microseconds{0});
+    const auto& null = zmq::Context::Null().Internal();
+
+    EXPECT_DEATH(static_cast<void>(null.PushSocket(Direction::Connect)),
+                 "the null context cannot make sockets");
+    EXPECT_DEATH(static_cast<void>(null.SubscribeSocket(*Inbox{}.callback_, "x")),
+                 "the null context cannot make sockets");
 }
 } // namespace
