@@ -19,6 +19,7 @@
 #include "kessal/crypto/asymmetric/key/HD.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.factory.hpp"
 #include "kessal/crypto/asymmetric/key/Secp256k1.hpp"
+#include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Seed.pb.h"
 #include "kessal/util/Bytes.hpp"
@@ -49,6 +50,165 @@ Seeds::Seeds(const kessal::api::internal::Session& session) noexcept
 {}
 
 Seeds::~Seeds() = default;
+
+auto Seeds::AccountChildKey(std::string_view, kessal::crypto::Bip32Index, kessal::crypto::Bip32Index,
+                            const kessal::PasswordPrompt&) const noexcept
+    -> kessal::crypto::asymmetric::key::HD
+{
+    return blank_hd();
+}
+
+auto Seeds::AccountChildKey(const kessal::protobuf::HDPath&, kessal::crypto::Bip32Index,
+                            kessal::crypto::Bip32Index, const kessal::PasswordPrompt&) const noexcept
+    -> kessal::crypto::asymmetric::key::HD
+{
+    return blank_hd();
+}
+
+auto Seeds::AccountKey(const kessal::protobuf::HDPath&, kessal::crypto::Bip32Index,
+                       const kessal::PasswordPrompt&) const noexcept -> kessal::crypto::asymmetric::key::HD
+{
+    return blank_hd();
+}
+
+auto Seeds::AllowedLanguages(kessal::crypto::SeedStyle) const noexcept -> const Languages&
+{
+    static const auto none = Languages{};
+
+    return none;
+}
+
+auto Seeds::AllowedSeedStrength(kessal::crypto::SeedStyle) const noexcept -> const Strengths&
+{
+    static const auto none = Strengths{};
+
+    return none;
+}
+
+auto Seeds::AllowedSeedTypes() const noexcept -> const Styles&
+{
+    static const auto none = Styles{};
+
+    return none;
+}
+
+auto Seeds::Bip32Root(const kessal::identifier::HDSeed&, const kessal::PasswordPrompt&) const noexcept
+    -> kessal::base::Secret
+{
+    return session_.Factory().Secret(0);
+}
+
+auto Seeds::DefaultSeed() const noexcept -> std::pair<kessal::identifier::HDSeed, std::size_t>
+{
+    auto lock = std::lock_guard{lock_};
+
+    return {default_.value_or(kessal::identifier::HDSeed{}), seeds_.size()};
+}
+
+auto Seeds::GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
+                     const kessal::crypto::Bip32Path& path,
+                     const kessal::PasswordPrompt& reason) const noexcept
+    -> kessal::crypto::asymmetric::key::HD
+{
+    return GetHDKey(seed, curve, path, kessal::crypto::asymmetric::Role::Sign, 2u, reason);
+}
+
+auto Seeds::GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
+                     const kessal::crypto::Bip32Path& path, kessal::crypto::asymmetric::Role role,
+                     const kessal::PasswordPrompt& reason) const noexcept
+    -> kessal::crypto::asymmetric::key::HD
+{
+    return GetHDKey(seed, curve, path, role, 2u, reason);
+}
+
+auto Seeds::GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
+                     const kessal::crypto::Bip32Path& path, std::uint32_t version,
+                     const kessal::PasswordPrompt& reason) const noexcept
+    -> kessal::crypto::asymmetric::key::HD
+{
+    return GetHDKey(seed, curve, path, kessal::crypto::asymmetric::Role::Sign, version, reason);
+}
+
+auto Seeds::GetSeed(const kessal::identifier::HDSeed& seed,
+                    const kessal::PasswordPrompt& reason) const noexcept -> kessal::crypto::Seed
+{
+    try {
+        auto lock = std::lock_guard{lock_};
+
+        if (const auto* found = find(seed, reason); nullptr != found) { return *found; }
+    } catch (...) {}
+
+    return kessal::crypto::Seed{std::make_unique<kessal::crypto::Seed::Imp>(session_.Self())};
+}
+
+auto Seeds::GetStorageKey(const kessal::identifier::HDSeed&, const kessal::PasswordPrompt&) const noexcept
+    -> kessal::crypto::symmetric::Key
+{
+    return kessal::crypto::symmetric::Key{};
+}
+
+auto Seeds::ImportRaw(const kessal::base::Secret&, const kessal::PasswordPrompt&, std::string_view,
+                      kessal::util::Time) const noexcept -> kessal::identifier::HDSeed
+{
+    return {};
+}
+
+auto Seeds::ImportSeed(const kessal::base::Secret&, const kessal::base::Secret&, kessal::crypto::SeedStyle,
+                       kessal::crypto::Language, const kessal::PasswordPrompt&, std::string_view,
+                       kessal::util::Time) const noexcept -> kessal::identifier::HDSeed
+{
+    return {};
+}
+
+auto Seeds::LongestWord(kessal::crypto::SeedStyle, kessal::crypto::Language) const noexcept -> std::size_t
+{
+    return 0u;
+}
+
+auto Seeds::NewSeed(kessal::crypto::SeedStyle, kessal::crypto::Language, kessal::crypto::SeedStrength,
+                    const kessal::PasswordPrompt&, std::string_view) const noexcept
+    -> kessal::identifier::HDSeed
+{
+    return {};
+}
+
+auto Seeds::Passphrase(const kessal::identifier::HDSeed&, const kessal::PasswordPrompt&) const noexcept
+    -> kessal::base::Secret
+{
+    return session_.Factory().Secret(0);
+}
+
+auto Seeds::SeedDescription(const kessal::identifier::HDSeed&) const noexcept -> std::string
+{
+    return {};
+}
+
+auto Seeds::SetDefault(const kessal::identifier::HDSeed&) const noexcept -> bool
+{
+    return false;
+}
+
+auto Seeds::SetSeedComment(const kessal::identifier::HDSeed&, std::string_view) const noexcept -> bool
+{
+    return false;
+}
+
+auto Seeds::ValidateWord(kessal::crypto::SeedStyle, kessal::crypto::Language, std::string_view) const noexcept
+    -> std::vector<std::string>
+{
+    return {};
+}
+
+auto Seeds::WordCount(kessal::crypto::SeedStyle, kessal::crypto::SeedStrength) const noexcept -> std::size_t
+{
+    return 0u;
+}
+
+auto Seeds::Words(const kessal::identifier::HDSeed&, const kessal::PasswordPrompt&) const noexcept
+    -> kessal::base::Secret
+{
+    return session_.Factory().Secret(0);
+}
 
 auto Seeds::find(const kessal::identifier::HDSeed& id, const kessal::PasswordPrompt& reason) const
     noexcept(false) -> kessal::crypto::Seed*

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kessal/api/crypto/Seed.internal.hpp"
 #include "kessal/crypto/Seed.hpp"
@@ -23,6 +25,75 @@ namespace test
 class Seeds final : public kessal::api::crypto::internal::Seed
 {
 public:
+    // What nyms and payment codes use is answered for real; the rest of the manager (new seeds, names, the
+    // vocabulary of the pages) is the session's own and answers empty here.
+    [[nodiscard]] auto AccountChildKey(std::string_view path, kessal::crypto::Bip32Index subchain,
+                                       kessal::crypto::Bip32Index index,
+                                       const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::asymmetric::key::HD final;
+    [[nodiscard]] auto AccountChildKey(const kessal::protobuf::HDPath& path,
+                                       kessal::crypto::Bip32Index subchain, kessal::crypto::Bip32Index index,
+                                       const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::asymmetric::key::HD final;
+    [[nodiscard]] auto AccountKey(const kessal::protobuf::HDPath& path, kessal::crypto::Bip32Index subchain,
+                                  const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::asymmetric::key::HD final;
+    [[nodiscard]] auto AllowedLanguages(kessal::crypto::SeedStyle style) const noexcept
+        -> const Languages& final;
+    [[nodiscard]] auto AllowedSeedStrength(kessal::crypto::SeedStyle style) const noexcept
+        -> const Strengths& final;
+    [[nodiscard]] auto AllowedSeedTypes() const noexcept -> const Styles& final;
+    [[nodiscard]] auto Bip32Root(const kessal::identifier::HDSeed& seed,
+                                 const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::base::Secret final;
+    [[nodiscard]] auto DefaultSeed() const noexcept
+        -> std::pair<kessal::identifier::HDSeed, std::size_t> final;
+    [[nodiscard]] auto GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
+                                const kessal::crypto::Bip32Path& path,
+                                const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::asymmetric::key::HD final;
+    [[nodiscard]] auto GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
+                                const kessal::crypto::Bip32Path& path, kessal::crypto::asymmetric::Role role,
+                                const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::asymmetric::key::HD final;
+    [[nodiscard]] auto GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
+                                const kessal::crypto::Bip32Path& path, std::uint32_t version,
+                                const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::asymmetric::key::HD final;
+    [[nodiscard]] auto GetSeed(const kessal::identifier::HDSeed& seed,
+                               const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::Seed final;
+    [[nodiscard]] auto GetStorageKey(const kessal::identifier::HDSeed& seed,
+                                     const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::crypto::symmetric::Key final;
+    [[nodiscard]] auto ImportRaw(const kessal::base::Secret& entropy, const kessal::PasswordPrompt& reason,
+                                 std::string_view comment, kessal::util::Time created) const noexcept
+        -> kessal::identifier::HDSeed final;
+    [[nodiscard]] auto ImportSeed(const kessal::base::Secret& words, const kessal::base::Secret& passphrase,
+                                  kessal::crypto::SeedStyle style, kessal::crypto::Language lang,
+                                  const kessal::PasswordPrompt& reason, std::string_view comment,
+                                  kessal::util::Time created) const noexcept
+        -> kessal::identifier::HDSeed final;
+    [[nodiscard]] auto LongestWord(kessal::crypto::SeedStyle style,
+                                   kessal::crypto::Language lang) const noexcept -> std::size_t final;
+    [[nodiscard]] auto NewSeed(kessal::crypto::SeedStyle style, kessal::crypto::Language lang,
+                               kessal::crypto::SeedStrength strength, const kessal::PasswordPrompt& reason,
+                               std::string_view comment) const noexcept -> kessal::identifier::HDSeed final;
+    [[nodiscard]] auto Passphrase(const kessal::identifier::HDSeed& seed,
+                                  const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::base::Secret final;
+    [[nodiscard]] auto SeedDescription(const kessal::identifier::HDSeed& seed) const noexcept
+        -> std::string final;
+    [[nodiscard]] auto SetDefault(const kessal::identifier::HDSeed& seed) const noexcept -> bool final;
+    [[nodiscard]] auto SetSeedComment(const kessal::identifier::HDSeed& seed,
+                                      std::string_view comment) const noexcept -> bool final;
+    [[nodiscard]] auto ValidateWord(kessal::crypto::SeedStyle style, kessal::crypto::Language lang,
+                                    std::string_view word) const noexcept -> std::vector<std::string> final;
+    [[nodiscard]] auto WordCount(kessal::crypto::SeedStyle style,
+                                 kessal::crypto::SeedStrength strength) const noexcept -> std::size_t final;
+    [[nodiscard]] auto Words(const kessal::identifier::HDSeed& seed,
+                             const kessal::PasswordPrompt& reason) const noexcept
+        -> kessal::base::Secret final;
     [[nodiscard]] auto GetHDKey(const kessal::identifier::HDSeed& seed, kessal::crypto::EcdsaCurve curve,
                                 const kessal::crypto::Bip32Path& path, kessal::crypto::asymmetric::Role role,
                                 std::uint32_t version, const kessal::PasswordPrompt& reason) const noexcept
