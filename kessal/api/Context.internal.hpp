@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kessal/api/Periodic.hpp"
+#include "kessal/api/session/Basic.hpp"
+
+namespace kessal::api
+{
+class Context;
+class Crypto;
+class Network;
+class Settings;
+namespace internal
+{
+class Paths;
+} // namespace internal
+} // namespace kessal::api
+
+namespace kessal::util
+{
+class PasswordCaller;
+} // namespace kessal::util
+
+namespace kessal::api::internal
+{
+/// What the library's own code may ask of the library context. Its own bodies are the answers of a context
+/// without implementation: no instance number (the smallest int), the null network and ZeroMQ context, a
+/// null timer, jobs refused; asking it for options, crypto services, paths, settings or the profile ends the
+/// process. Any thread.
+class Context : virtual public api::session::Basic, virtual public api::Periodic
+{
+public:
+    /// The job limit every thread pool is sized from: all 32 bits set until SetMaxJobs runs.
+    [[nodiscard]] static auto MaxJobs() noexcept -> std::uint32_t;
+    /// Takes the limit from the options ("max_jobs"; 0 leaves the hardware thread count).
+    static auto SetMaxJobs(const api::Options& options) noexcept -> void;
+
+    auto Cancel(TaskID) const -> bool override { return false; }
+    auto Reschedule(TaskID, std::chrono::seconds) const -> bool override { return false; }
+    auto Schedule(std::chrono::seconds, const PeriodicTask&) const -> TaskID override { return -1; }
+    auto Schedule(std::chrono::seconds, const PeriodicTask&, std::chrono::seconds) const -> TaskID override
+    {
+        return -1;
+    }
+
+    [[nodiscard]] auto Instance() const noexcept -> int override;
+    [[nodiscard]] auto Options() const noexcept -> const api::Options& override;
+    auto RunJob(Job&& job) const noexcept -> bool override;
+    [[nodiscard]] auto GetTimer() const noexcept -> Timer override;
+    [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context& override;
+
+    /// The settings file at `path`, loaded once and shared by every caller for the context's life.
+    [[nodiscard]] virtual auto Config(const std::filesystem::path& path) const noexcept -> api::Settings&;
+    [[nodiscard]] virtual auto Crypto() const noexcept -> const api::Crypto&;
+    [[nodiscard]] virtual auto GetPasswordCaller() const noexcept -> util::PasswordCaller&;
+    /// Starts the signal thread once; `callback`, when given, runs once when the context shuts down. The
+    /// callback must outlive the context.
+    virtual auto HandleSignals(std::function<void()>* /*callback*/) const noexcept -> void {}
+    [[nodiscard]] virtual auto Network() const noexcept -> const api::Network&;
+    [[nodiscard]] virtual auto Paths() const noexcept -> const internal::Paths&;
+    /// Waits until the profile identifier is known.
+    [[nodiscard]] virtual auto ProfileId() const noexcept -> std::string;
+    /// The public facade.
+    [[nodiscard]] virtual auto Self() const noexcept -> const api::Context&;
+    /// True once the library has begun to shut down.
+    [[nodiscard]] virtual auto ShuttingDown() const noexcept -> bool { return false; }
+
+    /// Called once by the start task, with the pointer the factory returned.
+    virtual auto Init(std::shared_ptr<Context> /*self*/) noexcept(false) -> void {}
+    /// Called once by the stop task.
+    virtual auto Shutdown() noexcept -> void {}
+
+    Context(const Context&) = delete;
+    Context(Context&&) = delete;
+    auto operator=(const Context&) -> Context& = delete;
+    auto operator=(Context&&) -> Context& = delete;
+
+    ~Context() override = default;
+
+protected:
+    Context() = default;
+};
+} // namespace kessal::api::internal

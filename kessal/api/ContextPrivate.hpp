@@ -1,0 +1,131 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+
+#include "kessal/api/Context.hpp"
+#include "kessal/api/Context.internal.hpp"
+#include "kessal/api/Options.hpp"
+#include "kessal/api/Paths.internal.hpp"
+#include "kessal/api/context/SignalHandler.hpp"
+#include "kessal/util/DeferredConstruction.hpp"
+#include "kessal/util/PasswordCaller.hpp"
+#include "kessal/util/ScopeGuard.hpp"
+
+namespace kessal::api
+{
+class PeriodicPrivate;
+namespace internal
+{
+class Crypto;
+} // namespace internal
+} // namespace kessal::api
+
+namespace kessal::util
+{
+class AsyncMonitor;
+class Logger;
+class PasswordCallback;
+class ShutdownSender;
+namespace log
+{
+class EventLoop;
+} // namespace log
+} // namespace kessal::util
+
+namespace kessal::api
+{
+/// The root object of a running library: its options, settings files, data-folder lock, crypto services,
+/// profile, periodic jobs, log printer and signal thread. Built by the start task once the network services
+/// exist; initialised once, shut down once, then destroyed when its last holder lets go.
+class ContextPrivate final : public internal::Context
+{
+public:
+    /// Raises the open-file soft limit towards `target`, halving the attempt after each refusal; with
+    /// `stopAtFirst` false a success below the hard limit is followed by one try at the hard limit. Progress
+    /// goes to `logger`, failures to the error stream; start-up goes on whatever happens.
+    static auto set_rlimit(const util::Logger& logger, rlim_t target, bool stopAtFirst) noexcept -> void;
+
+    auto Cancel(TaskID task) const -> bool final;
+    auto Reschedule(TaskID task, std::chrono::seconds interval) const -> bool final;
+    auto Schedule(std::chrono::seconds interval, const PeriodicTask& task) const -> TaskID final;
+    auto Schedule(std::chrono::seconds interval, const PeriodicTask& task, std::chrono::seconds last) const
+        -> TaskID final;
+
+    [[nodiscard]] auto Instance() const noexcept -> int final { return -1; }
+    [[nodiscard]] auto Options() const noexcept -> const api::Options& final { return options_; }
+    auto RunJob(Job&& job) const noexcept -> bool final;
+    [[nodiscard]] auto GetTimer() const noexcept -> Timer final;
+    [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context& final;
+
+    [[nodiscard]] auto Config(const std::filesystem::path& path) const noexcept -> api::Settings& final;
+    [[nodiscard]] auto Crypto() const noexcept -> const api::Crypto& final;
+    [[nodiscard]] auto GetPasswordCaller() const noexcept -> util::PasswordCaller& final;
+    auto HandleSignals(std::function<void()>* callback) const noexcept -> void final;
+    [[nodiscard]] auto Network() const noexcept -> const api::Network& final;
+    [[nodiscard]] auto Paths() const noexcept -> const internal::Paths& final { return paths_; }
+    [[nodiscard]] auto ProfileId() const noexcept -> std::string final;
+    [[nodiscard]] auto Self() const noexcept -> const api::Context& final { return self_; }
+    [[nodiscard]] auto ShuttingDown() const noexcept -> bool final;
+
+    /// Throws when the library cannot run on its data folder (another process holds it); the caller then
+    /// shuts the context down and reports the error.
+    auto Init(std::shared_ptr<internal::Context> self) noexcept(false) -> void final;
+    auto Shutdown() noexcept -> void final;
+
+    ContextPrivate(util::AsyncMonitor& monitor, api::Network& network, const util::ShutdownSender& sender,
+                   const api::Options& options, util::PasswordCaller* caller) noexcept(false);
+    ContextPrivate(const ContextPrivate&) = delete;
+    ContextPrivate(ContextPrivate&&) = delete;
+    auto operator=(const ContextPrivate&) -> ContextPrivate& = delete;
+    auto operator=(ContextPrivate&&) -> ContextPrivate& = delete;
+
+    ~ContextPrivate() final;
+
+private:
+    using SettingsMap = std::map<std::filesystem::path, std::unique_ptr<api::Settings>>;
+
+    // Runs last: the owner may go on once everything else is gone.
+    util::ScopeGuard<std::function<void()>> monitor_;
+    std::atomic<bool> running_;
+    const api::Options options_;
+    api::Network& network_;
+    const util::ShutdownSender& shutdown_sender_;
+    const std::filesystem::path home_;
+    const std::unique_ptr<util::PasswordCallback> null_callback_;
+    const std::unique_ptr<util::PasswordCaller> default_caller_;
+    util::PasswordCaller* const external_caller_;
+    util::DeferredConstruction<std::string> profile_id_;
+    std::unique_ptr<PeriodicPrivate> periodic_;
+    internal::Paths paths_;
+    mutable std::mutex settings_lock_;
+    mutable SettingsMap settings_;
+    std::shared_ptr<internal::Crypto> crypto_;
+    std::unique_ptr<util::log::EventLoop> log_;
+    std::optional<internal::Paths::Lock> lock_;
+    mutable std::shared_mutex signal_lock_;
+    mutable context::SignalHandler signals_;
+    const api::Context self_;
+    std::shared_ptr<internal::Context> me_;
+
+    auto init_crypto() noexcept -> void;
+    auto init_log() noexcept -> void;
+    auto init_pid() noexcept(false) -> void;
+    auto init_profile() noexcept -> void;
+    auto kessal_config() const noexcept -> api::Settings&;
+
+    /// Raises the open-file limit towards 1048576.
+    static auto configure_file_descriptor_limit(const util::Logger& logger) noexcept -> void;
+    /// Sets the core-file limit to 0; the process ends when it cannot.
+    static auto init_core_dump() noexcept -> void;
+};
+} // namespace kessal::api
