@@ -54,7 +54,27 @@ auto WaitForPort(unsigned short port, std::chrono::milliseconds timeout) -> bool
 }
 
 Process::Process(const std::vector<std::string>& command, const std::filesystem::path& log)
+    : Process(command, log, {})
+{}
+
+Process::Process(const std::vector<std::string>& command, const std::filesystem::path& log,
+                 const std::vector<std::string>& environment)
 {
+    // Built before the fork: the child only calls what is safe after forking a threaded process.
+    auto words = std::vector<std::string>{};
+    for (auto** item = environ; nullptr != *item; ++item) {
+        const auto entry = std::string{*item};
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        auto replaced = false;
+        for (const auto& extra : environment)
+            replaced = replaced || (extra.substr(0, extra.find('=') + 1) == name);
+        if (!replaced) words.push_back(entry);
+    }
+    words.insert(words.end(), environment.begin(), environment.end());
+    auto envp = std::vector<char*>{};
+    for (auto& word : words)
+        envp.push_back(word.data());
+    envp.push_back(nullptr);
     auto argv = std::vector<char*>{};
     for (const auto& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -72,7 +92,7 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
             ::dup2(fd, STDERR_FILENO);
             ::close(fd);
         }
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
 }
@@ -91,6 +111,21 @@ auto Process::Running() -> bool
         return false;
     }
     return true;
+}
+
+auto Process::Wait(std::chrono::milliseconds limit) -> std::optional<int>
+{
+    if (pid_ <= 0) return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto status = 0;
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    }
+    pid_ = -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return std::nullopt;
 }
 
 auto Process::Signal(int signal) const -> void

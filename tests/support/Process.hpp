@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Process
 {
 public:
     Process(const std::vector<std::string>& command, const std::filesystem::path& log);
+    /// The same with `environment` ("NAME=value" texts) added to the test's own, replacing equal names.
+    Process(const std::vector<std::string>& command, const std::filesystem::path& log,
+            const std::vector<std::string>& environment);
     Process(const Process&) = delete;
     auto operator=(const Process&) -> Process& = delete;
     ~Process();
@@ -31,6 +35,9 @@ public:
     auto Signal(int signal) const -> void;
     /// Ends the process and waits for it.
     auto Stop() -> void;
+    /// Waits at most `limit` for the process to end by itself: its exit status, or 128 plus the signal that
+    /// ended it. Empty when it still runs (or was already waited for).
+    [[nodiscard]] auto Wait(std::chrono::milliseconds limit) -> std::optional<int>;
 
 private:
     pid_t pid_{-1};

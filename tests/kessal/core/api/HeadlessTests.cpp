@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
+
+// The library started as its own process on an empty data folder, the way a user starts it.
+namespace
+{
+using namespace std::literals;
+
+auto read(const std::filesystem::path& file) -> std::string
+{
+    auto in = std::ifstream{file};
+    auto out = std::ostringstream{};
+    out << in.rdbuf();
+
+    return out.str();
+}
+
+// Waits until the log holds `text`; false after `limit`.
+auto wait_for(const std::filesystem::path& log, std::string_view text, std::chrono::seconds limit) -> bool
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::string::npos != read(log).find(text)) { return true; }
+
+        std::this_thread::sleep_for(50ms);
+    }
+
+    return false;
+}
+
+// The value of `key` in an INI text, empty when it is missing.
+auto value(const std::string& ini, const std::string& key) -> std::string
+{
+    auto match = std::smatch{};
+
+    if (std::regex_search(ini, match, std::regex{"(^|\n)" + key + " = ([^\n]*)"})) { return match[2]; }
+
+    return {};
+}
+
+class Headless : public ::testing::Test
+{
+protected:
+    test::TempDir dir_{};
+    const std::filesystem::path root_{dir_.Path() / "data" / "Kessalnet"};
+
+    auto start(const std::string& name, std::vector<std::string> prefix = {}) -> test::Process
+    {
+        prefix.emplace_back(KESSAL_HEADLESS);
+
+        return test::Process{
+            prefix, dir_.Path() / name, {"XDG_DATA_HOME=" + (dir_.Path() / "data").string()}};
+    }
+};
+
+TEST_F(Headless, FirstStartMakesThePrivateDataFolderAndASecondProcessIsRefused)
+{
+    // Start with a low open-file limit and core files allowed: the library raises the one and forbids the
+    // other.
+    auto first = start("first.log", {"/usr/bin/prlimit", "--nofile=64:1024", "--core=unlimited", "--"});
+    ASSERT_TRUE(wait_for(dir_.Path() / "first.log", "data folder: " + root_.string(), 30s))
+        << read(dir_.Path() / "first.log");
+
+    struct stat status
+    {};
+    ASSERT_EQ(0, ::stat(root_.c_str(), &status));
+    EXPECT_EQ(0700u, status.st_mode & 0777u);
+    ASSERT_TRUE(std::filesystem::exists(root_ / "kessal.lock-0"));
+    const auto config = read(root_ / "kessal.cfg-0");
+    EXPECT_EQ("0", value(config, "log_level")) << config;
+    EXPECT_FALSE(value(config, "profile_id").empty()) << config;
+
+    const auto log = read(dir_.Path() / "first.log");
+    EXPECT_NE(std::string::npos, log.find(" * original file descriptor limit: 64 / 1024")) << log;
+    EXPECT_NE(std::string::npos, log.find(" * file descriptor limit set to: 1024 / 1024")) << log;
+    const auto limits = read("/proc/" + std::to_string(first.Pid()) + "/limits");
+    EXPECT_TRUE(std::regex_search(limits, std::regex{"Max core file size +0 +0 "})) << limits;
+
+    auto second = start("second.log");
+    const auto refused = second.Wait(30s);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_NE(0, *refused);
+    EXPECT_NE(std::string::npos,
+              read(dir_.Path() / "second.log").find("Another process has locked the data directory"));
+    // The refused start left the running one and its files alone.
+    EXPECT_TRUE(first.Running());
+    EXPECT_EQ(config, read(root_ / "kessal.cfg-0"));
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(std::optional<int>{0}, first.Wait(30s));
+}
+
+// Each shutdown signal stops the library in order and ends the process with status 0; signals that ask for no
+// shutdown leave it running. Every run starts on the folder the previous one left: the profile stays.
+TEST_F(Headless, ShutdownSignalsStopInOrderAndRestartsKeepTheProfile)
+{
+    auto profile = std::string{};
+
+    for (const auto signal : {SIGINT, SIGTERM, SIGQUIT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        const auto name = "run" + std::to_string(signal) + ".log";
+        const auto log = dir_.Path() / name;
+        auto process = start(name);
+        ASSERT_TRUE(wait_for(log, "data folder: ", 30s)) << read(log);
+        const auto config = read(root_ / "kessal.cfg-0");
+
+        if (profile.empty()) {
+            profile = value(config, "profile_id");
+            ASSERT_FALSE(profile.empty());
+        } else {
+            EXPECT_EQ(profile, value(config, "profile_id"));
+        }
+
+        process.Signal(SIGCONT);
+        process.Signal(SIGUSR1);
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(process.Running()) << read(log);
+
+        process.Signal(signal);
+        EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
+        const auto text = read(log);
+        const auto asked = text.find("shutting down kessal due to terminate signal");
+        const auto stopping = text.find("terminating libkessal context");
+        const auto done = text.find("kessal cleanup complete");
+        ASSERT_NE(std::string::npos, done) << text;
+        EXPECT_LT(asked, stopping) << text;
+        EXPECT_LT(stopping, done) << text;
+    }
+}
+} // namespace

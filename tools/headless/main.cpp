@@ -1,0 +1,47 @@
+// Starts the library on the user's data folder and runs it until SIGINT, SIGTERM, SIGQUIT or SIGHUP, so that
+// its start and stop can be watched as a process. Takes the library's own command-line options.
+
+#include <exception>
+#include <iostream>
+
+#include "kessal/api/Context.hpp"
+#include "kessal/api/Context.internal.hpp"
+#include "kessal/api/Options.hpp"
+#include "kessal/api/Paths.internal.hpp"
+#include "kessal/core/api/Instance.hpp"
+#include "kessal/core/api/TerminateHandler.hpp"
+#include "kessal/util/Signals.hpp"
+
+auto main(int argc, char* argv[]) -> int
+{
+    kessal::init_terminate_handler();
+    // Before any thread exists: every thread started from here on leaves the signals to the signal thread.
+    kessal::util::Signals::Block();
+    auto options = kessal::api::Options{};
+
+    try {
+        options.ParseCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "invalid command line: " << e.what() << std::endl;
+
+        return 2;
+    }
+
+    const kessal::api::Context* context = nullptr;
+
+    try {
+        context = &kessal::start(options);
+    } catch (const std::exception& e) {
+        std::cerr << "kessal did not start: " << e.what() << std::endl;
+
+        return 1;
+    }
+
+    context->Internal().HandleSignals(nullptr);
+    std::cout << "data folder: " << context->Internal().Paths().KessalConfigFilePath().parent_path().string()
+              << std::endl;
+    // The client session opens here, on the same folder, once sessions can be started.
+    kessal::util::Signals::WaitForShutdown();
+
+    return 0;
+}
