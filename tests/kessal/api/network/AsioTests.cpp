@@ -1,11 +1,20 @@
+#include <arpa/inet.h>
 #include <boost/json/value.hpp>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zmq.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <map>
@@ -38,6 +47,8 @@
 #include "kessal/network/zeromq/socket/Types.hpp"
 #include "kessal/util/WorkType.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace
 {
@@ -420,5 +431,180 @@ TEST_F(AsioFixture, FetchJsonDeliversTheDocumentAndNotifies)
     ASSERT_EQ(failed.wait_for(30s), std::future_status::ready);
     EXPECT_THROW(failed.get(), std::exception);
     na::internal::SetWebServices({}, {});
+}
+
+TEST_F(AsioFixture, NotificationsOfOneEndpointShareOnePublisher)
+{
+    start(false);
+    const auto server = test::WebServer{[](const test::WebServer::Send& send, const std::atomic<bool>&) {
+        send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+    }};
+    na::internal::SetWebServices(std::to_string(server.Port()), {});
+    auto subscriber = zmq_->MakeSocket(zmq::socket::Type::Subscribe);
+    ASSERT_EQ(0, ::zmq_setsockopt(subscriber.Native(), ZMQ_SUBSCRIBE, "", 0));
+    const auto notify = zmq::MakeArbitraryInproc();
+    ASSERT_TRUE(subscriber.Bind(notify));
+    const auto received = [&](std::chrono::milliseconds limit) {
+        ::zmq_pollitem_t item{subscriber.Native(), 0, ZMQ_POLLIN, 0};
+
+        if (1 != ::zmq_poll(&item, 1, static_cast<long>(limit.count()))) { return false; }
+
+        auto message = zmq::Message{};
+
+        return zmq::receive_to_message(std::cerr, subscriber.Native(), message, 0,
+                                       std::source_location::current()) &&
+               (type_of(message) == static_cast<std::uint16_t>(WorkType::StateMachine));
+    };
+
+    // The first publication may be lost while the subscription travels to the new publisher.
+    auto subscribed = false;
+
+    for (auto i = 0; (i < 20) && (false == subscribed); ++i) {
+        auto document = asio_->FetchJson("127.0.0.1", "/", false, notify);
+        ASSERT_EQ(document.wait_for(15s), std::future_status::ready);
+        subscribed = received(200ms);
+    }
+
+    ASSERT_TRUE(subscribed);
+
+    // From then on every fetch that names the endpoint publishes on the socket that already has the
+    // subscription, also when two finish together: none is lost.
+    for (auto round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto first = asio_->FetchJson("127.0.0.1", "/", false, notify);
+        auto second = asio_->FetchJson("127.0.0.1", "/", false, notify);
+        ASSERT_EQ(first.wait_for(15s), std::future_status::ready);
+        ASSERT_EQ(second.wait_for(15s), std::future_status::ready);
+        EXPECT_TRUE(first.get().is_object());
+        EXPECT_TRUE(second.get().is_object());
+        EXPECT_TRUE(received(5s));
+        EXPECT_TRUE(received(5s));
+    }
+
+    EXPECT_FALSE(received(200ms));
+    na::internal::SetWebServices({}, {});
+}
+
+// The child's side of the test below: the library's network services listen, run out of descriptors while a
+// client waits, and must take the client once descriptors are free. The result is the child's exit code.
+auto accept_after_exhaustion(std::uint16_t port) -> int
+{
+    const auto options = kessal::api::Options{};
+    const auto zmq = kessal::factory::ZMQContext(options, 1);
+    auto shared = std::make_shared<kessal::api::network::asio::Shared>(
+        *zmq, true, std::vector<kessal::api::network::asio::Site>{});
+    auto asio = std::make_unique<kessal::api::network::AsioPrivate>(std::move(shared), 2u, 2u);
+    auto context = std::make_shared<TestContext>(options, *zmq);
+    context->asio_ = asio.get();
+    asio->Init(context);
+    auto accepted = std::promise<void>{};
+    auto done = accepted.get_future();
+    auto once = std::once_flag{};
+    const auto endpoint = loopback(port);
+
+    if (false ==
+        asio->Accept(endpoint, [&](na::Socket&&) { std::call_once(once, [&] { accepted.set_value(); }); })) {
+        return 10;
+    }
+
+    const auto client = ::socket(AF_INET, SOCK_STREAM, 0);
+    auto original = rlimit{};
+
+    if ((client < 0) || (0 != ::getrlimit(RLIMIT_NOFILE, &original))) { return 11; }
+
+    auto lowered = original;
+    lowered.rlim_cur = static_cast<rlim_t>(client + 64);
+
+    if (0 != ::setrlimit(RLIMIT_NOFILE, &lowered)) { return 12; }
+
+    auto fillers = std::vector<int>{};
+
+    for (auto fd = ::dup(client); fd >= 0; fd = ::dup(client)) {
+        fillers.push_back(fd);
+    }
+
+    if (EMFILE != errno) { return 13; }
+
+    auto address = sockaddr_in{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+
+    if (0 != ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address))) { return 14; }
+
+    // Long enough for several failed accepts, each followed by a longer pause.
+    if (std::future_status::timeout != done.wait_for(1500ms)) { return 15; }
+
+    for (const auto fd : fillers) {
+        ::close(fd);
+    }
+
+    if (0 != ::setrlimit(RLIMIT_NOFILE, &original)) { return 16; }
+
+    if (std::future_status::ready != done.wait_for(15s)) { return 17; }
+
+    ::close(client);
+    asio->Close(endpoint);
+    asio->Shutdown();
+    asio.reset();
+    zmq->Stop();
+
+    return 0;
+}
+
+TEST(AsioAcceptor, ListensAgainWithBackoffAfterRunningOutOfDescriptors)
+{
+    // The descriptor limit is the process's: the listener runs out of descriptors in a child of its own.
+    const auto folder = test::TempDir{};
+    const auto log = folder.Path() / "child.log";
+    const auto port = test::FreePort();
+    const auto pid = ::fork();
+    ASSERT_GE(pid, 0);
+
+    if (0 == pid) {
+        const auto fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+        if (fd >= 0) {
+            ::dup2(fd, STDERR_FILENO);
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        }
+
+        ::_exit(accept_after_exhaustion(port));
+    }
+
+    auto status = 0;
+    auto ended = false;
+
+    for (auto i = 0; (i < 600) && (false == ended); ++i) {
+        ended = (pid == ::waitpid(pid, &status, WNOHANG));
+
+        if (false == ended) { std::this_thread::sleep_for(100ms); }
+    }
+
+    if (false == ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+
+    ASSERT_TRUE(ended) << "the child did not finish";
+    ASSERT_TRUE(WIFEXITED(status));
+    const auto text = [&] {
+        auto in = std::ifstream{log};
+
+        return std::string{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    }();
+    EXPECT_EQ(0, WEXITSTATUS(status)) << text;
+
+    // A failed accept waits before the next one, twice as long each time: a few failures, not a busy loop.
+    auto failures = 0;
+
+    for (auto at = text.find("received asio error"); std::string::npos != at;
+         at = text.find("received asio error", at + 1u)) {
+        ++failures;
+    }
+
+    EXPECT_GE(failures, 1);
+    EXPECT_LE(failures, 8) << text;
 }
 } // namespace
