@@ -7,6 +7,7 @@
 namespace kessal::api
 {
 class Crypto;
+class Factory;
 class Network;
 namespace internal
 {
@@ -19,6 +20,7 @@ class Context final : public session::Basic
 {
 public:
     [[nodiscard]] auto Crypto() const noexcept -> const api::Crypto&;
+    [[nodiscard]] auto Factory() const noexcept -> const api::Factory&;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Context& { return *imp_; }
     [[nodiscard]] auto Network() const noexcept -> const api::Network&;
     [[nodiscard]] auto ProfileId() const noexcept -> std::string;

@@ -13,6 +13,7 @@ namespace kessal::api
 {
 class Context;
 class Crypto;
+class Factory;
 class Network;
 class Settings;
 namespace internal
@@ -57,6 +58,8 @@ public:
     /// The settings file at `path`, loaded once and shared by every caller for the context's life.
     [[nodiscard]] virtual auto Config(const std::filesystem::path& path) const noexcept -> api::Settings&;
     [[nodiscard]] virtual auto Crypto() const noexcept -> const api::Crypto&;
+    /// The library's object factory, made once the crypto services exist.
+    [[nodiscard]] virtual auto Factory() const noexcept -> const api::Factory&;
     [[nodiscard]] virtual auto GetPasswordCaller() const noexcept -> util::PasswordCaller&;
     /// Starts the signal thread once; `callback`, when given, runs once when the context shuts down. The
     /// callback must outlive the context.

@@ -9,6 +9,9 @@
 #include "kessal/api/Context.factory.hpp"
 #include "kessal/api/Crypto.factory.hpp"
 #include "kessal/api/Crypto.internal.hpp"
+#include "kessal/api/Factory.factory.hpp"
+#include "kessal/api/Factory.internal.hpp"
+#include "kessal/api/FactoryPrivate.hpp"
 #include "kessal/api/Network.hpp"
 #include "kessal/api/Network.internal.hpp"
 #include "kessal/api/Paths.factory.hpp"
@@ -164,6 +167,15 @@ auto ContextPrivate::Crypto() const noexcept -> const api::Crypto&
     return *crypto_;
 }
 
+auto ContextPrivate::Factory() const noexcept -> const api::Factory&
+{
+    const auto* library = (nullptr == factory_) ? nullptr : factory_->Library();
+
+    if (nullptr == library) { broken(); }
+
+    return library->Self();
+}
+
 auto ContextPrivate::GetPasswordCaller() const noexcept -> util::PasswordCaller&
 {
     return *external_caller_;
@@ -219,6 +231,7 @@ auto ContextPrivate::Init(std::shared_ptr<internal::Context> self) noexcept(fals
     init_log();
     periodic_ = std::make_unique<PeriodicPrivate>(network_.Asio().Internal().IOContext());
     init_crypto();
+    init_factory();
     init_profile();
     configure_file_descriptor_limit(util::LogConsole());
     init_core_dump();
@@ -264,6 +277,15 @@ auto ContextPrivate::init_crypto() noexcept -> void
     crypto_ = factory::CryptoAPI(kessal_config());
 
     if (nullptr == crypto_) { broken(); }
+}
+
+auto ContextPrivate::init_factory() noexcept -> void
+{
+    factory_ = factory::FactoryAPI(*crypto_);
+
+    if (nullptr == factory_) { broken(); }
+
+    crypto_->Init(factory_);
 }
 
 auto ContextPrivate::init_profile() noexcept -> void
@@ -312,6 +334,7 @@ auto ContextPrivate::Shutdown() noexcept -> void
         }
     }
 
+    factory_.reset();
     crypto_.reset();
 
     {
@@ -406,6 +429,11 @@ auto Context::Crypto() const noexcept -> const api::Crypto&
     no_context();
 }
 
+auto Context::Factory() const noexcept -> const api::Factory&
+{
+    no_context();
+}
+
 auto Context::GetPasswordCaller() const noexcept -> util::PasswordCaller&
 {
     no_context();
@@ -443,6 +471,11 @@ Context::Context(const internal::Context* imp) noexcept
 auto Context::Crypto() const noexcept -> const api::Crypto&
 {
     return imp_->Crypto();
+}
+
+auto Context::Factory() const noexcept -> const api::Factory&
+{
+    return imp_->Factory();
 }
 
 auto Context::Network() const noexcept -> const api::Network&

@@ -27,6 +27,7 @@ class PeriodicPrivate;
 namespace internal
 {
 class Crypto;
+class Factory;
 } // namespace internal
 } // namespace kessal::api
 
@@ -69,6 +70,7 @@ public:
 
     [[nodiscard]] auto Config(const std::filesystem::path& path) const noexcept -> api::Settings& final;
     [[nodiscard]] auto Crypto() const noexcept -> const api::Crypto& final;
+    [[nodiscard]] auto Factory() const noexcept -> const api::Factory& final;
     [[nodiscard]] auto GetPasswordCaller() const noexcept -> util::PasswordCaller& final;
     auto HandleSignals(std::function<void()>* callback) const noexcept -> void final;
     [[nodiscard]] auto Network() const noexcept -> const api::Network& final;
@@ -110,6 +112,7 @@ private:
     mutable std::mutex settings_lock_;
     mutable SettingsMap settings_;
     std::shared_ptr<internal::Crypto> crypto_;
+    std::shared_ptr<internal::Factory> factory_;
     std::unique_ptr<util::log::EventLoop> log_;
     std::optional<internal::Paths::Lock> lock_;
     mutable std::shared_mutex signal_lock_;
@@ -118,6 +121,7 @@ private:
     std::shared_ptr<internal::Context> me_;
 
     auto init_crypto() noexcept -> void;
+    auto init_factory() noexcept -> void;
     auto init_log() noexcept -> void;
     auto init_pid() noexcept(false) -> void;
     auto init_profile() noexcept -> void;

@@ -11,6 +11,7 @@
 #include "kessal/api/Context.factory.hpp"
 #include "kessal/api/Context.hpp"
 #include "kessal/api/Context.internal.hpp"
+#include "kessal/api/Factory.hpp"
 #include "kessal/api/Network.factory.hpp"
 #include "kessal/api/Network.hpp"
 #include "kessal/api/Network.internal.hpp"
@@ -18,6 +19,7 @@
 #include "kessal/core/api/Instance.hpp"
 #include "kessal/core/api/Instance.internal.hpp"
 #include "kessal/core/api/TerminateHandler.hpp"
+#include "kessal/identifier/Generic.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/util/AsyncMonitor.hpp"
 #include "kessal/util/ShutdownSender.hpp"
@@ -52,6 +54,10 @@ TEST(Instance, SecondStartIsRefusedAndLeavesTheRunningLibraryAlone)
     EXPECT_EQ(&running.lock()->Self(), &context);
     EXPECT_EQ(-1, context.Instance());
     EXPECT_FALSE(context.ProfileId().empty());
+    // The factory exists once started, and text it makes reads back through it.
+    const auto id = context.Factory().IdentifierFromRandom();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(id, context.Factory().IdentifierFromBase58(id.asBase58(context.Crypto())));
 
     try {
         [[maybe_unused]] const auto& again = kessal::start(options);
