@@ -35,13 +35,11 @@ struct Outstanding::Imp
 
     auto change(int delta) noexcept -> void
     {
-        {
-            auto lock = std::lock_guard{lock_};
-            const auto n = count_->fetch_add(delta) + delta;
-            finished_ = (0 == n);
-            full_.store(n >= limit_);
-        }
-
+        // Notified under the lock: a waiting destructor may free this object as soon as the lock is free.
+        auto lock = std::lock_guard{lock_};
+        const auto n = count_->fetch_add(delta) + delta;
+        finished_ = (0 == n);
+        full_.store(n >= limit_);
         finished_cv_.notify_all();
         full_cv_.notify_all();
     }
