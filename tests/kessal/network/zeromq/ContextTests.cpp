@@ -55,12 +55,12 @@ struct Inbox
     std::condition_variable cv_{};
     std::vector<std::string> items_{};
 
+    // Notified under the lock: the waiting test may end the inbox as soon as the lock is free, while this
+    // poll thread would still be inside the notification.
     auto add(std::string item) -> void
     {
-        {
-            auto guard = std::lock_guard{lock_};
-            items_.emplace_back(std::move(item));
-        }
+        auto guard = std::lock_guard{lock_};
+        items_.emplace_back(std::move(item));
         cv_.notify_all();
     }
 
