@@ -374,7 +374,10 @@ auto PoolPrivate::ReportShutdown(std::uint32_t index) noexcept -> void
         i->second.socket_.Internal().Close();
     }
 
-    if (++stopped_threads_ != static_cast<std::int32_t>(count_)) { return; }
+    // Read before counting this thread: once it is counted the last thread may end the pool.
+    const auto count = static_cast<std::int32_t>(count_);
+
+    if (++stopped_threads_ != count) { return; }
 
     // Shutdown may still be walking the control sockets.
     {
