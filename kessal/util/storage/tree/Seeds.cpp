@@ -1,6 +1,7 @@
 #include "kessal/util/storage/tree/Seeds.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/Seed.pb.h"
@@ -71,9 +72,14 @@ auto Seeds::SetDefault(const identifier::HDSeed& id) noexcept -> bool
 {
     auto lock = Lock{write_lock_};
     require_write_lock(lock, "Lock failure");
-    default_seed_ = id;
+    // A default the node refuses to save (an empty identifier) must not stay behind in memory.
+    auto previous = std::exchange(default_seed_, id);
 
-    return save(lock);
+    if (save(lock)) { return true; }
+
+    default_seed_ = std::move(previous);
+
+    return false;
 }
 
 auto Seeds::Store(const identifier::HDSeed& id, const protobuf::Seed& record) noexcept -> bool
