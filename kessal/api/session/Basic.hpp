@@ -38,6 +38,8 @@ public:
     [[nodiscard]] virtual auto GetTimer() const noexcept -> Timer = 0;
     [[nodiscard]] virtual auto ZeroMQ() const noexcept
         -> const kessal::network::zeromq::internal::Context& = 0;
+    /// True once the owner has begun to shut down: an actor that starts after that stops at once.
+    [[nodiscard]] virtual auto ShuttingDown() const noexcept -> bool { return false; }
 
     Basic() = default;
     Basic(const Basic&) = delete;

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kessal::identifier
+{
+class HDSeed;
+} // namespace kessal::identifier
+
 namespace kessal::api::session::internal
 {
 class Storage;
@@ -7,12 +16,18 @@ class Storage;
 
 namespace kessal::api::session
 {
+/// (identifier text, alias) pairs in ascending identifier order; the alias is empty where none was set.
+using ObjectList = std::vector<std::pair<std::string, std::string>>;
+
 /// A session's storage facade: the persistent records of one session. The session owns it; any thread may
 /// use it.
 class Storage
 {
 public:
+    /// The wallet's default seed; empty when there is none.
+    [[nodiscard]] virtual auto DefaultSeed() const noexcept -> identifier::HDSeed = 0;
     [[nodiscard]] virtual auto Internal() const noexcept -> const internal::Storage& = 0;
+    [[nodiscard]] virtual auto SeedList() const noexcept -> ObjectList = 0;
 
     virtual ~Storage() = default;
 

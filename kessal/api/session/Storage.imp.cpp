@@ -1,0 +1,313 @@
+#include "kessal/api/session/Storage.imp.hpp"
+
+#include <exception>
+#include <source_location>
+#include <utility>
+
+#include "kessal/api/session/Basic.hpp"
+#include "kessal/api/session/Storage.factory.hpp"
+#include "kessal/identifier/HDSeed.hpp"
+#include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/Seed.pb.h"
+#include "kessal/util/Editor.hpp"
+#include "kessal/util/Invariant.hpp"
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/storage/Plugin.factory.hpp"
+#include "kessal/util/storage/Plugin.hpp"
+#include "kessal/util/storage/driver/Config.hpp"
+#include "kessal/util/storage/tree/Root.hpp"
+#include "kessal/util/storage/tree/Seeds.hpp"
+#include "kessal/util/storage/tree/Trunk.hpp"
+
+namespace kessal::factory
+{
+auto StorageAPI(const api::Crypto& crypto, const api::session::Factory& factory,
+                std::unique_ptr<const util::storage::driver::Config> config) noexcept
+    -> std::shared_ptr<api::session::Storage>
+{
+    if (nullptr == config) { util::broken_invariant("a storage facade is given its configuration"); }
+
+    return std::make_shared<api::session::imp::Storage>(crypto, factory, std::move(config));
+}
+} // namespace kessal::factory
+
+namespace kessal::api::session::imp
+{
+using util::LogError;
+using util::storage::ErrorReporting;
+
+namespace
+{
+/// Loads through a shared record that starts as a copy of the caller's: the caller's record changes only
+/// when the node found one.
+template <typename Record, typename Load>
+auto load_into(Record& output, Load&& load) noexcept(false) -> bool
+{
+    auto shared = std::make_shared<Record>(output);
+    const auto found = load(shared);
+
+    if (found && (nullptr != shared)) { output = *shared; }
+
+    return found;
+}
+} // namespace
+
+Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory,
+                 std::unique_ptr<const util::storage::driver::Config> config) noexcept
+    : crypto_(crypto)
+    , factory_(factory)
+    , config_(std::move(config))
+    , gc_interval_(config_->gc_interval_)
+    , write_lock_()
+    , root_node_()
+    , primary_bucket_(util::storage::Bucket::left)
+    , plugin_(factory::StoragePlugin(crypto_, factory_, primary_bucket_, *config_))
+{
+    if (nullptr == plugin_) { util::broken_invariant("the session's storage plugin could be made"); }
+}
+
+auto Storage::root() const noexcept -> Root*
+{
+    auto lock = std::lock_guard{write_lock_};
+
+    if (nullptr == root_node_) {
+        try {
+            root_node_ =
+                std::make_unique<Root>(crypto_, factory_, *plugin_, plugin_->LoadRoot(), primary_bucket_);
+        } catch (const std::exception& e) {
+            LogError()(std::source_location::current())("the storage root cannot be read: ")(e.what())
+                .Flush();
+
+            return nullptr;
+        }
+    }
+
+    return root_node_.get();
+}
+
+template <typename Out, typename Read>
+auto Storage::read(Read&& read, Out fallback) const noexcept -> Out
+{
+    const auto* root = this->root();
+
+    if (nullptr == root) { return fallback; }
+
+    try {
+        return read(*root);
+    } catch (const std::exception& e) {
+        LogError()(std::source_location::current())("storage read failed: ")(e.what()).Flush();
+
+        return fallback;
+    }
+}
+
+auto Storage::edit(const Change& change) const noexcept -> bool
+{
+    auto* root = this->root();
+
+    if (nullptr == root) { return false; }
+
+    auto committed = false;
+    auto changed = false;
+
+    try {
+        auto editor =
+            util::Editor<Root>{write_lock_, root, [&](Root* out, std::unique_lock<std::mutex>& lock) {
+                                   committed = save(out, lock);
+                               }};
+        changed = change(editor.get());
+    } catch (const std::exception& e) {
+        LogError()(std::source_location::current())("storage change failed: ")(e.what()).Flush();
+    }
+
+    return changed && committed;
+}
+
+auto Storage::save(Root* root, std::unique_lock<std::mutex>& lock) const noexcept -> bool
+{
+    if ((false == verify_write_lock(lock)) || (nullptr == root)) {
+        util::broken_invariant("the storage root is committed under the facade's write lock");
+    }
+
+    if (plugin_->StoreRoot(root->util::storage::tree::Node::Root())) { return true; }
+
+    LogError()(std::source_location::current())("the new storage root was not committed").Flush();
+
+    return false;
+}
+
+auto Storage::verify_write_lock(const std::unique_lock<std::mutex>& lock) const noexcept -> bool
+{
+    if (lock.mutex() != &write_lock_) {
+        LogError()(std::source_location::current())("Incorrect mutex.").Flush();
+
+        return false;
+    }
+
+    if (false == lock.owns_lock()) {
+        LogError()(std::source_location::current())("Lock not owned.").Flush();
+
+        return false;
+    }
+
+    return true;
+}
+
+auto Storage::InitBackup() const noexcept -> void
+{
+    plugin_->InitBackup();
+}
+
+auto Storage::InitEncryptedBackup(kessal::crypto::symmetric::Key& key) const noexcept -> void
+{
+    plugin_->InitEncryptedBackup(key);
+}
+
+auto Storage::start() const noexcept -> void
+{
+    (void)plugin_->FindBestRoot();
+}
+
+auto Storage::Upgrade() const noexcept -> void
+{
+    // Nothing to upgrade is no failure: the commit of the unchanged root is what counts.
+    (void)edit([](Root& root) {
+        (void)root.Upgrade();
+
+        return true;
+    });
+}
+
+auto Storage::Start(std::shared_ptr<const api::session::Basic> session, std::string_view shutdown) const
+    noexcept(false) -> void
+{
+    Start(std::move(session), shutdown, util::storage::tree::Schedule::FromInterval(gc_interval_));
+}
+
+auto Storage::Start(std::shared_ptr<const api::session::Basic> session, std::string_view shutdown,
+                    const util::storage::tree::Schedule& schedule) const noexcept(false) -> void
+{
+    auto me = shared_from_this();
+
+    if (nullptr == me) { util::broken_invariant("the storage facade is shared"); }
+
+    util::storage::tree::Actor::Start(std::move(session), std::move(me), shutdown, schedule);
+}
+
+auto Storage::GCStatus() const noexcept -> util::storage::tree::GCParams
+{
+    return read([](const Root& root) { return root.GCStatus(); }, util::storage::tree::GCParams{});
+}
+
+auto Storage::StartGC() const noexcept -> std::optional<util::storage::tree::GCParams>
+{
+    auto out = std::optional<util::storage::tree::GCParams>{};
+    const auto committed = edit([&](Root& root) {
+        out = root.StartGC();
+
+        return true;
+    });
+
+    if (false == committed) {
+        // The root marked a collection that was never published: clear the mark, or every later check would
+        // find a collection running.
+        if (out.has_value()) { FinishGC(false); }
+
+        return std::nullopt;
+    }
+
+    return out;
+}
+
+auto Storage::DoGC(const util::storage::tree::GCParams& params) const noexcept -> bool
+{
+    return plugin_->DoGC(params);
+}
+
+auto Storage::FinishGC(bool success) const noexcept -> void
+{
+    (void)edit([&](Root& root) {
+        root.FinishGC(success);
+
+        return true;
+    });
+}
+
+auto Storage::DefaultSeed() const noexcept -> identifier::HDSeed
+{
+    return read([](const Root& root) { return root.Trunk().Seeds().Default(); }, identifier::HDSeed{});
+}
+
+auto Storage::SeedList() const noexcept -> ObjectList
+{
+    return read([](const Root& root) { return root.Trunk().Seeds().List(); }, ObjectList{});
+}
+
+auto Storage::Load(protobuf::Ciphertext& output, ErrorReporting checking) const noexcept -> bool
+{
+    return read(
+        [&](const Root& root) {
+            return load_into(output, [&](auto& shared) { return root.Trunk().Load(shared, checking); });
+        },
+        false);
+}
+
+auto Storage::Load(const identifier::HDSeed& id, protobuf::Seed& output) const noexcept -> bool
+{
+    auto alias = std::string{};
+
+    return Load(id, output, alias, ErrorReporting::silent);
+}
+
+auto Storage::Load(const identifier::HDSeed& id, protobuf::Seed& output, std::string& alias,
+                   ErrorReporting checking) const noexcept -> bool
+{
+    return read(
+        [&](const Root& root) {
+            return load_into(
+                output, [&](auto& shared) { return root.Trunk().Seeds().Load(id, shared, alias, checking); });
+        },
+        false);
+}
+
+auto Storage::SetDefaultSeed(const identifier::HDSeed& id) const noexcept -> bool
+{
+    return edit([&](Root& root) {
+        auto trunk = root.mutable_Trunk();
+        auto seeds = trunk.get().mutable_Seeds();
+
+        return seeds.get().SetDefault(id);
+    });
+}
+
+auto Storage::SetSeedAlias(const identifier::HDSeed& id, std::string_view alias) const noexcept -> bool
+{
+    return edit([&](Root& root) {
+        auto trunk = root.mutable_Trunk();
+        auto seeds = trunk.get().mutable_Seeds();
+
+        return seeds.get().SetAlias(id, alias);
+    });
+}
+
+auto Storage::Store(const protobuf::Ciphertext& key) const noexcept -> bool
+{
+    return edit([&](Root& root) {
+        auto trunk = root.mutable_Trunk();
+
+        return trunk.get().Store(key);
+    });
+}
+
+auto Storage::Store(const identifier::HDSeed& id, const protobuf::Seed& record) const noexcept -> bool
+{
+    return edit([&](Root& root) {
+        auto trunk = root.mutable_Trunk();
+        auto seeds = trunk.get().mutable_Seeds();
+
+        return seeds.get().Store(id, record);
+    });
+}
+
+Storage::~Storage() = default;
+} // namespace kessal::api::session::imp

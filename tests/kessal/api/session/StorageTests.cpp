@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "kessal/api/Options.hpp"
+#include "kessal/api/Paths.factory.hpp"
+#include "kessal/api/Settings.factory.hpp"
+#include "kessal/api/Settings.hpp"
+#include "kessal/api/session/Storage.factory.hpp"
+#include "kessal/api/session/Storage.imp.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/Seed.pb.h"
+#include "kessal/util/storage/Types.hpp"
+#include "kessal/util/storage/driver/Config.hpp"
+#include "tests/kessal/TestBasic.hpp"
+#include "tests/kessal/doubles/Identity.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace
+{
+namespace pb = kessal::protobuf;
+namespace zmq = kessal::network::zeromq;
+using namespace std::chrono_literals;
+using kessal::util::storage::ErrorReporting;
+using Facade = kessal::api::session::imp::Storage;
+
+class SessionStorage : public test::Identity
+{
+protected:
+    test::TempDir temp_;
+    kessal::api::internal::Paths paths_{kessal::factory::Paths(temp_.Path())};
+
+    /// A facade over the session's storage folder, as a (re)started session makes it.
+    auto open(std::string_view backup = {}) -> std::shared_ptr<Facade>
+    {
+        auto settings =
+            kessal::api::Settings{kessal::factory::Settings(paths_, paths_.ClientConfigFilePath(0))};
+
+        if (false == backup.empty()) {
+            EXPECT_TRUE(settings.WriteString("storage", "fs_backup_directory", backup));
+        }
+
+        auto config = std::make_unique<const kessal::util::storage::driver::Config>(
+            paths_, settings, kessal::api::Options{}, paths_.ClientDataFolder(0));
+        auto out = std::dynamic_pointer_cast<Facade>(
+            kessal::factory::StorageAPI(api().Crypto(), api().Factory(), std::move(config)));
+        EXPECT_NE(out, nullptr);
+
+        return out;
+    }
+    /// Opened and started, as a session initialises it.
+    auto started() -> std::shared_ptr<Facade>
+    {
+        auto out = open();
+        out->InitBackup();
+        out->start();
+        out->Upgrade();
+
+        return out;
+    }
+    static auto seed_record() -> pb::Seed
+    {
+        auto out = pb::Seed{};
+        EXPECT_TRUE(session_->Storage().Internal().Load(*seed_, out));
+
+        return out;
+    }
+    static auto alias(const Facade& facade) -> std::string
+    {
+        const auto list = facade.SeedList();
+
+        return list.empty() ? std::string{"(no seed)"} : list.front().second;
+    }
+};
+
+TEST_F(SessionStorage, ReadsWaitForStartAndChangesSurviveARestart)
+{
+    {
+        auto facade = open();
+        auto early = std::async(std::launch::async, [&] { return facade->DefaultSeed(); });
+        EXPECT_EQ(early.wait_for(200ms), std::future_status::timeout);
+        facade->InitBackup();
+        facade->start();
+        ASSERT_EQ(early.wait_for(10s), std::future_status::ready);
+        EXPECT_TRUE(early.get().empty());
+        facade->Upgrade();
+
+        auto key = pb::Ciphertext{};
+        key.set_version(7);
+        EXPECT_FALSE(facade->Load(key, ErrorReporting::silent));
+        // A failed load leaves the caller's record as it was.
+        EXPECT_EQ(key.version(), 7u);
+        EXPECT_TRUE(facade->SeedList().empty());
+
+        ASSERT_TRUE(facade->Store(*seed_, seed_record()));
+        EXPECT_TRUE(facade->SetSeedAlias(*seed_, "savings"));
+        EXPECT_TRUE(facade->Store(seed_record().words()));
+        EXPECT_EQ(facade->DefaultSeed(), *seed_);
+    }
+
+    const auto facade = started();
+    EXPECT_EQ(facade->DefaultSeed(), *seed_);
+    const auto list = facade->SeedList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().first, seed_->asBase58(api().Crypto()));
+    EXPECT_EQ(list.front().second, "savings");
+    auto record = pb::Seed{};
+    auto name = std::string{};
+    ASSERT_TRUE(facade->Load(*seed_, record, name, ErrorReporting::verbose));
+    EXPECT_EQ(name, "savings");
+    EXPECT_EQ(record.SerializeAsString(), seed_record().SerializeAsString());
+    auto key = pb::Ciphertext{};
+    ASSERT_TRUE(facade->Load(key, ErrorReporting::verbose));
+    EXPECT_EQ(key.SerializeAsString(), seed_record().words().SerializeAsString());
+}
+
+TEST_F(SessionStorage, RefusedChangesAnswerFalseAndKeepTheTree)
+{
+    const auto facade = started();
+    ASSERT_TRUE(facade->Store(*seed_, seed_record()));
+    const auto unknown = kessal::identifier::HDSeed{};
+
+    EXPECT_FALSE(facade->SetDefaultSeed(unknown));
+    EXPECT_FALSE(facade->Store(unknown, pb::Seed{}));
+    auto record = pb::Seed{};
+    EXPECT_FALSE(facade->Load(unknown, record));
+    EXPECT_EQ(facade->DefaultSeed(), *seed_);
+    EXPECT_TRUE(facade->Load(*seed_, record));
+}
+
+TEST_F(SessionStorage, ConcurrentChangesAllReachTheStoredRoot)
+{
+    {
+        const auto facade = started();
+        ASSERT_TRUE(facade->Store(*seed_, seed_record()));
+        auto aliases = std::thread{[&] {
+            for (auto i = 0; i < 50; ++i) {
+                EXPECT_TRUE(facade->SetSeedAlias(*seed_, "alias " + std::to_string(i)));
+            }
+        }};
+        auto keys = std::thread{[&] {
+            for (auto i = 0; i < 50; ++i) {
+                EXPECT_TRUE(facade->Store(seed_record().words()));
+                (void)facade->DefaultSeed();
+            }
+        }};
+        aliases.join();
+        keys.join();
+    }
+
+    const auto facade = started();
+    EXPECT_EQ(alias(*facade), "alias 49");
+    auto key = pb::Ciphertext{};
+    EXPECT_TRUE(facade->Load(key, ErrorReporting::verbose));
+}
+
+TEST_F(SessionStorage, ABackupFolderNeedsADriverThisBuildLacks)
+{
+    // Without a backup folder nothing is said.
+    const auto plain = open();
+    EXPECT_EQ(test::errors_of([&] { plain->InitBackup(); }).find("Filesystem driver"), std::string::npos);
+
+    const auto facade = open((temp_.Path() / "backup").string());
+    const auto err = test::errors_of([&] { facade->InitBackup(); });
+    EXPECT_NE(err.find("Filesystem driver not compiled in."), std::string::npos) << err;
+    facade->start();
+    ASSERT_TRUE(facade->Store(*seed_, seed_record()));
+    EXPECT_EQ(facade->DefaultSeed(), *seed_);
+}
+
+/// Publishes the session's shutdown notice until the collector lets the facade go.
+auto stop_collector(test::Basic& basic, zmq::Socket& publisher, std::shared_ptr<Facade>& facade) -> bool
+{
+    auto watch = std::weak_ptr<Facade>{facade};
+    facade.reset();
+    const auto type = std::uint16_t{0};
+
+    for (auto i = 0; (i < 500) && (false == watch.expired()); ++i) {
+        (void)publisher.Internal().SendDeferred(zmq::tagged_message(&type, sizeof(type), true),
+                                                std::source_location::current(), false);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    (void)basic;
+
+    return watch.expired();
+}
+
+TEST_F(SessionStorage, RecordsWrittenDuringCollectionsSurvive)
+{
+    auto basic = std::make_shared<test::Basic>();
+    const auto shutdown = zmq::MakeArbitraryInproc();
+    auto publisher = basic->ZeroMQ().MakeSocket(zmq::socket::Type::Publish);
+    ASSERT_TRUE(publisher.Bind(shutdown));
+    auto facade = started();
+    ASSERT_TRUE(facade->Store(*seed_, seed_record()));
+    ASSERT_TRUE(facade->Store(seed_record().words()));
+    const auto created = facade->GCStatus().last_;
+
+    auto stop = std::atomic<bool>{false};
+    auto written = std::atomic<int>{0};
+    auto writer = std::thread{[&] {
+        for (auto i = 0; false == stop.load(); ++i) {
+            EXPECT_TRUE(facade->SetSeedAlias(*seed_, "alias " + std::to_string(i)));
+            written.store(i);
+        }
+    }};
+
+    facade->Start(basic, shutdown, {300ms, 100ms, 100ms});
+    // A new tree counts its creation as the last collection: wait for two collections after that.
+    auto collections = 0;
+    auto last = created;
+
+    for (auto i = 0; (i < 1000) && (collections < 2); ++i) {
+        const auto status = facade->GCStatus();
+
+        if ((false == status.running_) && (status.last_ != last)) {
+            ++collections;
+            last = status.last_;
+        }
+
+        std::this_thread::sleep_for(10ms);
+    }
+
+    stop.store(true);
+    writer.join();
+    ASSERT_EQ(collections, 2);
+    const auto final_alias = "alias " + std::to_string(written.load());
+    EXPECT_EQ(alias(*facade), final_alias);
+    ASSERT_TRUE(stop_collector(*basic, publisher, facade));
+    publisher.Internal().Close();
+
+    const auto restarted = started();
+    EXPECT_FALSE(restarted->GCStatus().running_);
+    // The root keeps the time in whole seconds.
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(restarted->GCStatus().last_),
+              std::chrono::floor<std::chrono::seconds>(last));
+    EXPECT_EQ(alias(*restarted), final_alias);
+    auto record = pb::Seed{};
+    EXPECT_TRUE(restarted->Load(*seed_, record));
+    auto key = pb::Ciphertext{};
+    EXPECT_TRUE(restarted->Load(key, ErrorReporting::verbose));
+    basic->Stop();
+}
+} // namespace
