@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,9 @@
 namespace kessal::identifier
 {
 class HDSeed;
+class Notary;
+class Nym;
+class UnitDefinition;
 } // namespace kessal::identifier
 
 namespace kessal::api::session::internal
@@ -24,10 +28,22 @@ using ObjectList = std::vector<std::pair<std::string, std::string>>;
 class Storage
 {
 public:
+    /// The wallet's default nym; empty when none was set.
+    [[nodiscard]] virtual auto DefaultNym() const noexcept -> identifier::Nym = 0;
     /// The wallet's default seed; empty when there is none.
     [[nodiscard]] virtual auto DefaultSeed() const noexcept -> identifier::HDSeed = 0;
     [[nodiscard]] virtual auto Internal() const noexcept -> const internal::Storage& = 0;
+    /// The nyms stored with their private keys.
+    [[nodiscard]] virtual auto LocalNyms() const noexcept -> std::set<identifier::Nym> = 0;
+    [[nodiscard]] virtual auto NymList() const noexcept -> ObjectList = 0;
+    /// The alias of a stored notary contract; empty when unknown.
+    [[nodiscard]] virtual auto ServerAlias(const identifier::Notary& id) const noexcept -> std::string = 0;
+    [[nodiscard]] virtual auto ServerList() const noexcept -> ObjectList = 0;
     [[nodiscard]] virtual auto SeedList() const noexcept -> ObjectList = 0;
+    /// The alias of a stored unit definition; empty when unknown.
+    [[nodiscard]] virtual auto UnitDefinitionAlias(const identifier::UnitDefinition& id) const noexcept
+        -> std::string = 0;
+    [[nodiscard]] virtual auto UnitDefinitionList() const noexcept -> ObjectList = 0;
 
     virtual ~Storage() = default;
 

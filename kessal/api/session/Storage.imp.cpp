@@ -6,9 +6,6 @@
 
 #include "kessal/api/session/Basic.hpp"
 #include "kessal/api/session/Storage.factory.hpp"
-#include "kessal/identifier/HDSeed.hpp"
-#include "kessal/protobuf/Ciphertext.pb.h"
-#include "kessal/protobuf/Seed.pb.h"
 #include "kessal/util/Editor.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
@@ -16,8 +13,6 @@
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "kessal/util/storage/tree/Root.hpp"
-#include "kessal/util/storage/tree/Seeds.hpp"
-#include "kessal/util/storage/tree/Trunk.hpp"
 
 namespace kessal::factory
 {
@@ -35,22 +30,6 @@ namespace kessal::api::session::imp
 {
 using util::LogError;
 using util::storage::ErrorReporting;
-
-namespace
-{
-/// Loads through a shared record that starts as a copy of the caller's: the caller's record changes only
-/// when the node found one.
-template <typename Record, typename Load>
-auto load_into(Record& output, Load&& load) noexcept(false) -> bool
-{
-    auto shared = std::make_shared<Record>(output);
-    const auto found = load(shared);
-
-    if (found && (nullptr != shared)) { output = *shared; }
-
-    return found;
-}
-} // namespace
 
 Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory,
                  std::unique_ptr<const util::storage::driver::Config> config) noexcept
@@ -85,19 +64,20 @@ auto Storage::root() const noexcept -> Root*
     return root_node_.get();
 }
 
-template <typename Out, typename Read>
-auto Storage::read(Read&& read, Out fallback) const noexcept -> Out
+auto Storage::visit(const std::function<void(const Root&)>& read) const noexcept -> bool
 {
     const auto* root = this->root();
 
-    if (nullptr == root) { return fallback; }
+    if (nullptr == root) { return false; }
 
     try {
-        return read(*root);
+        read(*root);
+
+        return true;
     } catch (const std::exception& e) {
         LogError()(std::source_location::current())("storage read failed: ")(e.what()).Flush();
 
-        return fallback;
+        return false;
     }
 }
 
@@ -230,82 +210,6 @@ auto Storage::FinishGC(bool success) const noexcept -> void
         root.FinishGC(success);
 
         return true;
-    });
-}
-
-auto Storage::DefaultSeed() const noexcept -> identifier::HDSeed
-{
-    return read([](const Root& root) { return root.Trunk().Seeds().Default(); }, identifier::HDSeed{});
-}
-
-auto Storage::SeedList() const noexcept -> ObjectList
-{
-    return read([](const Root& root) { return root.Trunk().Seeds().List(); }, ObjectList{});
-}
-
-auto Storage::Load(protobuf::Ciphertext& output, ErrorReporting checking) const noexcept -> bool
-{
-    return read(
-        [&](const Root& root) {
-            return load_into(output, [&](auto& shared) { return root.Trunk().Load(shared, checking); });
-        },
-        false);
-}
-
-auto Storage::Load(const identifier::HDSeed& id, protobuf::Seed& output) const noexcept -> bool
-{
-    auto alias = std::string{};
-
-    return Load(id, output, alias, ErrorReporting::silent);
-}
-
-auto Storage::Load(const identifier::HDSeed& id, protobuf::Seed& output, std::string& alias,
-                   ErrorReporting checking) const noexcept -> bool
-{
-    return read(
-        [&](const Root& root) {
-            return load_into(
-                output, [&](auto& shared) { return root.Trunk().Seeds().Load(id, shared, alias, checking); });
-        },
-        false);
-}
-
-auto Storage::SetDefaultSeed(const identifier::HDSeed& id) const noexcept -> bool
-{
-    return edit([&](Root& root) {
-        auto trunk = root.mutable_Trunk();
-        auto seeds = trunk.get().mutable_Seeds();
-
-        return seeds.get().SetDefault(id);
-    });
-}
-
-auto Storage::SetSeedAlias(const identifier::HDSeed& id, std::string_view alias) const noexcept -> bool
-{
-    return edit([&](Root& root) {
-        auto trunk = root.mutable_Trunk();
-        auto seeds = trunk.get().mutable_Seeds();
-
-        return seeds.get().SetAlias(id, alias);
-    });
-}
-
-auto Storage::Store(const protobuf::Ciphertext& key) const noexcept -> bool
-{
-    return edit([&](Root& root) {
-        auto trunk = root.mutable_Trunk();
-
-        return trunk.get().Store(key);
-    });
-}
-
-auto Storage::Store(const identifier::HDSeed& id, const protobuf::Seed& record) const noexcept -> bool
-{
-    return edit([&](Root& root) {
-        auto trunk = root.mutable_Trunk();
-        auto seeds = trunk.get().mutable_Seeds();
-
-        return seeds.get().Store(id, record);
     });
 }
 

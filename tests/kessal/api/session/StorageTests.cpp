@@ -4,10 +4,12 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.factory.hpp"
@@ -15,12 +17,21 @@
 #include "kessal/api/Settings.hpp"
 #include "kessal/api/session/Storage.factory.hpp"
 #include "kessal/api/session/Storage.imp.hpp"
+#include "kessal/contract/vqx/Notary.factory.hpp"
+#include "kessal/contract/vqx/Notary.internal.hpp"
+#include "kessal/core/Writer.hpp"
+#include "kessal/identifier/Readers.hpp"
+#include "kessal/identity/Nym.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/Credential.pb.h"
+#include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/Seed.pb.h"
+#include "kessal/protobuf/ServerContract.pb.h"
+#include "kessal/util/Bytes.hpp"
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "tests/kessal/TestBasic.hpp"
@@ -39,6 +50,40 @@ using Facade = kessal::api::session::imp::Storage;
 class SessionStorage : public test::Identity
 {
 protected:
+    static inline std::optional<kessal::identity::Nym> nym_{};
+    static inline std::optional<pb::Nym> nym_record_{};
+    static inline std::optional<pb::Credential> credential_{};
+    static inline std::optional<pb::ServerContract> contract_{};
+
+    static auto SetUpTestSuite() -> void
+    {
+        Identity::SetUpTestSuite();
+        nym_.emplace(make_nym(parameters(), kessal::identity::Type::server, "Notary"));
+        nym_record_.emplace();
+        ASSERT_TRUE(nym_->Internal().Serialize(*nym_record_));
+        credential_.emplace();
+        ASSERT_TRUE(wallet_->LoadCredential(kessal::identifier::IdentifierFromProtobuf(
+                                                nym_record_->activecredentials(0).mastercredential().id()),
+                                            *credential_));
+        const auto endpoints = std::vector<kessal::contract::vqx::Endpoint>{
+            {kessal::network::AddressType::IPV4, kessal::contract::vqx::ProtocolVersion::legacy, "127.0.0.1",
+             7000, 2}};
+        const auto made = kessal::factory::ServerContract(
+            api(), *nym_, endpoints, "terms", "name",
+            kessal::contract::vqx::internal::Notary::DefaultVersion(), reason());
+        ASSERT_NE(made, nullptr);
+        contract_.emplace();
+        ASSERT_TRUE(made->Serialize(*contract_, true));
+    }
+    static auto TearDownTestSuite() -> void
+    {
+        contract_.reset();
+        credential_.reset();
+        nym_record_.reset();
+        nym_.reset();
+        Identity::TearDownTestSuite();
+    }
+
     test::TempDir temp_;
     kessal::api::internal::Paths paths_{kessal::factory::Paths(temp_.Path())};
 
@@ -124,6 +169,72 @@ TEST_F(SessionStorage, ReadsWaitForStartAndChangesSurviveARestart)
     auto key = pb::Ciphertext{};
     ASSERT_TRUE(facade->Load(key, ErrorReporting::verbose));
     EXPECT_EQ(key.SerializeAsString(), seed_record().words().SerializeAsString());
+}
+
+TEST_F(SessionStorage, NymsCredentialsAndContractsSurviveARestart)
+{
+    const auto nym = nym_->ID();
+    const auto notary = kessal::identifier::NotaryIDFromProtobuf(contract_->id());
+    {
+        const auto facade = started();
+        EXPECT_TRUE(facade->DefaultNym().empty());
+        EXPECT_TRUE(facade->NymList().empty());
+        ASSERT_TRUE(facade->Store(*nym_record_, "first"));
+        // An empty alias keeps the stored one; the serialized form goes the same way.
+        ASSERT_TRUE(facade->Store(nym_record_->SerializeAsString(), ""));
+        ASSERT_TRUE(facade->SetDefaultNym(nym));
+        ASSERT_TRUE(facade->Store(*credential_));
+        ASSERT_TRUE(facade->Store(*contract_, "notary"));
+        ASSERT_TRUE(facade->SetServerAlias(notary, "our notary"));
+    }
+
+    const auto facade = started();
+    EXPECT_EQ(facade->DefaultNym(), nym);
+    EXPECT_EQ(facade->NymList(), (kessal::api::session::ObjectList{{nym.asBase58(api().Crypto()), "first"}}));
+    // Local nyms are those stored with their private keys.
+    EXPECT_EQ(facade->LocalNyms().contains(nym), pb::NYM_PRIVATE == nym_record_->mode());
+    auto record = pb::Nym{};
+    auto alias = std::string{};
+    ASSERT_TRUE(facade->Load(nym, record, alias, ErrorReporting::verbose));
+    EXPECT_EQ(alias, "first");
+    EXPECT_EQ(record.SerializeAsString(), nym_record_->SerializeAsString());
+    auto bytes = std::string{};
+    ASSERT_TRUE(facade->LoadNym(nym, kessal::util::writer(bytes), ErrorReporting::verbose));
+    EXPECT_EQ(bytes, nym_record_->SerializeAsString());
+
+    auto credential = pb::Credential{};
+    ASSERT_TRUE(facade->Load(kessal::identifier::IdentifierFromProtobuf(credential_->id()), credential,
+                             ErrorReporting::verbose));
+    EXPECT_EQ(credential.SerializeAsString(), credential_->SerializeAsString());
+
+    EXPECT_EQ(facade->ServerAlias(notary), "our notary");
+    EXPECT_EQ(facade->ServerList().size(), 1u);
+    auto contract = pb::ServerContract{};
+    ASSERT_TRUE(facade->Load(notary, contract, alias, ErrorReporting::verbose));
+    // The contract keeps its notary's public nym.
+    EXPECT_EQ(contract.SerializeAsString(), contract_->SerializeAsString());
+    EXPECT_TRUE(contract.has_publicnym());
+    ASSERT_TRUE(facade->RemoveServer(notary));
+    EXPECT_TRUE(facade->ServerList().empty());
+    EXPECT_FALSE(facade->Load(notary, contract, alias, ErrorReporting::silent));
+}
+
+TEST_F(SessionStorage, UnknownNymsAreReportedAndWriteNothing)
+{
+    const auto facade = started();
+    const auto unknown = kessal::identifier::NymIDFromPreimage("nobody");
+    auto bytes = std::string{"untouched"};
+    const auto err = test::errors_of(
+        [&] { EXPECT_FALSE(facade->LoadNym(unknown, kessal::util::writer(bytes), ErrorReporting::silent)); });
+    EXPECT_NE(err.find("Failed to load nym " + unknown.asBase58(api().Crypto())), std::string::npos) << err;
+    EXPECT_EQ(bytes, "untouched");
+    auto record = pb::Nym{};
+    record.set_version(9);
+    EXPECT_FALSE(facade->Load(unknown, record, ErrorReporting::silent));
+    EXPECT_EQ(record.version(), 9u);
+    // A record that names no nym is refused before anything is opened.
+    EXPECT_FALSE(facade->Store(pb::Nym{}, "alias"));
+    EXPECT_FALSE(facade->Store(std::string_view{"not a nym"}, "alias"));
 }
 
 TEST_F(SessionStorage, RefusedChangesAnswerFalseAndKeepTheTree)
