@@ -63,10 +63,21 @@ public:
         -> std::string final;
     [[nodiscard]] auto UnitDefinitionList() const noexcept -> ObjectList final;
 
+    [[nodiscard]] auto ContactAlias(const identifier::Generic& id) const noexcept -> std::string final;
+    [[nodiscard]] auto ContactList() const noexcept -> ObjectList final;
+    [[nodiscard]] auto ContactOwnerNym(const identifier::Nym& nym) const noexcept
+        -> identifier::Generic final;
+    auto ContactSaveIndices() const noexcept -> void final;
+    [[nodiscard]] auto ContactUpgradeLevel() const noexcept -> std::uint32_t final;
     [[nodiscard]] auto ContextList(const identifier::Nym& nym) const noexcept -> ObjectList final;
+    [[nodiscard]] auto DeleteContact(const identifier::Generic& id) const noexcept -> bool final;
     auto InitBackup() const noexcept -> void final;
     auto InitEncryptedBackup(kessal::crypto::symmetric::Key& key) const noexcept -> void final;
     [[nodiscard]] auto Load(protobuf::Ciphertext& output,
+                            util::storage::ErrorReporting checking) const noexcept -> bool final;
+    [[nodiscard]] auto Load(const identifier::Generic& id, protobuf::Contact& output, std::string& alias,
+                            util::storage::ErrorReporting checking) const noexcept -> bool final;
+    [[nodiscard]] auto Load(const identifier::Generic& id, protobuf::Contact& output,
                             util::storage::ErrorReporting checking) const noexcept -> bool final;
     [[nodiscard]] auto Load(const identifier::Nym& local, const identifier::Nym& remote,
                             protobuf::Context& output, util::storage::ErrorReporting checking) const noexcept
@@ -92,6 +103,8 @@ public:
     [[nodiscard]] auto RemoveServer(const identifier::Notary& id) const noexcept -> bool final;
     [[nodiscard]] auto RemoveUnitDefinition(const identifier::UnitDefinition& id) const noexcept
         -> bool final;
+    [[nodiscard]] auto SetContactAlias(const identifier::Generic& id, std::string_view alias) const noexcept
+        -> bool final;
     [[nodiscard]] auto SetDefaultNym(const identifier::Nym& id) const noexcept -> bool final;
     [[nodiscard]] auto SetDefaultSeed(const identifier::HDSeed& id) const noexcept -> bool final;
     [[nodiscard]] auto SetNymAlias(const identifier::Nym& id, std::string_view alias) const noexcept
@@ -109,6 +122,7 @@ public:
     auto Start(std::shared_ptr<const api::session::Basic> session, std::string_view shutdown,
                const util::storage::tree::Schedule& schedule) const noexcept(false) -> void;
     [[nodiscard]] auto Store(const protobuf::Ciphertext& key) const noexcept -> bool final;
+    [[nodiscard]] auto Store(const protobuf::Contact& record) const noexcept -> bool final;
     [[nodiscard]] auto Store(const protobuf::Context& record) const noexcept -> bool final;
     [[nodiscard]] auto Store(const protobuf::Credential& record) const noexcept -> bool final;
     [[nodiscard]] auto Store(const protobuf::Nym& record, std::string_view alias) const noexcept

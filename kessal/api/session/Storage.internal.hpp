@@ -31,6 +31,7 @@ class Key;
 namespace kessal::protobuf
 {
 class Ciphertext;
+class Contact;
 class Context;
 class Credential;
 class Nym;
@@ -69,6 +70,26 @@ public:
     }
     [[nodiscard]] auto UnitDefinitionList() const noexcept -> ObjectList override { return {}; }
 
+    /// The alias of a contact; empty when unknown.
+    [[nodiscard]] virtual auto ContactAlias(const identifier::Generic&) const noexcept -> std::string
+    {
+        return {};
+    }
+    /// Every contact but those merged into another.
+    [[nodiscard]] virtual auto ContactList() const noexcept -> ObjectList { return {}; }
+    /// The contact that lists the nym; empty when none.
+    [[nodiscard]] virtual auto ContactOwnerNym(const identifier::Nym&) const noexcept -> identifier::Generic
+    {
+        return {};
+    }
+    /// Saves the contacts' merge and nym indexes.
+    virtual auto ContactSaveIndices() const noexcept -> void {}
+    /// The version the stored contacts were upgraded from.
+    [[nodiscard]] virtual auto ContactUpgradeLevel() const noexcept -> std::uint32_t { return 0; }
+    [[nodiscard]] virtual auto DeleteContact(const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
     /// The remote nyms with which the local nym has a stored context.
     [[nodiscard]] virtual auto ContextList(const identifier::Nym&) const noexcept -> ObjectList { return {}; }
     /// Prepares the backup the storage configuration names, if any.
@@ -80,6 +101,18 @@ public:
     /// The session's encrypted master key.
     [[nodiscard]] virtual auto Load(protobuf::Ciphertext&, util::storage::ErrorReporting) const noexcept
         -> bool
+    {
+        return false;
+    }
+    /// (contact, record out, alias out, reporting): a merged contact's identifier loads the contact it was
+    /// merged into.
+    [[nodiscard]] virtual auto Load(const identifier::Generic&, protobuf::Contact&, std::string&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Load(const identifier::Generic&, protobuf::Contact&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
     {
         return false;
     }
@@ -144,6 +177,12 @@ public:
     {
         return false;
     }
+    /// A merged contact's identifier sets the alias of the contact it was merged into.
+    [[nodiscard]] virtual auto SetContactAlias(const identifier::Generic&, std::string_view) const noexcept
+        -> bool
+    {
+        return false;
+    }
     [[nodiscard]] virtual auto SetDefaultNym(const identifier::Nym&) const noexcept -> bool { return false; }
     [[nodiscard]] virtual auto SetDefaultSeed(const identifier::HDSeed&) const noexcept -> bool
     {
@@ -177,6 +216,9 @@ public:
     {}
     /// Replaces the master key.
     [[nodiscard]] virtual auto Store(const protobuf::Ciphertext&) const noexcept -> bool { return false; }
+    /// Stores the contact, with its label as alias, unless a record of the same or a higher revision is
+    /// stored.
+    [[nodiscard]] virtual auto Store(const protobuf::Contact&) const noexcept -> bool { return false; }
     /// Files the context under its local and remote nyms.
     [[nodiscard]] virtual auto Store(const protobuf::Context&) const noexcept -> bool { return false; }
     [[nodiscard]] virtual auto Store(const protobuf::Credential&) const noexcept -> bool { return false; }

@@ -27,6 +27,7 @@
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/protobuf/Ciphertext.pb.h"
+#include "kessal/protobuf/Contact.pb.h"
 #include "kessal/protobuf/Credential.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/Seed.pb.h"
@@ -235,6 +236,47 @@ TEST_F(SessionStorage, UnknownNymsAreReportedAndWriteNothing)
     // A record that names no nym is refused before anything is opened.
     EXPECT_FALSE(facade->Store(pb::Nym{}, "alias"));
     EXPECT_FALSE(facade->Store(std::string_view{"not a nym"}, "alias"));
+}
+
+TEST_F(SessionStorage, ContactsKeepTheirNewestRevisionAndAlias)
+{
+    const auto alice = kessal::identifier::IdentifierFromPreimage("alice");
+    const auto contact = [&](std::uint64_t revision, std::string_view label) {
+        auto out = pb::Contact{};
+        out.set_version(3);
+        out.set_id(alice.asBase58(api().Crypto()));
+        out.set_revision(revision);
+        out.set_label(std::string{label});
+
+        return out;
+    };
+    {
+        const auto facade = started();
+        EXPECT_EQ(facade->ContactUpgradeLevel(), 2u);
+        ASSERT_TRUE(facade->Store(contact(2, "Alice")));
+        EXPECT_EQ(facade->ContactAlias(alice), "Alice");
+        // An older revision is not written, and that is no failure.
+        EXPECT_TRUE(facade->Store(contact(1, "Old Alice")));
+        EXPECT_TRUE(facade->SetContactAlias(alice, "A."));
+        facade->ContactSaveIndices();
+        EXPECT_TRUE(facade->ContactOwnerNym(kessal::identifier::NymIDFromPreimage("nobody")).empty());
+    }
+
+    const auto facade = started();
+    EXPECT_EQ(facade->ContactList(),
+              (kessal::api::session::ObjectList{{alice.asBase58(api().Crypto()), "A."}}));
+    auto record = pb::Contact{};
+    auto alias = std::string{};
+    ASSERT_TRUE(facade->Load(alice, record, alias, ErrorReporting::verbose));
+    EXPECT_EQ(record.revision(), 2u);
+    EXPECT_EQ(record.label(), "Alice");
+    EXPECT_EQ(alias, "A.");
+
+    ASSERT_TRUE(facade->DeleteContact(alice));
+    EXPECT_TRUE(facade->ContactList().empty());
+    record.set_label("kept");
+    EXPECT_FALSE(facade->Load(alice, record, ErrorReporting::silent));
+    EXPECT_EQ(record.label(), "kept");
 }
 
 TEST_F(SessionStorage, RefusedChangesAnswerFalseAndKeepTheTree)
