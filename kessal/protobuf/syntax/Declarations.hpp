@@ -27,6 +27,8 @@ class Bailment;
 class BailmentReply;
 class BasketItem;
 class BasketParams;
+class Bip47Channel;
+class Bip47Direction;
 class BlindedSeriesList;
 class BlockchainBlockPosition;
 class ChildCredentialParameters;
@@ -38,6 +40,7 @@ class ContactData;
 class ContactEvent;
 class ContactItem;
 class ContactSection;
+class Context;
 class Credential;
 class CurrencyParams;
 class DisplayDefinition;
@@ -47,6 +50,7 @@ class EquityParams;
 class HDAccount;
 class HDPath;
 class Identifier;
+class InstrumentRevision;
 class Issuer;
 class KeyCredential;
 class ListenAddress;
@@ -54,6 +58,11 @@ class MasterCredentialParameters;
 class Nym;
 class NymIDSource;
 class PaymentCode;
+class PaymentEvent;
+class PaymentWorkflow;
+class PeerReply;
+class PeerRequest;
+class PendingCommand;
 class RPCSessionData;
 class RPCStatus;
 class RPCTask;
@@ -61,6 +70,7 @@ class RPCTaskComplete;
 class RPCTransactionData;
 class ScaleRatio;
 class Seed;
+class ServerContext;
 class ServerContract;
 class Signature;
 class SourceProof;
@@ -110,6 +120,8 @@ enum CredentialRole : int;
 enum CredentialType : int;
 enum KeyMode : int;
 enum KeyRole : int;
+enum PaymentEventType : int;
+enum PaymentWorkflowType : int;
 enum SignatureRole : int;
 } // namespace kessal::protobuf
 
@@ -132,6 +144,8 @@ using VerificationCheckType = std::uint8_t;
 using UnitTally = std::map<std::string, std::uint64_t, std::less<>>;
 /// The nyms named so far by the identities of one verification group under check, by identifier hash.
 using IdentityCounter = std::map<std::string, unsigned long long, std::less<void>>;
+/// The events of one payment workflow under check that passed, by type.
+using EventTally = std::map<PaymentEventType, std::uint64_t>;
 
 KESSAL_SYNTAX_DECLARE(AsymmetricKey, CredentialType, KeyMode, KeyRole)
 KESSAL_SYNTAX_DECLARE(Authority, const Identifier&, const KeyMode&, bool&,
@@ -140,6 +154,8 @@ KESSAL_SYNTAX_DECLARE(Bailment)
 KESSAL_SYNTAX_DECLARE(BailmentReply)
 KESSAL_SYNTAX_DECLARE(BasketItem, UnitTally&)
 KESSAL_SYNTAX_DECLARE(BasketParams)
+KESSAL_SYNTAX_DECLARE(Bip47Channel)
+KESSAL_SYNTAX_DECLARE(Bip47Direction)
 KESSAL_SYNTAX_DECLARE(BlindedSeriesList, const std::string&)
 KESSAL_SYNTAX_DECLARE(BlockchainBlockPosition)
 KESSAL_SYNTAX_DECLARE(ChildCredentialParameters)
@@ -152,6 +168,7 @@ KESSAL_SYNTAX_DECLARE(ContactEvent)
 KESSAL_SYNTAX_DECLARE(ContactItem)
 KESSAL_SYNTAX_DECLARE(ContactItem, ClaimCheckType, std::pair<unsigned int, ContactSectionName>)
 KESSAL_SYNTAX_DECLARE(ContactSection, ClaimCheckType, unsigned int)
+KESSAL_SYNTAX_DECLARE(Context)
 KESSAL_SYNTAX_DECLARE(Credential, const KeyMode& = KeyMode{}, CredentialRole = CredentialRole{}, bool = true)
 KESSAL_SYNTAX_DECLARE(CurrencyParams)
 KESSAL_SYNTAX_DECLARE(DisplayDefinition)
@@ -161,6 +178,7 @@ KESSAL_SYNTAX_DECLARE(EquityParams)
 KESSAL_SYNTAX_DECLARE(HDAccount)
 KESSAL_SYNTAX_DECLARE(HDPath)
 KESSAL_SYNTAX_DECLARE(Identifier)
+KESSAL_SYNTAX_DECLARE(InstrumentRevision)
 KESSAL_SYNTAX_DECLARE(Issuer)
 KESSAL_SYNTAX_DECLARE(KeyCredential, CredentialType, KeyMode)
 KESSAL_SYNTAX_DECLARE(ListenAddress)
@@ -168,6 +186,11 @@ KESSAL_SYNTAX_DECLARE(MasterCredentialParameters, bool&)
 KESSAL_SYNTAX_DECLARE(Nym)
 KESSAL_SYNTAX_DECLARE(NymIDSource)
 KESSAL_SYNTAX_DECLARE(PaymentCode)
+KESSAL_SYNTAX_DECLARE(PaymentEvent, std::uint32_t, PaymentWorkflowType, EventTally&)
+KESSAL_SYNTAX_DECLARE(PaymentWorkflow)
+KESSAL_SYNTAX_DECLARE(PeerReply)
+KESSAL_SYNTAX_DECLARE(PeerRequest)
+KESSAL_SYNTAX_DECLARE(PendingCommand)
 KESSAL_SYNTAX_DECLARE(RPCSessionData)
 KESSAL_SYNTAX_DECLARE(RPCStatus)
 KESSAL_SYNTAX_DECLARE(RPCTask)
@@ -175,6 +198,7 @@ KESSAL_SYNTAX_DECLARE(RPCTaskComplete)
 KESSAL_SYNTAX_DECLARE(RPCTransactionData)
 KESSAL_SYNTAX_DECLARE(ScaleRatio)
 KESSAL_SYNTAX_DECLARE(Seed)
+KESSAL_SYNTAX_DECLARE(ServerContext)
 KESSAL_SYNTAX_DECLARE(ServerContract)
 KESSAL_SYNTAX_DECLARE(Signature, const Identifier&, const Identifier&, unsigned int&, unsigned int&,
                       unsigned int&, unsigned int&, SignatureRole = SignatureRole{})

@@ -19,8 +19,6 @@
 #define KESSAL_SYNTAX_PENDING_RECORDS(X)                                                                     \
     X(AccountData, 1, 2)                                                                                     \
     X(AccountEvent, 1, 2)                                                                                    \
-    X(Bip47Channel, 1, 1)                                                                                    \
-    X(Bip47Direction, 1, 1)                                                                                  \
     X(BlockchainAccountBirthDate, 1, 1)                                                                      \
     X(BlockchainAccountData, 1, 1)                                                                           \
     X(BlockchainActivity, 1, 1)                                                                              \
@@ -46,10 +44,8 @@
     X(Cashtoken, 1, 1)                                                                                       \
     X(ConnectionInfo, 1, 4)                                                                                  \
     X(ConnectionInfoReply, 1, 4)                                                                             \
-    X(Context, 1, 3)                                                                                         \
     X(Faucet, 4, 4)                                                                                          \
     X(FaucetReply, 1, 4)                                                                                     \
-    X(InstrumentRevision, 1, 1)                                                                              \
     X(LucreTokenData, 1, 1)                                                                                  \
     X(NoticeAcknowledgement, 1, 5)                                                                           \
     X(OutBailment, 1, 5)                                                                                     \
@@ -57,15 +53,10 @@
     X(P2PBlockchainChainState, 1, 1)                                                                         \
     X(P2PBlockchainHello, 1, 1)                                                                              \
     X(P2PBlockchainSync, 1, 1)                                                                               \
-    X(PaymentEvent, 1, 3)                                                                                    \
-    X(PaymentWorkflow, 1, 3)                                                                                 \
     X(PeerObject, 1, 7)                                                                                      \
-    X(PeerReply, 1, 5)                                                                                       \
-    X(PeerRequest, 1, 6)                                                                                     \
     X(PeerRequestHistory, 1, 1)                                                                              \
     X(PeerRequestWorkflow, 1, 1)                                                                             \
     X(PendingBailment, 1, 6)                                                                                 \
-    X(PendingCommand, 1, 1)                                                                                  \
     X(Purse, 1, 1)                                                                                           \
     X(RPCAPIArgument, 1, 1)                                                                                  \
     X(RPCAcceptPendingPayment, 1, 1)                                                                         \
@@ -84,7 +75,6 @@
     X(RPCSendMessage, 1, 1)                                                                                  \
     X(RPCSendPayment, 1, 1)                                                                                  \
     X(RPCVerifyClaim, 1, 1)                                                                                  \
-    X(ServerContext, 1, 3)                                                                                   \
     X(ServerReply, 1, 2)                                                                                     \
     X(ServerRequest, 1, 2)                                                                                   \
     X(Token, 1, 1)                                                                                           \

@@ -7,6 +7,10 @@
 #include "kessal/contract/unittype/UnitType.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/Bip47Channel.pb.h"
+#include "kessal/protobuf/Bip47Direction.pb.h"
+#include "kessal/protobuf/BlockchainAccountData.pb.h"
+#include "kessal/protobuf/BlockchainDeterministicAccountData.pb.h"
+#include "kessal/protobuf/PaymentCode.pb.h"
 #include "kessal/protobuf/StorageBip47Contexts.pb.h"
 #include "kessal/util/storage/tree/Bip47Channels.hpp"
 #include "tests/kessal/util/storage/tree/Fixture.hpp"
@@ -24,13 +28,38 @@ auto account(std::string_view name) -> kessal::identifier::Account
         name, kessal::identifier::AccountSubtype::blockchain_subaccount);
 }
 
+// The contact a channel is shared with, as its identifier text.
+auto contact_id(std::string_view name) -> std::string
+{
+    return std::string{name} + std::string(20, '.');
+}
+
+auto payment_code(char key) -> pb::PaymentCode
+{
+    auto out = pb::PaymentCode{};
+    out.set_version(3);
+    out.set_key(std::string(1, '\x02') + std::string(32, key));
+    out.set_chaincode(std::string(32, 'c'));
+    out.set_bitmessageversion(0);
+    out.set_bitmessagestream(0);
+    return out;
+}
+
 auto channel(pb::ContactItemType chain, std::string_view contact) -> pb::Bip47Channel
 {
     auto out = pb::Bip47Channel{};
     out.set_version(1);
-    out.set_contact(std::string{contact});
-    auto& common = *out.mutable_deterministic()->mutable_common();
+    out.set_contact(contact_id(contact));
+    auto& deterministic = *out.mutable_deterministic();
+    deterministic.set_version(1);
+    auto& common = *deterministic.mutable_common();
+    common.set_version(1);
     common.set_chain(chain);
+    *out.mutable_local() = payment_code('l');
+    *out.mutable_remote() = payment_code('r');
+    out.mutable_incoming()->set_version(1);
+    out.mutable_outgoing()->set_version(1);
+    out.mutable_outgoing()->add_notification(std::string(32, 'n'));
     return out;
 }
 
@@ -56,7 +85,7 @@ TEST_F(StorageBip47, ChannelsAreIndexedByChainAcrossRestarts)
     ASSERT_TRUE(node->Store(account("two"), channel(pb::CITEMTYPE_BTC, "bob")));
     ASSERT_TRUE(node->Store(account("three"), channel(pb::CITEMTYPE_LTC, "carol")));
     auto bad = channel(pb::CITEMTYPE_BTC, "refused");
-    bad.set_version(2);
+    bad.mutable_outgoing()->set_notification(0, "");
     EXPECT_FALSE(node->Store(account("four"), bad));
     EXPECT_EQ(node->Chain(account("four")), Unit{});
 
@@ -73,7 +102,7 @@ TEST_F(StorageBip47, ChannelsAreIndexedByChainAcrossRestarts)
     EXPECT_TRUE(node->ChannelsByChain(Unit::Bch).empty());
     auto out = std::shared_ptr<pb::Bip47Channel>{};
     ASSERT_TRUE(node->Load(account("two"), out, storage::ErrorReporting::verbose));
-    EXPECT_EQ(out->contact(), "bob");
+    EXPECT_EQ(out->contact(), contact_id("bob"));
     EXPECT_FALSE(node->Load(account("four"), out, storage::ErrorReporting::silent));
 }
 
