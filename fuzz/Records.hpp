@@ -7,6 +7,7 @@
 #include "kessal/protobuf/Bailment.pb.h"
 #include "kessal/protobuf/BailmentReply.pb.h"
 #include "kessal/protobuf/BasketParams.pb.h"
+#include "kessal/protobuf/Bip47Channel.pb.h"
 #include "kessal/protobuf/BlockchainBlockPosition.pb.h"
 #include "kessal/protobuf/ChildCredentialParameters.pb.h"
 #include "kessal/protobuf/Ciphertext.pb.h"
@@ -16,6 +17,7 @@
 #include "kessal/protobuf/ContactData.pb.h"
 #include "kessal/protobuf/ContactEvent.pb.h"
 #include "kessal/protobuf/ContactItem.pb.h"
+#include "kessal/protobuf/Context.pb.h"
 #include "kessal/protobuf/Credential.pb.h"
 #include "kessal/protobuf/CurrencyParams.pb.h"
 #include "kessal/protobuf/DisplayDefinition.pb.h"
@@ -30,6 +32,9 @@
 #include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/NymIDSource.pb.h"
 #include "kessal/protobuf/PaymentCode.pb.h"
+#include "kessal/protobuf/PaymentWorkflow.pb.h"
+#include "kessal/protobuf/PeerReply.pb.h"
+#include "kessal/protobuf/PeerRequest.pb.h"
 #include "kessal/protobuf/RPCSessionData.pb.h"
 #include "kessal/protobuf/RPCStatus.pb.h"
 #include "kessal/protobuf/RPCTask.pb.h"
@@ -145,4 +150,9 @@
     X(UnitAccountMap)                                                                                        \
     X(UnitDefinition)                                                                                        \
     X(Verification)                                                                                          \
-    X(Issuer)
+    X(Issuer)                                                                                                \
+    X(Context)                                                                                               \
+    X(Bip47Channel)                                                                                          \
+    X(PeerRequest)                                                                                           \
+    X(PeerReply)                                                                                             \
+    X(PaymentWorkflow)
