@@ -155,5 +155,5 @@ auto BM_ThreadAdd(benchmark::State& state) -> void
 
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
-BENCHMARK(BM_ThreadAdd)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreadAdd)->Arg(1000)->Arg(2500)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
