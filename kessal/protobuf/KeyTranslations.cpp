@@ -10,6 +10,7 @@ namespace
 using implementation::to_library;
 using implementation::to_record;
 using implementation::TranslationTable;
+using implementation::zero;
 
 // Library value on the left, record value on the right.
 
@@ -132,10 +133,6 @@ constexpr auto symmetric_sources = TranslationTable<5>{{
     {3, SKEYTYPE_ARGON2},
     {4, SKEYTYPE_ARGON2ID},
 }};
-
-// The library's value 0, whatever its enumeration calls it.
-template <typename Library>
-constexpr auto zero = static_cast<Library>(0);
 } // namespace
 
 auto translate(AsymmetricKeyType in) noexcept -> crypto::asymmetric::Algorithm

@@ -15,6 +15,7 @@ namespace
 {
 using implementation::to_library;
 using implementation::TranslationTable;
+using implementation::zero;
 
 // Library value on the left, record value on the right. Every table pairs the two error values, so an error
 // value translates to the other side's error value without being a miss.
@@ -120,9 +121,6 @@ constexpr auto name_of(const std::array<Name, N>& names, Library value, std::str
 
     return unknown;
 }
-
-template <typename Library>
-constexpr auto zero = static_cast<Library>(0);
 } // namespace
 
 auto translate(AddressType in) noexcept -> network::AddressType

@@ -13,6 +13,7 @@ namespace
 using implementation::to_library;
 using implementation::to_record;
 using implementation::TranslationTable;
+using implementation::zero;
 
 // Service value on the left, record value on the right.
 
@@ -117,9 +118,6 @@ constexpr auto response_codes = TranslationTable<35>{{
     {2147483646, RPCRESPONSE_UNIMPLEMENTED},
     {2147483647, RPCRESPONSE_ERROR},
 }};
-
-template <typename Service>
-constexpr auto zero = static_cast<Service>(0);
 } // namespace
 
 auto translate(RPCCommandType in) noexcept -> rpc::message::CommandType

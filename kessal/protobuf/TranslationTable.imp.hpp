@@ -18,6 +18,10 @@ struct TranslationPair
 template <std::size_t N>
 using TranslationTable = std::array<TranslationPair, N>;
 
+/// The zero value of an enumeration: what a conversion gives for a value its table does not list.
+template <typename Enum>
+constexpr auto zero = static_cast<Enum>(0);
+
 /// The record value paired with the library value, or `miss` when the table lists no such library value.
 template <typename Record, typename Library, std::size_t N>
 constexpr auto to_record(const TranslationTable<N>& table, Library value, Record miss) noexcept -> Record

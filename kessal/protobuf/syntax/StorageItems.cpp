@@ -16,13 +16,13 @@ namespace
 // The rule of each field by checker version (column N-1 for version N): 's' a hash reference, unset or
 // empty or 20 to 116 bytes; 'a' must be absent (an empty value counts as set); 'n' an optional nested
 // ciphertext. Fields in the order they are checked. Generated once from a table, edited by hand since.
-struct Column
+struct ItemsColumn
 {
     const char* word;
     const char* rules;
 };
 
-constexpr auto storage_items_matrix = std::array<Column, 10>{{
+constexpr auto storage_items_matrix = std::array<ItemsColumn, 10>{{
     {"creds", "ssssss"},
     {"nyms", "ssssss"},
     {"servers", "ssssss"},

@@ -22,13 +22,13 @@ namespace
 // 'b' an optional reference (unset, empty or 20 to 116 bytes), 'l' a list of nested records, 'r' refused
 // (a set field, even empty, or a list with an entry). Fields in the order they are checked; `nymid` is
 // never examined. Generated once from a table, edited by hand since.
-struct Column
+struct NymColumn
 {
     const char* word;
     const char* rules;
 };
 
-constexpr auto storage_nym_matrix = std::array<Column, 22>{{
+constexpr auto storage_nym_matrix = std::array<NymColumn, 22>{{
     {"credlist", "hhhhhhhhhh"},
     {"sentpeerrequests", "hhhhhhhhhh"},
     {"incomingpeerrequests", "hhhhhhhhhh"},
