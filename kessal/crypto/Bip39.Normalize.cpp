@@ -20,11 +20,7 @@ namespace kessal::crypto::implementation
 {
 namespace
 {
-auto log_error(std::string_view text,
-               const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto units(base::Secret& buffer) noexcept -> UChar*
 {

@@ -71,11 +71,7 @@ auto longest_phrase() noexcept -> std::size_t
     throw std::runtime_error{text};
 }
 
-auto log_error(std::string_view text,
-               const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto bytes(base::Secret& secret) noexcept -> std::span<std::byte>
 {

@@ -46,11 +46,7 @@ namespace
 {
 using Algorithm = asymmetric::Algorithm;
 
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto weight(Algorithm type) noexcept -> unsigned
 {

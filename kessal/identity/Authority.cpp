@@ -48,11 +48,7 @@ namespace kessal::identity::implementation
 {
 namespace
 {
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 template <typename Map>
 auto validate_all(const Map& map) noexcept -> bool

@@ -27,11 +27,7 @@ namespace
 {
 constexpr auto unknown_scope = static_cast<wot::claim::ClaimType>(180);
 
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 } // namespace
 
 auto NymPrivate::AddClaim(const wot::Claim& claim, const PasswordPrompt& reason) noexcept -> bool

@@ -46,11 +46,7 @@ constexpr auto nym_purpose = std::uint32_t{0xD6514E4D};
 constexpr auto hardened = std::uint32_t{0x80000000};
 constexpr auto max_nym_index = std::uint32_t{0x7FFFFFFE};
 
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto source_of(const api::Session& api, const protobuf::Nym& serialized) noexcept(false)
     -> std::unique_ptr<internal::Source>

@@ -145,6 +145,11 @@ auto LogError() noexcept -> const Logger&
     return stream;
 }
 
+auto log_error(std::string_view text, const std::source_location& location) -> void
+{
+    LogError()(location)(text).Flush();
+}
+
 auto LogConsole() noexcept -> const Logger&
 {
     static const auto& stream = make_stream(0);

@@ -171,6 +171,10 @@ auto LogDebug() noexcept -> const Logger&;
 auto LogTrace() noexcept -> const Logger&;
 auto LogInsane() noexcept -> const Logger&;
 
+/// One whole line on the error stream, located at the caller.
+auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
+    -> void;
+
 /// The calling thread's stack as text, one numbered frame per line, starting `skip` frames above the
 /// caller (0 starts with the caller). Empty when no trace can be taken.
 auto PrintStackTrace(std::size_t skip = 0) noexcept -> std::string;

@@ -71,11 +71,7 @@ auto offered(SeedStyle style) noexcept -> bool
     return (SeedStyle::BIP39 == style) || (SeedStyle::PKT == style);
 }
 
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto blank_hd() noexcept -> kessal::crypto::asymmetric::key::HD
 {

@@ -25,11 +25,7 @@ namespace kessal::crypto::asymmetric::implementation
 {
 namespace
 {
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 // A record may name any hash type, and the elliptic-curve providers cut or pad every digest to 32 bytes:
 // accepting a short or non-cryptographic one would let a signature stand for far more messages than the

@@ -28,11 +28,7 @@ namespace kessal::crypto::asymmetric::implementation
 {
 namespace
 {
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 } // namespace
 
 auto Key::CalculateSessionPassword(const asymmetric::Key& rhs, const PasswordPrompt& reason,

@@ -29,11 +29,7 @@ namespace
 using KeyRole = crypto::asymmetric::Role;
 using Pair = std::unique_ptr<crypto::key::Keypair>;
 
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto checked(Pair pair) noexcept(false) -> Pair
 {

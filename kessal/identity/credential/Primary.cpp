@@ -24,11 +24,7 @@ namespace kessal::identity::credential::implementation
 {
 namespace
 {
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 } // namespace
 

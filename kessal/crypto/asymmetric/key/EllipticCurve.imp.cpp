@@ -22,11 +22,7 @@ namespace kessal::crypto::asymmetric::key::implementation
 {
 namespace
 {
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 // A private key that should now be held encrypted must be: a missing one fails the construction by
 // exception, before the base's invariant check would end the process over it.

@@ -39,11 +39,7 @@ constexpr auto xprv_version_ = Bip32Network{0x0488ADE4};
 constexpr auto xpub_version_ = Bip32Network{0x0488B21E};
 constexpr auto max_depth_ = std::size_t{255};
 
-auto log_error(std::string_view text, const std::source_location& location = std::source_location::current())
-    -> void
-{
-    util::LogError()(location)(text).Flush();
-}
+using util::log_error;
 
 auto record_path(const protobuf::AsymmetricKey& serialized) noexcept(false)
     -> std::shared_ptr<const protobuf::HDPath>
