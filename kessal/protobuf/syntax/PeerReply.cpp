@@ -11,6 +11,7 @@
 #include "kessal/protobuf/Signature.pb.h"
 #include "kessal/protobuf/VerificationReply.pb.h"
 #include "kessal/protobuf/syntax/NestedVersionTables.hpp"
+#include "kessal/protobuf/syntax/PeerRequestKinds.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 
 namespace kessal::protobuf::syntax
@@ -70,19 +71,6 @@ auto member(const Rules<PeerReply>& rules, const PeerReply& input) noexcept -> b
     }
 }
 
-auto highest_kind(VersionNumber version) noexcept -> int
-{
-    switch (version) {
-    case 1:
-    case 2:
-        return PEERREQUEST_STORESECRET;
-    case 3:
-        return PEERREQUEST_VERIFIEDCLAIM;
-    default:
-        return PEERREQUEST_VERIFICATION;
-    }
-}
-
 // The cookie's presence is all that is asked of it; no signature role is demanded of a reply.
 auto check(const PeerReply& input, const util::Logger& log) noexcept -> bool
 {
@@ -109,7 +97,9 @@ auto check(const PeerReply& input, const util::Logger& log) noexcept -> bool
 
     const auto kind = static_cast<int>(input.type());
 
-    if ((PEERREQUEST_BAILMENT > kind) || (highest_kind(version) < kind)) { return rules.invalid("type"); }
+    if ((PEERREQUEST_BAILMENT > kind) || (highest_peer_request_kind(version) < kind)) {
+        return rules.invalid("type");
+    }
 
     if (4u == version) {
         if (PEERREQUEST_FAUCET <= kind) {

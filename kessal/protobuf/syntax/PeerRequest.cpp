@@ -14,6 +14,7 @@
 #include "kessal/protobuf/VerificationOffer.pb.h"
 #include "kessal/protobuf/VerificationRequest.pb.h"
 #include "kessal/protobuf/syntax/NestedVersionTables.hpp"
+#include "kessal/protobuf/syntax/PeerRequestKinds.hpp"
 #include "kessal/protobuf/syntax/Rules.hpp"
 
 namespace kessal::protobuf::syntax
@@ -48,20 +49,6 @@ constexpr Kind kinds[] = {
     {"faucet", PeerRequest::kFaucet},
     {"verification", PeerRequest::kVerification},
 };
-
-// The highest kind each rule version knows.
-auto highest_kind(VersionNumber version) noexcept -> int
-{
-    switch (version) {
-    case 1:
-    case 2:
-        return PEERREQUEST_STORESECRET;
-    case 3:
-        return PEERREQUEST_VERIFIEDCLAIM;
-    default:
-        return PEERREQUEST_VERIFICATION;
-    }
-}
 
 auto member(const Rules<PeerRequest>& rules, const PeerRequest& input, int kind) noexcept -> bool
 {
@@ -131,7 +118,7 @@ auto check(const PeerRequest& input, const util::Logger& log) noexcept -> bool
     }
 
     const auto kind = static_cast<int>(input.type());
-    const auto highest = highest_kind(version);
+    const auto highest = highest_peer_request_kind(version);
 
     if ((PEERREQUEST_BAILMENT > kind) || (highest < kind)) { return rules.invalid("type"); }
 
@@ -175,4 +162,18 @@ auto version_4(const PeerRequest& input, const util::Logger& log) noexcept -> bo
 KESSAL_SYNTAX_FORWARD(5, 6, 4, PeerRequest)
 
 KESSAL_SYNTAX_UNDEFINED(7, 20, PeerRequest)
+
+auto highest_peer_request_kind(VersionNumber version) noexcept -> int
+{
+    switch (version) {
+    case 1:
+    case 2:
+        return PEERREQUEST_STORESECRET;
+    case 3:
+        return PEERREQUEST_VERIFIEDCLAIM;
+    default:
+        return PEERREQUEST_VERIFICATION;
+    }
+}
+
 } // namespace kessal::protobuf::syntax
