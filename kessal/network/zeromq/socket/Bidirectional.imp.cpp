@@ -140,16 +140,7 @@ auto Bidirectional::thread() const noexcept -> void
             continue;
         }
 
-        try {
-            for (const auto& endpoint : endpoint_queue_.pop()) {
-                start(lock, endpoint);
-            }
-        } catch (const std::exception& e) {
-            report(std::source_location::current(), e.what());
-        }
-
-        run_tasks(lock);
-        auto* const socket = native(lock);
+        auto* const socket = begin_pass(lock);
 
         if (nullptr == socket) {
             lock.unlock();

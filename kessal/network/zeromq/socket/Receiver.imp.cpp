@@ -113,6 +113,21 @@ auto Receiver::apply_socket(Task&& task) const noexcept -> bool
     }
 }
 
+auto Receiver::begin_pass(const Lock& lock) const noexcept -> void*
+{
+    try {
+        for (const auto& endpoint : endpoint_queue_.pop()) {
+            start(lock, endpoint);
+        }
+    } catch (const std::exception& e) {
+        report(std::source_location::current(), e.what());
+    }
+
+    run_tasks(lock);
+
+    return native(lock);
+}
+
 auto Receiver::run_tasks(const Lock& lock) const noexcept -> void
 {
     verify_lock(lock, std::source_location::current());
@@ -169,16 +184,7 @@ auto Receiver::thread() const noexcept -> void
             continue;
         }
 
-        try {
-            for (const auto& endpoint : endpoint_queue_.pop()) {
-                start(lock, endpoint);
-            }
-        } catch (const std::exception& e) {
-            report(std::source_location::current(), e.what());
-        }
-
-        run_tasks(lock);
-        auto* const socket = native(lock);
+        auto* const socket = begin_pass(lock);
 
         if (nullptr == socket) {
             lock.unlock();

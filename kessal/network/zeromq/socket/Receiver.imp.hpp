@@ -39,6 +39,9 @@ protected:
 
     /// Hands the message to the callback; a callback that throws is reported and the thread goes on.
     virtual auto process_incoming(const Lock& lock, Message&& message) const noexcept -> void;
+    /// One pass of the receiving thread's housekeeping: starts the queued endpoints, runs the queued tasks,
+    /// and gives the socket to poll (null once it is closed).
+    auto begin_pass(const Lock& lock) const noexcept -> void*;
     /// Runs every queued task in the order they were queued.
     auto run_tasks(const Lock& lock) const noexcept -> void;
     auto shutdown(const Lock& lock) const noexcept -> void override;
