@@ -11,6 +11,7 @@
 #include "kessal/api/network/Asio.factory.hpp"
 #include "kessal/api/network/asio/Actor.hpp"
 #include "kessal/api/network/asio/Shared.hpp"
+#include "kessal/api/session/Endpoints.internal.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/asio/Endpoint.hpp"
@@ -42,7 +43,7 @@ AsioPrivate::AsioPrivate(std::shared_ptr<asio::Shared> shared, std::uint32_t io,
     : test_(shared->Test())
     , io_threads_(io)
     , job_threads_(jobs)
-    , notification_endpoint_(zmq::MakeDeterministicInproc("asio", -1, 1))
+    , notification_endpoint_(session::internal::Endpoints::Asio())
     , main_(std::move(shared))
     , shared_(main_)
     , acceptors_(main_->IOContext())

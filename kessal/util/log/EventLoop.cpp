@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "kessal/api/session/Endpoints.internal.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
@@ -126,7 +127,7 @@ auto print(const zmq::Message& message) noexcept -> void
 
 auto LogEndpoint() noexcept(false) -> std::string
 {
-    return zmq::MakeDeterministicInproc("logsink", -1, 1);
+    return std::string{api::session::internal::Endpoints::LogBackend()};
 }
 
 auto InstallLogRoad() noexcept -> void
