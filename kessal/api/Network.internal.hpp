@@ -10,6 +10,10 @@ class Asio;
 namespace kessal::api::session
 {
 class Basic;
+namespace internal
+{
+class Network;
+} // namespace internal
 } // namespace kessal::api::session
 
 namespace kessal::network::zeromq
@@ -25,10 +29,13 @@ class Network
 {
 public:
     [[nodiscard]] virtual auto Asio() const noexcept -> const api::network::Asio&;
+    /// The network of a session answers itself; any other network answers the null session network.
+    [[nodiscard]] virtual auto Session() const noexcept -> const api::session::internal::Network&;
     [[nodiscard]] virtual auto ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&;
 
     /// The asio services start serving for `context`.
     virtual auto Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void;
+    [[nodiscard]] virtual auto Session() noexcept -> api::session::internal::Network&;
     /// The ZeroMQ services start: log lines travel over ZeroMQ and the ZAP handler answers.
     virtual auto Start() noexcept -> void;
     /// The asio services shut down, then the ZeroMQ services.

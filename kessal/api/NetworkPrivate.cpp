@@ -7,6 +7,7 @@
 #include "kessal/api/Options.hpp"
 #include "kessal/api/network/Asio.factory.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/session/Network.internal.hpp"
 #include "kessal/network/zeromq/Context.hpp"
 #include "kessal/util/Logger.hpp"
 
@@ -110,12 +111,22 @@ auto Network::Asio() const noexcept -> const api::network::Asio&
     return api::network::Asio::Null();
 }
 
+auto Network::Session() const noexcept -> const api::session::internal::Network&
+{
+    return api::session::internal::Network::Null();
+}
+
 auto Network::ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&
 {
     return kessal::network::zeromq::Context::Null();
 }
 
 auto Network::Init(std::shared_ptr<const api::session::Basic>) noexcept -> void {}
+
+auto Network::Session() noexcept -> api::session::internal::Network&
+{
+    return api::session::internal::Network::Null();
+}
 
 auto Network::Start() noexcept -> void {}
 
