@@ -35,22 +35,6 @@ namespace kessal::api::session::imp
 using util::LogError;
 using util::storage::ErrorReporting;
 
-namespace
-{
-/// Loads through a shared record that starts as a copy of the caller's: the caller's record changes only
-/// when the node found one.
-template <typename Record, typename Load>
-auto load_into(Record& output, Load&& load) noexcept(false) -> bool
-{
-    auto shared = std::make_shared<Record>(output);
-    const auto found = load(shared);
-
-    if (found && (nullptr != shared)) { output = *shared; }
-
-    return found;
-}
-} // namespace
-
 auto Storage::DefaultSeed() const noexcept -> identifier::HDSeed
 {
     return read([](const Root& root) { return root.Trunk().Seeds().Default(); }, identifier::HDSeed{});

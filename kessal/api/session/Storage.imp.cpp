@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <source_location>
+#include <stdexcept>
 #include <utility>
 
 #include "kessal/api/session/Basic.hpp"
@@ -12,7 +13,10 @@
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
+#include "kessal/util/storage/tree/Nym.hpp"
+#include "kessal/util/storage/tree/Nyms.hpp"
 #include "kessal/util/storage/tree/Root.hpp"
+#include "kessal/util/storage/tree/Trunk.hpp"
 
 namespace kessal::factory
 {
@@ -101,6 +105,37 @@ auto Storage::edit(const Change& change) const noexcept -> bool
     }
 
     return changed && committed;
+}
+
+auto Storage::nym_node(const Root& root, const identifier::Nym& nym) noexcept(false)
+    -> const util::storage::tree::Nym&
+{
+    const auto* out = root.Trunk().Nyms().Nym(nym);
+
+    if (nullptr == out) { throw std::runtime_error{"the nym's stored records cannot be read"}; }
+
+    return *out;
+}
+
+auto Storage::nym_exists(const identifier::Nym& nym, std::string_view ending) const noexcept -> bool
+{
+    if (read([&](const Root& root) { return root.Trunk().Nyms().Exists(nym); }, false)) { return true; }
+
+    LogError()(std::source_location::current())("Nym ")(nym, crypto_)(ending).Flush();
+
+    return false;
+}
+
+auto Storage::edit_nym(const identifier::Nym& nym,
+                       const std::function<bool(util::storage::tree::Nym&)>& change) const noexcept -> bool
+{
+    return edit([&](Root& root) {
+        auto trunk = root.mutable_Trunk();
+        auto nyms = trunk.get().mutable_Nyms();
+        auto node = nyms.get().mutable_Nym(nym);
+
+        return node.has_value() && change(node->get());
+    });
 }
 
 auto Storage::save(Root* root, std::unique_lock<std::mutex>& lock) const noexcept -> bool

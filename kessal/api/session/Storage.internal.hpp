@@ -2,16 +2,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kessal/api/session/Storage.hpp"
+#include "kessal/base/ByteArray.hpp"
+#include "kessal/blockchain/type/Type.hpp"
+#include "kessal/contract/unittype/UnitType.hpp"
+#include "kessal/identifier/Account.hpp"
 #include "kessal/identifier/Generic.hpp"
 #include "kessal/identifier/HDSeed.hpp"
 #include "kessal/identifier/Notary.hpp"
 #include "kessal/identifier/Nym.hpp"
 #include "kessal/identifier/UnitDefinition.hpp"
+#include "kessal/util/Types.hpp"
+#include "kessal/util/alloc/Strategy.hpp"
 
 namespace kessal::api::session
 {
@@ -28,17 +37,37 @@ namespace kessal::crypto::symmetric
 class Key;
 } // namespace kessal::crypto::symmetric
 
+namespace kessal::base::activity
+{
+enum class PaymentWorkflowState : std::uint8_t;
+enum class PaymentWorkflowType : std::uint8_t;
+} // namespace kessal::base::activity
+
 namespace kessal::protobuf
 {
+class Bip47Channel;
+class BlockchainEthereumAccountData;
 class Ciphertext;
 class Contact;
 class Context;
 class Credential;
+class HDAccount;
+class Issuer;
 class Nym;
+class PaymentWorkflow;
+class PeerReply;
+class PeerRequest;
+class Purse;
 class Seed;
 class ServerContract;
+class StorageThread;
 class UnitDefinition;
 } // namespace kessal::protobuf
+
+namespace kessal::vqx::client::storagebox
+{
+enum class StorageBox : std::uint8_t;
+} // namespace kessal::vqx::client::storagebox
 
 namespace kessal::util::storage
 {
@@ -249,6 +278,401 @@ public:
     }
     /// Brings every stored node to the current version and commits what changed.
     virtual auto Upgrade() const noexcept -> void {}
+
+    // Threads, mail and the peer boxes of a nym. The boxes are the peer request and reply boxes and the two
+    // mailboxes; any other box answers false or an empty list.
+    using Box = vqx::client::storagebox::StorageBox;
+
+    /// True when the thread exists afterwards; an existing thread keeps its items.
+    [[nodiscard]] virtual auto CreateThread(const identifier::Nym&, const identifier::Generic&,
+                                            const std::set<identifier::Generic>&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, mail item, box, text out, alias out, reporting): a mail of the inbox or the outbox.
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Generic&, Box, std::string&,
+                                    std::string&, util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, thread, record out): the thread with its items; false for an unknown thread.
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Generic&,
+                                    protobuf::StorageThread&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, reply, box, record out, reporting): found by the reply or by the request it answers.
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Generic&, Box,
+                                    protobuf::PeerReply&, util::storage::ErrorReporting) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    /// (nym, request, box, record out, time out, reporting): the time the request was stored or last
+    /// stamped.
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Generic&, Box,
+                                    protobuf::PeerRequest&, util::Time&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, from, to, item): the item keeps its time, box, index, account, mail text or transaction.
+    [[nodiscard]] virtual auto MoveThreadItem(const identifier::Nym&, const identifier::Generic&,
+                                              const identifier::Generic&,
+                                              const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto NymBoxList(const identifier::Nym&, Box) const noexcept -> ObjectList
+    {
+        return {};
+    }
+    /// Sets the alias of the thread in every nym that has it.
+    [[nodiscard]] virtual auto RelabelThread(const identifier::Generic&, std::string_view) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    /// A mail item leaves every thread that lists it, with its mail.
+    [[nodiscard]] virtual auto RemoveNymBoxItem(const identifier::Nym&, Box,
+                                                const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto RemoveThreadItem(const identifier::Nym&, const identifier::Generic&,
+                                                const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, thread, new identifier): refused when the new identifier names a thread already.
+    [[nodiscard]] virtual auto RenameThread(const identifier::Nym&, const identifier::Generic&,
+                                            const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// Stamps the request with the current time.
+    [[nodiscard]] virtual auto SetPeerRequestTime(const identifier::Nym&, const identifier::Generic&,
+                                                  Box) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, thread, item, unread)
+    [[nodiscard]] virtual auto SetReadState(const identifier::Nym&, const identifier::Generic&,
+                                            const identifier::Generic&, bool) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto SetThreadAlias(const identifier::Nym&, const identifier::Generic&,
+                                              std::string_view) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, thread, item, time, alias, contents, box, account): adds the item, creating a missing thread;
+    /// a mail's text goes into the mailbox of its box.
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, const identifier::Generic&,
+                                     const identifier::Generic&, util::Time, std::string_view,
+                                     std::string_view, Box, const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (record, nym, box): a reply box only.
+    [[nodiscard]] virtual auto Store(const protobuf::PeerReply&, const identifier::Nym&, Box) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    /// (record, nym, box): a request box only; the request is stamped with the current time.
+    [[nodiscard]] virtual auto Store(const protobuf::PeerRequest&, const identifier::Nym&, Box) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    /// (nym, unread only): the nym's threads, or those with an unread item.
+    [[nodiscard]] virtual auto ThreadList(const identifier::Nym&, bool) const noexcept -> ObjectList
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto ThreadAlias(const identifier::Nym&, const identifier::Generic&) const noexcept
+        -> std::string
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto UnreadCount(const identifier::Nym&, const identifier::Generic&) const noexcept
+        -> std::size_t
+    {
+        return 0;
+    }
+
+    // Payment workflows of a nym.
+    using WorkflowType = base::activity::PaymentWorkflowType;
+    using WorkflowState = base::activity::PaymentWorkflowState;
+
+    [[nodiscard]] virtual auto DeletePaymentWorkflow(const identifier::Nym&,
+                                                     const identifier::Generic&) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Generic&,
+                                    protobuf::PaymentWorkflow&, util::storage::ErrorReporting) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto PaymentWorkflowList(const identifier::Nym&) const noexcept -> ObjectList
+    {
+        return {};
+    }
+    /// The workflow the source instrument belongs to; empty when none.
+    [[nodiscard]] virtual auto PaymentWorkflowLookup(const identifier::Nym&,
+                                                     const identifier::Generic&) const noexcept
+        -> identifier::Generic
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto PaymentWorkflowsByAccount(const identifier::Nym&,
+                                                         const identifier::Account&) const noexcept
+        -> std::set<identifier::Generic>
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto PaymentWorkflowsByState(const identifier::Nym&, WorkflowType,
+                                                       WorkflowState) const noexcept
+        -> std::set<identifier::Generic>
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto PaymentWorkflowsByUnit(const identifier::Nym&,
+                                                      const identifier::UnitDefinition&) const noexcept
+        -> std::set<identifier::Generic>
+    {
+        return {};
+    }
+    /// (type, state); both 0 for an unknown workflow.
+    [[nodiscard]] virtual auto PaymentWorkflowState(const identifier::Nym&,
+                                                    const identifier::Generic&) const noexcept
+        -> std::pair<WorkflowType, WorkflowState>
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, const protobuf::PaymentWorkflow&) const noexcept
+        -> bool
+    {
+        return false;
+    }
+
+    // Custodial accounts. An account that is not indexed has empty identifiers and the error unit type.
+    using UnitType = contract::unittype::UnitType;
+    using AccountSet = std::set<identifier::Account>;
+
+    [[nodiscard]] virtual auto AccountAlias(const identifier::Account&) const noexcept -> std::string
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountContract(const identifier::Account&) const noexcept
+        -> identifier::UnitDefinition
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountIssuer(const identifier::Account&) const noexcept -> identifier::Nym
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountList() const noexcept -> ObjectList { return {}; }
+    [[nodiscard]] virtual auto AccountOwner(const identifier::Account&) const noexcept -> identifier::Nym
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountServer(const identifier::Account&) const noexcept -> identifier::Notary
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountSigner(const identifier::Account&) const noexcept -> identifier::Nym
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountUnit(const identifier::Account&) const noexcept -> UnitType
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountsByContract(const identifier::UnitDefinition&) const noexcept
+        -> AccountSet
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountsByIssuer(const identifier::Nym&) const noexcept -> AccountSet
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountsByOwner(const identifier::Nym&) const noexcept -> AccountSet
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountsByServer(const identifier::Notary&) const noexcept -> AccountSet
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto AccountsByUnit(UnitType) const noexcept -> AccountSet { return {}; }
+    [[nodiscard]] virtual auto DeleteAccount(const identifier::Account&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (account, serialized account out, alias out, reporting)
+    [[nodiscard]] virtual auto Load(const identifier::Account&, std::string&, std::string&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto SetAccountAlias(const identifier::Account&, std::string_view) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    /// (account, serialized account, alias, owner, signer, issuer, notary, unit definition, unit type): the
+    /// owner, signer, issuer, notary and unit definition of an account never change.
+    [[nodiscard]] virtual auto Store(const identifier::Account&, const std::string&, std::string_view,
+                                     const identifier::Nym&, const identifier::Nym&, const identifier::Nym&,
+                                     const identifier::Notary&, const identifier::UnitDefinition&,
+                                     UnitType) const noexcept -> bool
+    {
+        return false;
+    }
+
+    // Blockchain accounts, payment-code channels and the transactions that threads show. A transaction is
+    // named by its hash's bytes.
+    using AccountIDList = std::pmr::vector<identifier::Account>;
+
+    /// The chain of a payment-code channel; 0 for an unknown one.
+    [[nodiscard]] virtual auto Bip47Chain(const identifier::Nym&, const identifier::Account&) const noexcept
+        -> UnitType
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto Bip47ChannelsByChain(const identifier::Nym&, UnitType,
+                                                    util::alloc::Strategy alloc) const noexcept
+        -> AccountIDList
+    {
+        return AccountIDList(alloc.result);
+    }
+    [[nodiscard]] virtual auto BlockchainAccountList(const identifier::Nym&, UnitType,
+                                                     util::alloc::Strategy alloc) const noexcept
+        -> AccountIDList
+    {
+        return AccountIDList(alloc.result);
+    }
+    [[nodiscard]] virtual auto BlockchainEthereumAccountList(const identifier::Nym&, UnitType,
+                                                             util::alloc::Strategy alloc) const noexcept
+        -> AccountIDList
+    {
+        return AccountIDList(alloc.result);
+    }
+    /// The unit type of an HD account, a payment-code channel or an Ethereum account; 0 for none of them.
+    [[nodiscard]] virtual auto BlockchainSubaccountAccountType(const identifier::Nym&,
+                                                               const identifier::Account&) const noexcept
+        -> UnitType
+    {
+        return {};
+    }
+    /// The threads that show the transaction.
+    [[nodiscard]] virtual auto BlockchainThreadMap(const identifier::Nym&, std::string_view) const noexcept
+        -> std::vector<identifier::Generic>
+    {
+        return {};
+    }
+    /// The hashes of every transaction a thread of the nym shows or that was recorded as unaffiliated.
+    [[nodiscard]] virtual auto BlockchainTransactionList(const identifier::Nym&) const noexcept
+        -> std::vector<base::ByteArray>
+    {
+        return {};
+    }
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Account&,
+                                    protobuf::Bip47Channel&, util::storage::ErrorReporting) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Account&,
+                                    protobuf::BlockchainEthereumAccountData&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Account&, protobuf::HDAccount&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, thread, chain, transaction hash)
+    [[nodiscard]] virtual auto RemoveBlockchainThreadItem(const identifier::Nym&, const identifier::Generic&,
+                                                          blockchain::type::Type,
+                                                          std::string_view) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, const identifier::Account&,
+                                     const protobuf::Bip47Channel&) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, UnitType,
+                                     const protobuf::BlockchainEthereumAccountData&) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, UnitType,
+                                     const protobuf::HDAccount&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, thread, chain, transaction hash, time): the transaction as an item of the thread, which is
+    /// created when missing.
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, const identifier::Generic&,
+                                     blockchain::type::Type, std::string_view, util::Time) const noexcept
+        -> bool
+    {
+        return false;
+    }
+    /// Records a transaction that no thread shows.
+    [[nodiscard]] virtual auto UnaffiliatedBlockchainTransaction(const identifier::Nym&,
+                                                                 std::string_view) const noexcept -> bool
+    {
+        return false;
+    }
+
+    // Issuers, purses and the spent tokens of notaries.
+    /// (notary, unit definition, mint series, token key)
+    [[nodiscard]] virtual auto CheckTokenSpent(const identifier::Notary&, const identifier::UnitDefinition&,
+                                               std::uint64_t, std::string_view) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto IssuerList(const identifier::Nym&) const noexcept -> ObjectList { return {}; }
+    /// (nym, issuer, record out, reporting)
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Nym&, protobuf::Issuer&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    /// (nym, notary, unit definition, record out, reporting)
+    [[nodiscard]] virtual auto Load(const identifier::Nym&, const identifier::Notary&,
+                                    const identifier::UnitDefinition&, protobuf::Purse&,
+                                    util::storage::ErrorReporting) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto MarkTokenSpent(const identifier::Notary&, const identifier::UnitDefinition&,
+                                              std::uint64_t, std::string_view) const noexcept -> bool
+    {
+        return false;
+    }
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, const protobuf::Issuer&) const noexcept -> bool
+    {
+        return false;
+    }
+    /// Replaces the nym's purse of the same notary and unit definition.
+    [[nodiscard]] virtual auto Store(const identifier::Nym&, const protobuf::Purse&) const noexcept -> bool
+    {
+        return false;
+    }
 
     ~Storage() override = default;
 

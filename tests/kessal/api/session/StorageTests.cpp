@@ -36,6 +36,7 @@
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "tests/kessal/TestBasic.hpp"
+#include "tests/kessal/api/session/StorageFixture.hpp"
 #include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
@@ -48,7 +49,7 @@ using namespace std::chrono_literals;
 using kessal::util::storage::ErrorReporting;
 using Facade = kessal::api::session::imp::Storage;
 
-class SessionStorage : public test::Identity
+class SessionStorage : public test::SessionStorageFacade
 {
 protected:
     static inline std::optional<kessal::identity::Nym> nym_{};
@@ -58,7 +59,7 @@ protected:
 
     static auto SetUpTestSuite() -> void
     {
-        Identity::SetUpTestSuite();
+        SessionStorageFacade::SetUpTestSuite();
         nym_.emplace(make_nym(parameters(), kessal::identity::Type::server, "Notary"));
         nym_record_.emplace();
         ASSERT_TRUE(nym_->Internal().Serialize(*nym_record_));
@@ -82,40 +83,9 @@ protected:
         credential_.reset();
         nym_record_.reset();
         nym_.reset();
-        Identity::TearDownTestSuite();
+        SessionStorageFacade::TearDownTestSuite();
     }
 
-    test::TempDir temp_;
-    kessal::api::internal::Paths paths_{kessal::factory::Paths(temp_.Path())};
-
-    /// A facade over the session's storage folder, as a (re)started session makes it.
-    auto open(std::string_view backup = {}) -> std::shared_ptr<Facade>
-    {
-        auto settings =
-            kessal::api::Settings{kessal::factory::Settings(paths_, paths_.ClientConfigFilePath(0))};
-
-        if (false == backup.empty()) {
-            EXPECT_TRUE(settings.WriteString("storage", "fs_backup_directory", backup));
-        }
-
-        auto config = std::make_unique<const kessal::util::storage::driver::Config>(
-            paths_, settings, kessal::api::Options{}, paths_.ClientDataFolder(0));
-        auto out = std::dynamic_pointer_cast<Facade>(
-            kessal::factory::StorageAPI(api().Crypto(), api().Factory(), std::move(config)));
-        EXPECT_NE(out, nullptr);
-
-        return out;
-    }
-    /// Opened and started, as a session initialises it.
-    auto started() -> std::shared_ptr<Facade>
-    {
-        auto out = open();
-        out->InitBackup();
-        out->start();
-        out->Upgrade();
-
-        return out;
-    }
     static auto seed_record() -> pb::Seed
     {
         auto out = pb::Seed{};
