@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "kessal/api/session/Basic.hpp"
@@ -7,6 +9,7 @@
 namespace kessal::api
 {
 class Crypto;
+class EventLoop;
 class Factory;
 class Network;
 namespace internal
@@ -24,6 +27,11 @@ public:
     [[nodiscard]] auto Internal() const noexcept -> const internal::Context& { return *imp_; }
     [[nodiscard]] auto Network() const noexcept -> const api::Network&;
     [[nodiscard]] auto ProfileId() const noexcept -> std::string;
+    /// Runs the loop that `builder` makes, with this facade, until the library shuts down; false, with an
+    /// error line, when it did not start.
+    auto StartContextEventLoop(
+        const std::function<std::shared_ptr<api::EventLoop>(const Context&, util::alloc::Strategy)>& builder,
+        util::alloc::Strategy alloc) const noexcept -> bool;
 
     [[nodiscard]] auto Instance() const noexcept -> int final;
     [[nodiscard]] auto Options() const noexcept -> const api::Options& final;

@@ -13,6 +13,7 @@ namespace kessal::api
 {
 class Context;
 class Crypto;
+class EventLoop;
 class Factory;
 class Network;
 class Settings;
@@ -36,6 +37,10 @@ namespace kessal::api::internal
 class Context : virtual public api::session::Basic, virtual public api::Periodic
 {
 public:
+    /// Makes the loop that StartContextEventLoop runs, with the context's facade and an allocation strategy.
+    using EventLoopBuilder =
+        std::function<std::shared_ptr<api::EventLoop>(const api::Context&, util::alloc::Strategy)>;
+
     /// The job limit every thread pool is sized from: all 32 bits set until SetMaxJobs runs.
     [[nodiscard]] static auto MaxJobs() noexcept -> std::uint32_t;
     /// Takes the limit from the options ("max_jobs"; 0 leaves the hardware thread count).
@@ -66,6 +71,13 @@ public:
     virtual auto HandleSignals(std::function<void()>* /*callback*/) const noexcept -> void {}
     [[nodiscard]] virtual auto Network() const noexcept -> const api::Network&;
     [[nodiscard]] virtual auto Paths() const noexcept -> const internal::Paths&;
+    /// Runs the loop that `builder` makes on a socket batch of its own until the context shuts down; false,
+    /// with an error line, when it did not start.
+    virtual auto StartContextEventLoop(const EventLoopBuilder& /*builder*/,
+                                       util::alloc::Strategy /*alloc*/) const noexcept -> bool
+    {
+        return false;
+    }
     /// Waits until the profile identifier is known.
     [[nodiscard]] virtual auto ProfileId() const noexcept -> std::string;
     /// The public facade.

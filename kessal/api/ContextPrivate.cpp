@@ -21,6 +21,7 @@
 #include "kessal/api/Settings.internal.hpp"
 #include "kessal/api/crypto/Encode.hpp"
 #include "kessal/api/crypto/Encode.internal.hpp"
+#include "kessal/api/eventloop/Processor.hpp"
 #include "kessal/api/network/Asio.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
 #include "kessal/core/NullCallback.hpp"
@@ -31,6 +32,7 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/PasswordCallback.hpp"
 #include "kessal/util/ShutdownSender.hpp"
+#include "kessal/util/eventloop/Processor2.hpp"
 #include "kessal/util/log/Buffer.hpp"
 #include "kessal/util/log/EventLoop.hpp"
 #include "kessal/vqx/String.hpp"
@@ -83,10 +85,13 @@ ContextPrivate::ContextPrivate(util::AsyncMonitor& monitor, api::Network& networ
     , settings_lock_()
     , settings_()
     , crypto_()
-    , log_()
+    , loops_lock_()
+    , loops_()
     , lock_()
     , signal_lock_()
     , signals_()
+    , sessions_lock_()
+    , sessions_(network_.ZeroMQ().Internal(), {})
     , self_(this)
     , me_()
 {
@@ -216,6 +221,31 @@ auto ContextPrivate::ShuttingDown() const noexcept -> bool
     return shutdown_sender_.Activated();
 }
 
+auto ContextPrivate::StartContextEventLoop(const EventLoopBuilder& builder,
+                                           util::alloc::Strategy alloc) const noexcept -> bool
+{
+    if (nullptr == me_) {
+        util::LogError()(std::source_location::current())("context not initialized").Flush();
+
+        return false;
+    }
+
+    auto processor = eventloop::Processor::Start(me_, builder, alloc);
+
+    if (nullptr == processor) { return false; }
+
+    auto lock = std::lock_guard{loops_lock_};
+
+    try {
+        std::erase_if(loops_, [](const auto& loop) { return loop.expired(); });
+        loops_.emplace_back(processor);
+    } catch (...) {
+        // Not kept: the loop still ends on the shutdown notice.
+    }
+
+    return true;
+}
+
 auto ContextPrivate::kessal_config() const noexcept -> api::Settings&
 {
     return Config(paths_.KessalConfigFilePath());
@@ -258,7 +288,13 @@ auto ContextPrivate::init_log() noexcept -> void
     const auto clamped =
         std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     util::log::Buffer::SetVerbosity(static_cast<int>(clamped));
-    log_ = std::make_unique<util::log::EventLoop>(*this);
+    const auto printer = [](const api::Context&, util::alloc::Strategy) -> std::shared_ptr<api::EventLoop> {
+        return std::make_shared<util::log::EventLoop>();
+    };
+
+    if (false == StartContextEventLoop(printer, {})) {
+        util::LogError()(std::source_location::current())("the log printer did not start").Flush();
+    }
 }
 
 auto ContextPrivate::init_pid() noexcept(false) -> void
@@ -334,6 +370,7 @@ auto ContextPrivate::Shutdown() noexcept -> void
         }
     }
 
+    stop_sessions();
     factory_.reset();
     crypto_.reset();
 
@@ -347,15 +384,53 @@ auto ContextPrivate::Shutdown() noexcept -> void
         settings_.clear();
     }
 
-    // Lines print straight to the console by now; the printer holds a reference to this object.
-    log_.reset();
+    // Loops end on the shutdown notice; one that has not heard it yet is stopped here, so none outlives the
+    // shutdown holding the context.
+    stop_loops();
     me_.reset();
+}
+
+auto ContextPrivate::stop_sessions() noexcept -> void
+{
+    auto stopping = [this] {
+        auto lock = std::unique_lock{sessions_lock_};
+
+        return sessions_.clear();
+    }();
+
+    // Waited for without the registry's lock: a stopping session may still look sessions up.
+    try {
+        stopping.wait(network_.ZeroMQ().Internal(), {});
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())("a session failed to shut down: ")(e.what())
+            .Flush();
+    } catch (...) {
+        util::LogError()(std::source_location::current())("a session failed to shut down").Flush();
+    }
+}
+
+auto ContextPrivate::stop_loops() noexcept -> void
+{
+    auto loops = [this] {
+        auto lock = std::lock_guard{loops_lock_};
+
+        return std::exchange(loops_, {});
+    }();
+
+    for (auto& weak : loops) {
+        if (auto loop = weak.lock(); nullptr != loop) {
+            if (false == loop->Stop()) {
+                util::LogError()(std::source_location::current())(loop->Description())(
+                    " did not stop in time")
+                    .Flush();
+            }
+        }
+    }
 }
 
 ContextPrivate::~ContextPrivate()
 {
     me_.reset();
-    log_.reset();
 
     {
         auto lock = std::unique_lock{signal_lock_};
@@ -486,6 +561,13 @@ auto Context::Network() const noexcept -> const api::Network&
 auto Context::ProfileId() const noexcept -> std::string
 {
     return imp_->ProfileId();
+}
+
+auto Context::StartContextEventLoop(
+    const std::function<std::shared_ptr<api::EventLoop>(const Context&, util::alloc::Strategy)>& builder,
+    util::alloc::Strategy alloc) const noexcept -> bool
+{
+    return imp_->StartContextEventLoop(builder, alloc);
 }
 
 auto Context::Instance() const noexcept -> int

@@ -11,11 +11,13 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 #include "kessal/api/Context.hpp"
 #include "kessal/api/Context.internal.hpp"
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.internal.hpp"
+#include "kessal/api/context/Sessions.hpp"
 #include "kessal/api/context/SignalHandler.hpp"
 #include "kessal/util/DeferredConstruction.hpp"
 #include "kessal/util/PasswordCaller.hpp"
@@ -37,17 +39,18 @@ class AsyncMonitor;
 class Logger;
 class PasswordCallback;
 class ShutdownSender;
-namespace log
+namespace eventloop
 {
-class EventLoop;
-} // namespace log
+class Processor2;
+} // namespace eventloop
 } // namespace kessal::util
 
 namespace kessal::api
 {
 /// The root object of a running library: its options, settings files, data-folder lock, crypto services,
-/// profile, periodic jobs, log printer and signal thread. Built by the start task once the network services
-/// exist; initialised once, shut down once, then destroyed when its last holder lets go.
+/// profile, periodic jobs, event loops (the log printer among them), signal thread and sessions. Built by the
+/// start task once the network services exist; initialised once, shut down once, then destroyed when its last
+/// holder lets go.
 class ContextPrivate final : public internal::Context
 {
 public:
@@ -78,6 +81,8 @@ public:
     [[nodiscard]] auto ProfileId() const noexcept -> std::string final;
     [[nodiscard]] auto Self() const noexcept -> const api::Context& final { return self_; }
     [[nodiscard]] auto ShuttingDown() const noexcept -> bool final;
+    auto StartContextEventLoop(const EventLoopBuilder& builder, util::alloc::Strategy alloc) const noexcept
+        -> bool final;
 
     /// Throws when the library cannot run on its data folder (another process holds it); the caller then
     /// shuts the context down and reports the error.
@@ -113,10 +118,14 @@ private:
     mutable SettingsMap settings_;
     std::shared_ptr<internal::Crypto> crypto_;
     std::shared_ptr<internal::Factory> factory_;
-    std::unique_ptr<util::log::EventLoop> log_;
+    mutable std::mutex loops_lock_;
+    // Each loop keeps itself and the context alive until it stops.
+    mutable std::vector<std::weak_ptr<util::eventloop::Processor2>> loops_;
     std::optional<internal::Paths::Lock> lock_;
     mutable std::shared_mutex signal_lock_;
     mutable context::SignalHandler signals_;
+    mutable std::shared_mutex sessions_lock_;
+    mutable context::Sessions sessions_;
     const api::Context self_;
     std::shared_ptr<internal::Context> me_;
 
@@ -126,6 +135,8 @@ private:
     auto init_pid() noexcept(false) -> void;
     auto init_profile() noexcept -> void;
     auto kessal_config() const noexcept -> api::Settings&;
+    auto stop_loops() noexcept -> void;
+    auto stop_sessions() noexcept -> void;
 
     /// Raises the open-file limit towards 1048576.
     static auto configure_file_descriptor_limit(const util::Logger& logger) noexcept -> void;

@@ -15,9 +15,7 @@
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
-#include "kessal/util/EventLoop.hpp"
 #include "kessal/util/WorkType.hpp"
-#include "kessal/util/eventloop/Processor2.hpp"
 #include "kessal/util/log/Backend.hpp"
 #include "kessal/util/log/backend/Console.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
@@ -135,51 +133,20 @@ auto InstallLogRoad() noexcept -> void
     backend::ZeroMQ::InstallPushLoggerFactory(&make_push_logger);
 }
 
-// The loop run by the event-loop processor: one pull socket bound to the log endpoint.
-class Printer final : public util::EventLoop
+auto EventLoop::Run(const api::Context&, const eventloop::state::PreInit& state, eventloop::Socket,
+                    std::span<eventloop::Socket> internal, std::span<eventloop::Socket>,
+                    Strategy alloc) noexcept(false) -> bool
 {
-public:
-    auto Description() const noexcept -> std::string_view final { return "zeromq log backend"; }
-    auto RequestedInternalSockets() const noexcept -> std::span<const SocketType> final { return sockets_; }
+    internal[0].Bind(state, LogEndpoint(), alloc);
 
-    auto Run(const Basic&, const eventloop::state::PreInit& state, eventloop::Socket,
-             std::span<eventloop::Socket> internal, std::span<eventloop::Socket>,
-             Strategy alloc) noexcept(false) -> bool final
-    {
-        internal[0].Bind(state, LogEndpoint(), alloc);
+    return true;
+}
 
-        return true;
-    }
-    auto Run(const Basic&, const eventloop::state::ProcessMessage&, eventloop::SocketIndex, WorkType type,
-             Message&& message, Strategy) noexcept(false) -> bool final
-    {
-        // Another work type is not for this loop.
-        if (type.has_value() && (static_cast<std::uint16_t>(VQ_ZMQ_LOG_MESSAGE) == *type)) { print(message); }
-
-        return true;
-    }
-
-private:
-    static constexpr auto sockets_ = std::array{zmq::socket::Type::Pull};
-};
-
-struct EventLoop::Imp
+auto EventLoop::Run(const api::Context&, const eventloop::state::ProcessMessage&, eventloop::SocketIndex,
+                    WorkType type, Message&& message, Strategy) noexcept(false) -> bool
 {
-    std::shared_ptr<eventloop::Processor2> processor_;
+    if (type.has_value() && (static_cast<std::uint16_t>(VQ_ZMQ_LOG_MESSAGE) == *type)) { print(message); }
 
-    explicit Imp(const api::session::Basic& api) noexcept
-        : processor_(eventloop::Processor2::Make(api, std::make_shared<Printer>()))
-    {}
-
-    ~Imp()
-    {
-        if (nullptr != processor_) { processor_->Stop(); }
-    }
-};
-
-EventLoop::EventLoop(const api::session::Basic& api) noexcept
-    : imp_(std::make_unique<Imp>(api))
-{}
-
-EventLoop::~EventLoop() = default;
+    return true;
+}
 } // namespace kessal::util::log

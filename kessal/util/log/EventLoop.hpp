@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
-namespace kessal::api::session
-{
-class Basic;
-} // namespace kessal::api::session
+#include "kessal/api/EventLoop.hpp"
 
 namespace kessal::util::log
 {
@@ -19,23 +18,24 @@ auto InstallLogRoad() noexcept -> void;
 
 /// The one reader of the log endpoint: prints every line that arrives, whole and in each thread's order, with
 /// the console sink. A message that is not a well-formed log line is dropped with an error line printed
-/// straight to the console, and the loop carries on. Runs as an event loop of the owner.
-class EventLoop
+/// straight to the console, and the loop carries on. The library context runs it as one of its event loops;
+/// lines sent before it binds the endpoint wait in their senders' queues, lines still queued when it stops
+/// are not printed.
+class EventLoop final : public api::EventLoop
 {
 public:
-    /// Binds the log endpoint; lines sent before wait in their senders' queues.
-    explicit EventLoop(const api::session::Basic& api) noexcept;
-    EventLoop(const EventLoop&) = delete;
-    EventLoop(EventLoop&&) = delete;
-    auto operator=(const EventLoop&) -> EventLoop& = delete;
-    auto operator=(EventLoop&&) -> EventLoop& = delete;
+    auto Description() const noexcept -> std::string_view final { return "zeromq log backend"; }
+    auto RequestedInternalSockets() const noexcept -> std::span<const SocketType> final { return sockets_; }
 
-    /// Stops reading and waits until the loop has stopped; lines still queued are not printed.
-    ~EventLoop();
+    /// Binds the log endpoint.
+    auto Run(const api::Context&, const eventloop::state::PreInit& state, eventloop::Socket,
+             std::span<eventloop::Socket> internal, std::span<eventloop::Socket>,
+             Strategy alloc) noexcept(false) -> bool final;
+    /// Prints a log line; messages of another work type are not for this loop.
+    auto Run(const api::Context&, const eventloop::state::ProcessMessage&, eventloop::SocketIndex,
+             WorkType type, Message&& message, Strategy) noexcept(false) -> bool final;
 
 private:
-    struct Imp;
-
-    std::unique_ptr<Imp> imp_;
+    static constexpr auto sockets_ = std::array{SocketType::Pull};
 };
 } // namespace kessal::util::log

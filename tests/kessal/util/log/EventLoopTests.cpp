@@ -14,15 +14,17 @@
 #include <vector>
 
 #include "kessal/api/Options.hpp"
+#include "kessal/api/eventloop/Processor.hpp"
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Context.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
+#include "kessal/util/eventloop/Processor2.hpp"
 #include "kessal/util/log/EventLoop.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
-#include "tests/kessal/TestBasic.hpp"
+#include "tests/kessal/TestContext.hpp"
 
 namespace
 {
@@ -81,17 +83,33 @@ private:
     const int saved_;
 };
 
+// The printer runs as an event loop of a context, as the library context runs it.
 class LogRoad : public ::testing::Test
 {
 protected:
-    test::Basic api_{};
-    std::shared_ptr<const zmq::internal::Context> context_{api_.Shared()};
+    std::shared_ptr<test::Context> api_{std::make_shared<test::Context>()};
+    std::shared_ptr<const zmq::internal::Context> context_{api_->Shared()};
+    std::shared_ptr<kessal::util::eventloop::Processor2> printer_{};
+
+    auto start_printer() -> void
+    {
+        printer_ = kessal::api::eventloop::Processor::Start(
+            api_,
+            [](const kessal::api::Context&, kessal::util::alloc::Strategy) {
+                return std::make_shared<kessal::util::log::EventLoop>();
+            },
+            {});
+        ASSERT_NE(nullptr, printer_);
+    }
 
     ~LogRoad() override
     {
+        if (nullptr != printer_) { EXPECT_TRUE(printer_->Stop()); }
+
         kessal::util::log::backend::ZeroMQ::Get().Register(nullptr);
+        printer_.reset();
         context_.reset();
-        api_.Stop();
+        api_.reset();
     }
 };
 
@@ -100,7 +118,7 @@ TEST_F(LogRoad, LinesFromEightThreadsArriveWholeAndInOrder)
     constexpr auto threads = 8;
     constexpr auto each = 200;
     const auto capture = StderrFile{};
-    auto loop = kessal::util::log::EventLoop{api_};
+    start_printer();
     zmq::Context{context_}.start();
     auto workers = std::vector<std::thread>{};
 
@@ -143,7 +161,7 @@ TEST_F(LogRoad, LinesFromEightThreadsArriveWholeAndInOrder)
 TEST_F(LogRoad, MalformedLogMessagesAreSkipped)
 {
     const auto capture = StderrFile{};
-    auto loop = kessal::util::log::EventLoop{api_};
+    start_printer();
     const auto type = kessal::util::VQ_ZMQ_LOG_MESSAGE;
     const auto endpoint = kessal::util::log::LogEndpoint();
 
