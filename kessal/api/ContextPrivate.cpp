@@ -86,6 +86,7 @@ ContextPrivate::ContextPrivate(util::AsyncMonitor& monitor, api::Network& networ
     , settings_()
     , crypto_()
     , loops_lock_()
+    , loops_closed_(false)
     , loops_()
     , lock_()
     , signal_lock_()
@@ -224,26 +225,44 @@ auto ContextPrivate::ShuttingDown() const noexcept -> bool
 auto ContextPrivate::StartContextEventLoop(const EventLoopBuilder& builder,
                                            util::alloc::Strategy alloc) const noexcept -> bool
 {
-    if (nullptr == me_) {
+    auto context = [this] {
+        auto lock = std::lock_guard{loops_lock_};
+
+        // Once the loops are stopped, a new one would keep the context alive for good.
+        return loops_closed_ ? std::shared_ptr<const internal::Context>{} : me_;
+    }();
+
+    if (nullptr == context) {
         util::LogError()(std::source_location::current())("context not initialized").Flush();
 
         return false;
     }
 
-    auto processor = eventloop::Processor::Start(me_, builder, alloc);
+    auto processor = eventloop::Processor::Start(std::move(context), builder, alloc);
 
     if (nullptr == processor) { return false; }
 
-    auto lock = std::lock_guard{loops_lock_};
+    auto kept = false;
 
-    try {
-        std::erase_if(loops_, [](const auto& loop) { return loop.expired(); });
-        loops_.emplace_back(processor);
-    } catch (...) {
-        // Not kept: the loop still ends on the shutdown notice.
+    {
+        auto lock = std::lock_guard{loops_lock_};
+
+        try {
+            if (false == loops_closed_) {
+                std::erase_if(loops_, [](const auto& loop) { return loop.expired(); });
+                loops_.emplace_back(processor);
+                kept = true;
+            }
+        } catch (...) {}
     }
 
-    return true;
+    if (false == kept) {
+        // A loop the context cannot stop at its shutdown does not run.
+        processor->Stop();
+        util::LogError()(std::source_location::current())("context not initialized").Flush();
+    }
+
+    return kept;
 }
 
 auto ContextPrivate::kessal_config() const noexcept -> api::Settings&
@@ -384,10 +403,14 @@ auto ContextPrivate::Shutdown() noexcept -> void
         settings_.clear();
     }
 
-    // Loops end on the shutdown notice; one that has not heard it yet is stopped here, so none outlives the
-    // shutdown holding the context.
+    // Last, so the printer still prints what the shutdown logged; no loop outlives the shutdown holding the
+    // context.
     stop_loops();
-    me_.reset();
+
+    {
+        auto lock = std::lock_guard{loops_lock_};
+        me_.reset();
+    }
 }
 
 auto ContextPrivate::stop_sessions() noexcept -> void
@@ -413,6 +436,7 @@ auto ContextPrivate::stop_loops() noexcept -> void
 {
     auto loops = [this] {
         auto lock = std::lock_guard{loops_lock_};
+        loops_closed_ = true;
 
         return std::exchange(loops_, {});
     }();

@@ -119,6 +119,8 @@ private:
     std::shared_ptr<internal::Crypto> crypto_;
     std::shared_ptr<internal::Factory> factory_;
     mutable std::mutex loops_lock_;
+    // Set once the loops are stopped at shutdown; no loop starts afterwards.
+    bool loops_closed_;
     // Each loop keeps itself and the context alive until it stops.
     mutable std::vector<std::weak_ptr<util::eventloop::Processor2>> loops_;
     std::optional<internal::Paths::Lock> lock_;
