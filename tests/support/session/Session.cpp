@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kessal/api/crypto/Asymmetric.factory.hpp"
+#include "kessal/api/crypto/Blockchain.internal.hpp"
 #include "kessal/api/crypto/Symmetric.factory.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/base/Secret.factory.hpp"
@@ -23,6 +24,16 @@
 
 namespace test
 {
+auto SessionFactory::Asymmetric() const noexcept -> const kessal::api::crypto::Asymmetric&
+{
+    return api_.Crypto().Asymmetric();
+}
+
+auto SessionFactory::Symmetric() const noexcept -> const kessal::api::crypto::Symmetric&
+{
+    return api_.Crypto().Symmetric();
+}
+
 auto SessionFactory::Data() const noexcept -> kessal::base::ByteArray
 {
     return {};
@@ -107,11 +118,82 @@ auto SessionFactory::SymmetricKey(const kessal::crypto::SymmetricProvider& engin
 
 SessionCrypto::SessionCrypto(kessal::api::internal::Crypto& library,
                              const kessal::api::internal::Session& session) noexcept
-    : library_(library)
+    : blockchain_(kessal::api::crypto::internal::Blockchain::Null())
+    , library_(library)
     , symmetric_(kessal::factory::Symmetric(session))
     , asymmetric_(kessal::factory::AsymmetricAPI(session))
     , seeds_(session)
 {}
+
+auto SessionCrypto::Init(const kessal::api::crypto::Blockchain& blockchain) noexcept -> void
+{
+    kessal::api::crypto::internal::Blockchain::Init(blockchain_, blockchain);
+}
+
+auto SessionCrypto::PrepareShutdown() noexcept -> void
+{
+    kessal::api::crypto::internal::Blockchain::Shutdown(blockchain_);
+}
+
+auto SessionCrypto::AsymmetricProvider(kessal::crypto::asymmetric::Algorithm type) const noexcept
+    -> const kessal::crypto::AsymmetricProvider&
+{
+    return library_.AsymmetricProvider(type);
+}
+
+auto SessionCrypto::EllipticProvider(kessal::crypto::asymmetric::Algorithm type) const noexcept
+    -> const kessal::crypto::EcdsaProvider&
+{
+    return library_.EllipticProvider(type);
+}
+
+auto SessionCrypto::Libsecp256k1() const noexcept -> const kessal::crypto::Secp256k1&
+{
+    return library_.Libsecp256k1();
+}
+
+auto SessionCrypto::Libsodium() const noexcept -> const kessal::crypto::library::Sodium&
+{
+    return library_.Libsodium();
+}
+
+auto SessionCrypto::OpenSSL() const noexcept -> const kessal::crypto::library::OpenSSL&
+{
+    return library_.OpenSSL();
+}
+
+auto SessionCrypto::SymmetricProvider(kessal::crypto::symmetric::Algorithm mode) const noexcept
+    -> const kessal::crypto::SymmetricProvider&
+{
+    return library_.SymmetricProvider(mode);
+}
+
+auto SessionCrypto::SymmetricProvider(kessal::crypto::symmetric::Source type) const noexcept
+    -> const kessal::crypto::SymmetricProvider&
+{
+    return library_.SymmetricProvider(type);
+}
+
+auto SessionCrypto::hasLibsecp256k1() const noexcept -> bool
+{
+    return library_.hasLibsecp256k1();
+}
+
+auto SessionCrypto::hasOpenSSL() const noexcept -> bool
+{
+    return library_.hasOpenSSL();
+}
+
+auto SessionCrypto::hasSodium() const noexcept -> bool
+{
+    return library_.hasSodium();
+}
+
+auto SessionCrypto::Init(const std::shared_ptr<const kessal::api::internal::Factory>& factory) noexcept
+    -> void
+{
+    library_.Init(factory);
+}
 
 auto SessionCrypto::Seed() const noexcept -> const kessal::api::crypto::Seed&
 {

@@ -9,8 +9,9 @@
 #include "kessal/api/Session.hpp"
 #include "kessal/api/Session.internal.hpp"
 #include "kessal/api/crypto/Asymmetric.hpp"
+#include "kessal/api/crypto/Blockchain.hpp"
 #include "kessal/api/crypto/Symmetric.hpp"
-#include "kessal/api/session/Crypto.hpp"
+#include "kessal/api/session/Crypto.internal.hpp"
 #include "kessal/api/session/Factory.hpp"
 #include "kessal/api/session/Factory.internal.hpp"
 #include "kessal/api/session/Storage.internal.hpp"
@@ -24,6 +25,9 @@ namespace test
 class SessionFactory final : public kessal::api::session::internal::Factory
 {
 public:
+    /// The key services of the session's crypto.
+    [[nodiscard]] auto Asymmetric() const noexcept -> const kessal::api::crypto::Asymmetric& final;
+    [[nodiscard]] auto Symmetric() const noexcept -> const kessal::api::crypto::Symmetric& final;
     [[nodiscard]] auto Data() const noexcept -> kessal::base::ByteArray final;
     [[nodiscard]] auto Data(const google::protobuf::MessageLite& record) const noexcept
         -> kessal::base::ByteArray final;
@@ -62,8 +66,9 @@ private:
     const kessal::api::Session& api_;
 };
 
-/// A session's crypto services over a real library crypto facade.
-class SessionCrypto final : public kessal::api::session::Crypto
+/// A session's crypto services over a real library crypto facade, with the blank blockchain service and the
+/// test seed manager.
+class SessionCrypto final : public kessal::api::session::internal::Crypto
 {
 public:
     [[nodiscard]] auto BIP32() const noexcept -> const kessal::crypto::Bip32& final;
@@ -78,11 +83,44 @@ public:
     [[nodiscard]] auto Util() const noexcept -> const kessal::api::crypto::Util& final;
     [[nodiscard]] auto Internal() noexcept -> kessal::api::internal::Crypto& final;
 
+    [[nodiscard]] auto Blockchain() const noexcept -> const kessal::api::crypto::Blockchain& final
+    {
+        return blockchain_;
+    }
+    [[nodiscard]] auto InternalSession() const noexcept -> const kessal::api::session::internal::Crypto& final
+    {
+        return *this;
+    }
+    [[nodiscard]] auto InternalSession() noexcept -> kessal::api::session::internal::Crypto& final
+    {
+        return *this;
+    }
+    auto Cleanup() noexcept -> void final {}
+    auto Init(const kessal::api::crypto::Blockchain& blockchain) noexcept -> void final;
+    auto PrepareShutdown() noexcept -> void final;
+
+    [[nodiscard]] auto AsymmetricProvider(kessal::crypto::asymmetric::Algorithm type) const noexcept
+        -> const kessal::crypto::AsymmetricProvider& final;
+    [[nodiscard]] auto EllipticProvider(kessal::crypto::asymmetric::Algorithm type) const noexcept
+        -> const kessal::crypto::EcdsaProvider& final;
+    [[nodiscard]] auto Libsecp256k1() const noexcept -> const kessal::crypto::Secp256k1& final;
+    [[nodiscard]] auto Libsodium() const noexcept -> const kessal::crypto::library::Sodium& final;
+    [[nodiscard]] auto OpenSSL() const noexcept -> const kessal::crypto::library::OpenSSL& final;
+    [[nodiscard]] auto SymmetricProvider(kessal::crypto::symmetric::Algorithm mode) const noexcept
+        -> const kessal::crypto::SymmetricProvider& final;
+    [[nodiscard]] auto SymmetricProvider(kessal::crypto::symmetric::Source type) const noexcept
+        -> const kessal::crypto::SymmetricProvider& final;
+    [[nodiscard]] auto hasLibsecp256k1() const noexcept -> bool final;
+    [[nodiscard]] auto hasOpenSSL() const noexcept -> bool final;
+    [[nodiscard]] auto hasSodium() const noexcept -> bool final;
+    auto Init(const std::shared_ptr<const kessal::api::internal::Factory>& factory) noexcept -> void final;
+
     /// `session` is only stored: it may still be under construction.
     SessionCrypto(kessal::api::internal::Crypto& library,
                   const kessal::api::internal::Session& session) noexcept;
 
 private:
+    kessal::api::crypto::Blockchain blockchain_;
     kessal::api::internal::Crypto& library_;
     std::unique_ptr<kessal::api::crypto::Symmetric> symmetric_;
     std::unique_ptr<kessal::api::crypto::Asymmetric> asymmetric_;

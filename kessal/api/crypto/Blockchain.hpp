@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace kessal::api::crypto::internal
+{
+class Blockchain;
+} // namespace kessal::api::crypto::internal
+
+namespace kessal::api::crypto
+{
+/// A session's blockchain accounts, through a shared implementation that the session may exchange while the
+/// handle is in use: every call works on a copy of the pointer taken atomically, so it sees either the old or
+/// the new implementation, never a torn one. Any thread.
+class Blockchain
+{
+public:
+    /// A copy of the current implementation.
+    [[nodiscard]] auto Internal() const noexcept -> std::shared_ptr<internal::Blockchain>;
+
+    /// An empty pointer is a broken invariant.
+    explicit Blockchain(std::shared_ptr<internal::Blockchain> imp) noexcept;
+    Blockchain(const Blockchain&) = delete;
+    Blockchain(Blockchain&&) = delete;
+    auto operator=(const Blockchain&) -> Blockchain& = delete;
+    auto operator=(Blockchain&&) -> Blockchain& = delete;
+
+    ~Blockchain();
+
+private:
+    friend internal::Blockchain;
+
+    std::atomic<std::shared_ptr<internal::Blockchain>> imp_;
+};
+} // namespace kessal::api::crypto
