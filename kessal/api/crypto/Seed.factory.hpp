@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 namespace kessal::api::crypto
 {
@@ -10,11 +9,6 @@ class Seed;
 class Symmetric;
 } // namespace kessal::api::crypto
 
-namespace kessal::api::crypto::internal
-{
-class SeedStorage;
-} // namespace kessal::api::crypto::internal
-
 namespace kessal::api::internal
 {
 class Session;
@@ -22,7 +16,9 @@ class Session;
 
 namespace kessal::api::session
 {
+class Endpoints;
 class Factory;
+class Storage;
 } // namespace kessal::api::session
 
 namespace kessal::crypto
@@ -38,13 +34,13 @@ class Context;
 
 namespace kessal::factory
 {
-/// The session's seed manager, announcing seed changes on a publish socket bound to `endpoint` (the
-/// session's seed-update endpoint). A socket that cannot be bound is a broken invariant. Every reference
-/// must outlive the manager.
-[[nodiscard]] auto SeedAPI(const api::internal::Session& api, std::string_view endpoint,
+/// The session's seed manager, keeping its seeds in `storage` and announcing seed changes on a publish
+/// socket bound to the session's seed-update endpoint. A socket that cannot be bound is a broken invariant.
+/// Every reference must outlive the manager.
+[[nodiscard]] auto SeedAPI(const api::internal::Session& api, const api::session::Endpoints& endpoints,
                            const api::session::Factory& factory, const api::crypto::Asymmetric& asymmetric,
-                           const api::crypto::Symmetric& symmetric,
-                           const api::crypto::internal::SeedStorage& storage, const crypto::Bip32& bip32,
-                           const crypto::Bip39& bip39, const network::zeromq::Context& zmq) noexcept
+                           const api::crypto::Symmetric& symmetric, const api::session::Storage& storage,
+                           const crypto::Bip32& bip32, const crypto::Bip39& bip39,
+                           const network::zeromq::Context& zmq) noexcept
     -> std::unique_ptr<api::crypto::Seed>;
 } // namespace kessal::factory

@@ -13,10 +13,11 @@
 #include "kessal/api/crypto/Asymmetric.hpp"
 #include "kessal/api/crypto/Hash.hpp"
 #include "kessal/api/crypto/Seed.factory.hpp"
-#include "kessal/api/crypto/SeedStorage.internal.hpp"
 #include "kessal/api/crypto/Symmetric.hpp"
 #include "kessal/api/session/Crypto.hpp"
+#include "kessal/api/session/Endpoints.hpp"
 #include "kessal/api/session/Factory.hpp"
+#include "kessal/api/session/Storage.internal.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/base/Secret.hpp"
 #include "kessal/core/WriteBuffer.hpp"
@@ -42,6 +43,7 @@
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
+#include "kessal/util/storage/Types.hpp"
 
 namespace kessal::api::crypto::imp
 {
@@ -116,7 +118,7 @@ auto hex(const base::Secret& in) noexcept -> base::Secret
 
 Seed::Seed(const api::internal::Session& api, std::string_view endpoint, const api::session::Factory& factory,
            const crypto::Asymmetric& asymmetric, const crypto::Symmetric& symmetric,
-           const internal::SeedStorage& storage, const kessal::crypto::Bip32& bip32,
+           const api::session::internal::Storage& storage, const kessal::crypto::Bip32& bip32,
            const kessal::crypto::Bip39& bip39, const network::zeromq::Context& zmq) noexcept
     : api_(api)
     , factory_(factory)
@@ -764,15 +766,15 @@ Seed::~Seed() = default;
 
 namespace kessal::factory
 {
-auto SeedAPI(const api::internal::Session& api, std::string_view endpoint,
+auto SeedAPI(const api::internal::Session& api, const api::session::Endpoints& endpoints,
              const api::session::Factory& factory, const api::crypto::Asymmetric& asymmetric,
-             const api::crypto::Symmetric& symmetric, const api::crypto::internal::SeedStorage& storage,
+             const api::crypto::Symmetric& symmetric, const api::session::Storage& storage,
              const crypto::Bip32& bip32, const crypto::Bip39& bip39,
              const network::zeromq::Context& zmq) noexcept -> std::unique_ptr<api::crypto::Seed>
 {
     try {
-        return std::make_unique<api::crypto::imp::Seed>(api, endpoint, factory, asymmetric, symmetric,
-                                                        storage, bip32, bip39, zmq);
+        return std::make_unique<api::crypto::imp::Seed>(api, endpoints.SeedUpdated(), factory, asymmetric,
+                                                        symmetric, storage.Internal(), bip32, bip39, zmq);
     } catch (...) {
         util::broken_invariant("the seed manager can be made");
     }

@@ -9,11 +9,6 @@
 #include "kessal/crypto/Seed.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 
-namespace kessal::api::crypto::internal
-{
-class SeedStorage;
-} // namespace kessal::api::crypto::internal
-
 namespace kessal::api::internal
 {
 class Session;
@@ -23,6 +18,11 @@ namespace kessal::api::session
 {
 class Factory;
 } // namespace kessal::api::session
+
+namespace kessal::api::session::internal
+{
+class Storage;
+} // namespace kessal::api::session::internal
 
 namespace kessal::api::crypto
 {
@@ -127,7 +127,7 @@ public:
     /// Binds the publish socket to `endpoint`; a socket that cannot be bound is a broken invariant.
     Seed(const api::internal::Session& api, std::string_view endpoint, const api::session::Factory& factory,
          const crypto::Asymmetric& asymmetric, const crypto::Symmetric& symmetric,
-         const internal::SeedStorage& storage, const kessal::crypto::Bip32& bip32,
+         const api::session::internal::Storage& storage, const kessal::crypto::Bip32& bip32,
          const kessal::crypto::Bip39& bip39, const network::zeromq::Context& zmq) noexcept;
     Seed(const Seed&) = delete;
     Seed(Seed&&) = delete;
@@ -144,7 +144,7 @@ private:
     const api::session::Factory& factory_;
     const crypto::Symmetric& symmetric_;
     const crypto::Asymmetric& asymmetric_;
-    const internal::SeedStorage& storage_;
+    const api::session::internal::Storage& storage_;
     const kessal::crypto::Bip32& bip32_;
     const kessal::crypto::Bip39& bip39_;
     mutable std::mutex publisher_lock_;

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <source_location>
 #include <string>
 #include <thread>
@@ -20,7 +18,9 @@
 #include "kessal/api/crypto/Hash.hpp"
 #include "kessal/api/crypto/Seed.factory.hpp"
 #include "kessal/api/crypto/Seed.internal.hpp"
-#include "kessal/api/crypto/SeedStorage.internal.hpp"
+#include "kessal/api/session/Endpoints.factory.hpp"
+#include "kessal/api/session/Storage.factory.hpp"
+#include "kessal/api/session/Storage.internal.hpp"
 #include "kessal/base/Secret.factory.hpp"
 #include "kessal/base/Secret.hpp"
 #include "kessal/core/Writer.hpp"
@@ -42,14 +42,8 @@
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Seed.pb.h"
 #include "kessal/util/Bytes.hpp"
-#include "kessal/util/Editor.hpp"
 #include "kessal/util/WorkType.hpp"
-#include "kessal/util/storage/Plugin.factory.hpp"
-#include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
-#include "kessal/util/storage/tree/Root.hpp"
-#include "kessal/util/storage/tree/Seeds.hpp"
-#include "kessal/util/storage/tree/Trunk.hpp"
 #include "tests/kessal/crypto/bip39/Vectors.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
@@ -70,89 +64,6 @@ using namespace std::chrono_literals;
 constexpr auto hardened = Bip32Index{0x80000000};
 constexpr auto password = std::string_view{"correct horse"};
 
-// The session's storage as far as seeds go, over a real storage tree on LMDB in a folder that outlives it.
-class TreeStorage final : public kessal::api::crypto::internal::SeedStorage
-{
-public:
-    auto DefaultSeed() const noexcept -> HDSeed final { return root_->Trunk().Seeds().Default(); }
-    auto Load(const HDSeed& id, kessal::protobuf::Seed& output) const noexcept -> bool final
-    {
-        auto alias = std::string{};
-
-        return Load(id, output, alias, storage::ErrorReporting::silent);
-    }
-    auto Load(const HDSeed& id, kessal::protobuf::Seed& output, std::string& alias,
-              storage::ErrorReporting checking) const noexcept -> bool final
-    {
-        auto record = std::shared_ptr<kessal::protobuf::Seed>{};
-
-        if (false == root_->Trunk().Seeds().Load(id, record, alias, checking) || (nullptr == record)) {
-            return false;
-        }
-
-        output = *record;
-
-        return true;
-    }
-    auto SeedList() const noexcept -> List final { return root_->Trunk().Seeds().List(); }
-    auto SetDefaultSeed(const HDSeed& id) const noexcept -> bool final
-    {
-        return edit([&](storage::tree::Seeds& seeds) { return seeds.SetDefault(id); });
-    }
-    auto SetSeedAlias(const HDSeed& id, std::string_view alias) const noexcept -> bool final
-    {
-        return edit([&](storage::tree::Seeds& seeds) { return seeds.SetAlias(id, alias); });
-    }
-    auto Store(const HDSeed& id, const kessal::protobuf::Seed& record) const noexcept -> bool final
-    {
-        return edit([&](storage::tree::Seeds& seeds) { return seeds.Store(id, record); });
-    }
-
-    TreeStorage(const test::Session& session, const std::filesystem::path& folder)
-        : paths_(kessal::factory::Paths(folder))
-        , config_([&] {
-            auto settings =
-                kessal::api::Settings{kessal::factory::Settings(paths_, paths_.ClientConfigFilePath(0))};
-
-            return storage::driver::Config{paths_, settings, kessal::api::Options{},
-                                           paths_.ClientDataFolder(0)};
-        }())
-        , plugin_(kessal::factory::StoragePlugin(session.Self().Crypto(), session.Self().Factory(), bucket_,
-                                                 config_))
-        , root_([&] {
-            static_cast<void>(plugin_->FindBestRoot());
-
-            return std::make_unique<storage::tree::Root>(session.Self().Crypto(), session.Self().Factory(),
-                                                         *plugin_, plugin_->LoadRoot(), bucket_);
-        }())
-    {}
-
-private:
-    kessal::api::internal::Paths paths_;
-    std::atomic<storage::Bucket> bucket_{storage::Bucket::left};
-    storage::driver::Config config_;
-    std::shared_ptr<storage::Plugin> plugin_;
-    mutable std::mutex lock_{};
-    std::unique_ptr<storage::tree::Root> root_;
-
-    template <typename Change>
-    auto edit(Change&& change) const noexcept -> bool
-    {
-        auto out = false;
-        {
-            auto root = kessal::util::Editor<storage::tree::Root>{
-                lock_, root_.get(), [this](storage::tree::Root* node, std::unique_lock<std::mutex>&) {
-                    EXPECT_TRUE(plugin_->StoreRoot(node->storage::tree::Node::Root()));
-                }};
-            auto trunk = root.get().mutable_Trunk();
-            auto seeds = trunk.get().mutable_Seeds();
-            out = change(seeds.get());
-        }
-
-        return out;
-    }
-};
-
 auto secret(std::string_view text) -> kessal::base::Secret
 {
     return kessal::factory::Secret(text, false);
@@ -171,12 +82,27 @@ protected:
     std::shared_ptr<const zmq::internal::Context> zmq_{
         kessal::factory::ZMQContext(kessal::api::Options{}, 1)};
     zmq::Context handle_{zmq_};
-    std::string endpoint_{};
-    std::optional<TreeStorage> storage_{};
+    std::unique_ptr<kessal::api::session::internal::Endpoints> endpoints_{};
+    std::shared_ptr<kessal::api::session::Storage> storage_{};
     std::unique_ptr<kessal::api::crypto::Seed> manager_{};
     zmq::Socket listener_{};
 
     auto manager() const -> const kessal::api::crypto::internal::Seed& { return manager_->Internal(); }
+    /// The session's storage facade over the test's folder, started as a session starts it.
+    auto open_storage() const -> std::shared_ptr<kessal::api::session::Storage>
+    {
+        const auto paths = kessal::factory::Paths(folder_.Path());
+        auto settings =
+            kessal::api::Settings{kessal::factory::Settings(paths, paths.ClientConfigFilePath(0))};
+        auto out = kessal::factory::StorageAPI(
+            session_.Crypto(), session_.Factory(),
+            std::make_unique<const storage::driver::Config>(paths, settings, kessal::api::Options{},
+                                                            paths.ClientDataFolder(0)));
+        out->Internal().start();
+        out->Internal().Upgrade();
+
+        return out;
+    }
     auto reason(std::string_view with = password) const -> kessal::PasswordPrompt
     {
         return session_.Prompt("seed manager tests", with);
@@ -187,15 +113,18 @@ protected:
         listener_ = zmq::Socket{};
         manager_.reset();
         storage_.reset();
-        storage_.emplace(session_, folder_.Path());
-        endpoint_ = zmq::MakeArbitraryInproc();
+        storage_ = open_storage();
+        // Every start gets endpoints of its own, so that a restart never binds a name the previous manager's
+        // socket may still hold.
+        static auto instance = std::atomic_int{0};
+        endpoints_ = kessal::factory::EndpointsAPI(session_.Crypto(), ++instance);
         const auto& crypto = session_.Crypto();
         manager_ =
-            kessal::factory::SeedAPI(session_, endpoint_, session_.Factory(), crypto.Asymmetric(),
+            kessal::factory::SeedAPI(session_, *endpoints_, session_.Factory(), crypto.Asymmetric(),
                                      crypto.Symmetric(), *storage_, crypto.BIP32(), crypto.BIP39(), handle_);
         listener_ = zmq_->MakeSocket(zmq::socket::Type::Subscribe);
         ASSERT_TRUE(listener_.Internal().ClearSubscriptions(std::source_location::current()));
-        ASSERT_TRUE(listener_.Connect(endpoint_));
+        ASSERT_TRUE(listener_.Connect(endpoints_->SeedUpdated()));
         // A subscription reaches an inproc publisher at once, but give the pipe a moment.
         std::this_thread::sleep_for(20ms);
     }
