@@ -59,7 +59,8 @@ Network::~Network() = default;
 
 NetworkPrivate::NetworkPrivate(const api::Options& options, unsigned pollThreads) noexcept(false)
     : zmq_(options, pollThreads)
-    , asio_(std::in_place, factory::AsioAPI(zmq_.Context().Internal(), options.TestMode()))
+    , asio_(std::in_place, factory::AsioAPI(zmq_.Context().Internal(), options.TestMode(), {}),
+            util::alloc::Default{})
 {}
 
 auto NetworkPrivate::Asio() const noexcept -> const api::network::Asio&

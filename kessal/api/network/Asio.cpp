@@ -11,20 +11,48 @@
 #include "kessal/network/asio/Socket.hpp"
 #include "kessal/network/zeromq/Envelope.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/util/alloc/System.hpp"
+#include "kessal/util/pmr/Construct.hpp"
 
 namespace kessal::api::network
 {
-Asio::Asio(std::unique_ptr<internal::Asio> imp) noexcept
-    : imp_(std::move(imp))
+namespace
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+auto accept(internal::Asio::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Asio::Pointer
+{
+    if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
+
+    auto clone = imp->clone(alloc);
+
+    if (nullptr == clone) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+
+    imp.reset();
+
+    return clone;
 }
+} // namespace
+
+Asio::Asio(internal::Asio::Pointer&& imp, allocator_type alloc) noexcept
+    : util::pmr::Allocated(alloc)
+    , imp_(accept(imp, alloc))
+{}
 
 auto Asio::Null() noexcept -> const Asio&
 {
-    static const auto blank = Asio{std::make_unique<internal::Asio>()};
+    static const auto blank = [] {
+        const auto alloc = util::alloc::Default{util::alloc::System()};
+
+        return Asio{internal::Asio::Blank(alloc), alloc};
+    }();
 
     return blank;
+}
+
+auto Asio::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
 }
 
 auto Asio::GetPublicAddress4() const noexcept -> std::shared_future<base::ByteArray>
@@ -52,6 +80,29 @@ Asio::~Asio() = default;
 
 namespace kessal::api::network::internal
 {
+Asio::Asio(allocator_type alloc) noexcept
+    : util::pmr::Allocated(alloc)
+{}
+
+auto Asio::Blank(allocator_type alloc) noexcept -> Pointer
+{
+    try {
+        return Pointer{util::pmr::construct<Asio>(alloc)};
+    } catch (...) {
+        return {};
+    }
+}
+
+auto Asio::clone(allocator_type alloc) const noexcept -> Pointer
+{
+    return Blank(alloc);
+}
+
+auto Asio::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+
 auto Asio::Accept(const kessal::network::asio::Endpoint&, AcceptCallback) const noexcept -> bool
 {
     return false;

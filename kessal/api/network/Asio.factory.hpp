@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "kessal/util/alloc/Strategy.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
+
 namespace kessal::api::network::internal
 {
 class Asio;
@@ -14,7 +17,9 @@ class Context;
 
 namespace kessal::factory
 {
-/// The working asio services over `zmq`, which must outlive them. Nothing runs until `Init`.
-[[nodiscard]] auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test) noexcept(false)
-    -> std::unique_ptr<api::network::internal::Asio>;
+/// The working asio services over `zmq`, which must outlive them, made in the strategy's result allocator
+/// (the handle that holds them must use the same one: they cannot be copied). Nothing runs until `Init`.
+[[nodiscard]] auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test,
+                           util::alloc::Strategy alloc) noexcept(false)
+    -> std::unique_ptr<api::network::internal::Asio, util::pmr::Deleter>;
 } // namespace kessal::factory

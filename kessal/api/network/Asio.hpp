@@ -3,6 +3,9 @@
 #include <future>
 #include <memory>
 
+#include "kessal/util/pmr/Allocated.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
+
 namespace kessal::base
 {
 class ByteArray;
@@ -16,7 +19,7 @@ class Asio;
 } // namespace internal
 
 /// The handle on the process's asio services. Any thread.
-class Asio
+class Asio final : public util::pmr::Allocated
 {
 public:
     /// A process-wide handle on the blank services.
@@ -27,16 +30,19 @@ public:
     [[nodiscard]] auto Internal() const noexcept -> const internal::Asio&;
     [[nodiscard]] auto Internal() noexcept -> internal::Asio&;
 
-    /// An empty implementation ends the process.
-    explicit Asio(std::unique_ptr<internal::Asio> imp) noexcept;
+    [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
+
+    /// Takes `imp` when it lives in `alloc` (or an equal resource), else keeps a clone of it in `alloc`. An
+    /// empty implementation, or one that cannot be cloned, ends the process.
+    Asio(std::unique_ptr<internal::Asio, util::pmr::Deleter>&& imp, allocator_type alloc) noexcept;
     Asio(const Asio&) = delete;
     Asio(Asio&&) = delete;
     auto operator=(const Asio&) -> Asio& = delete;
     auto operator=(Asio&&) -> Asio& = delete;
 
-    ~Asio();
+    ~Asio() final;
 
 private:
-    std::unique_ptr<internal::Asio> imp_;
+    std::unique_ptr<internal::Asio, util::pmr::Deleter> imp_;
 };
 } // namespace kessal::api::network

@@ -8,6 +8,8 @@
 
 #include "kessal/api/session/Basic.hpp"
 #include "kessal/util/alloc/Aware.hpp"
+#include "kessal/util/pmr/Allocated.hpp"
+#include "kessal/util/pmr/Deleter.hpp"
 
 namespace boost::asio
 {
@@ -45,13 +47,15 @@ namespace kessal::api::network::internal
 {
 /// Everything the library reaches through the asio services: TCP, HTTP(S), public addresses, timers and the
 /// job pool. Its own bodies form the blank object that stands in while no network services exist; the
-/// working implementation is made by `kessal::factory::AsioAPI`. Any thread.
+/// working implementation is made by `kessal::factory::AsioAPI`. Every object lives in the allocator it was
+/// built with and frees itself into it. Any thread.
 ///
 /// The TCP operations are addressed: a service registers with the asio hub at `NotificationEndpoint` to
 /// learn its envelope, and the outcome of every operation comes back to it there as a message.
-class Asio
+class Asio : public util::pmr::Allocated
 {
 public:
+    using Pointer = std::unique_ptr<Asio, util::pmr::Deleter>;
     using AcceptCallback = std::function<void(kessal::network::asio::Socket&&)>;
     using Job = api::session::Basic::Job;
     using SocketState = std::shared_ptr<kessal::network::asio::SocketPrivate>;
@@ -60,6 +64,8 @@ public:
     virtual auto Accept(const kessal::network::asio::Endpoint& endpoint, AcceptCallback cb) const noexcept
         -> bool;
     /// Stops listening on `endpoint`; false when nothing listens there.
+    /// A copy in `alloc`; the blank object copies itself, the working services refuse and end the process.
+    [[nodiscard]] virtual auto clone(allocator_type alloc) const noexcept -> Pointer;
     virtual auto Close(const kessal::network::asio::Endpoint& endpoint) const noexcept -> bool;
     /// Opens the connection; the reply is 2049 [endpoint] or 2050 [endpoint, error].
     virtual auto Connect(const kessal::network::zeromq::Envelope& id, SocketState socket) const noexcept
@@ -92,12 +98,17 @@ public:
     /// Stops listening and lets the hub and the pools go once nothing uses them any more.
     virtual auto Shutdown() noexcept -> void;
 
-    Asio() = default;
+    [[nodiscard]] auto get_deleter() noexcept -> delete_function override;
+
+    /// A blank object in `alloc`; empty only when `alloc` has no memory left.
+    [[nodiscard]] static auto Blank(allocator_type alloc) noexcept -> Pointer;
+
+    explicit Asio(allocator_type alloc) noexcept;
     Asio(const Asio&) = delete;
     Asio(Asio&&) = delete;
     auto operator=(const Asio&) -> Asio& = delete;
     auto operator=(Asio&&) -> Asio& = delete;
 
-    virtual ~Asio() = default;
+    ~Asio() override = default;
 };
 } // namespace kessal::api::network::internal

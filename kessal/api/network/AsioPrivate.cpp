@@ -5,6 +5,7 @@
 #include <boost/json/value.hpp>
 
 #include <chrono>
+#include <memory_resource>
 #include <source_location>
 #include <thread>
 
@@ -24,14 +25,20 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/Thread.hpp"
 #include "kessal/util/alloc/ThreadPool.hpp"
+#include "kessal/util/pmr/Construct.hpp"
 
 namespace kessal::factory
 {
-auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test) noexcept(false)
-    -> std::unique_ptr<api::network::internal::Asio>
+auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test,
+             util::alloc::Strategy alloc) noexcept(false)
+    -> std::unique_ptr<api::network::internal::Asio, util::pmr::Deleter>
 {
-    return std::make_unique<api::network::AsioPrivate>(
-        std::make_shared<api::network::asio::Shared>(zmq, test));
+    using api::network::asio::Shared;
+    auto shared =
+        std::allocate_shared<Shared>(std::pmr::polymorphic_allocator<Shared>{alloc.result}, zmq, test);
+
+    return api::network::internal::Asio::Pointer{
+        util::pmr::construct<api::network::AsioPrivate>(alloc.result, std::move(shared), 0u, 0u)};
 }
 } // namespace kessal::factory
 
@@ -39,14 +46,16 @@ namespace kessal::api::network
 {
 namespace zmq = kessal::network::zeromq;
 
-AsioPrivate::AsioPrivate(std::shared_ptr<asio::Shared> shared, std::uint32_t io, std::uint32_t jobs) noexcept
-    : test_(shared->Test())
+AsioPrivate::AsioPrivate(std::shared_ptr<asio::Shared> shared, std::uint32_t io, std::uint32_t jobs,
+                         allocator_type alloc) noexcept
+    : internal::Asio(alloc)
+    , test_(shared->Test())
     , io_threads_(io)
     , job_threads_(jobs)
     , notification_endpoint_(session::internal::Endpoints::Asio())
     , main_(std::move(shared))
     , shared_(main_)
-    , acceptors_(main_->IOContext())
+    , acceptors_(main_->IOContext(), alloc)
 {}
 
 auto AsioPrivate::Accept(const kessal::network::asio::Endpoint& endpoint, AcceptCallback cb) const noexcept
@@ -62,6 +71,11 @@ auto AsioPrivate::Accept(const kessal::network::asio::Endpoint& endpoint, Accept
         endpoint, [this, cb = std::move(cb)](std::shared_ptr<kessal::network::asio::SocketPrivate>&& socket) {
             cb(kessal::network::asio::Socket{*this, std::move(socket)});
         });
+}
+
+auto AsioPrivate::clone(allocator_type) const noexcept -> Pointer
+{
+    util::LogAbort()(std::source_location::current())("constructed with wrong allocator").Abort();
 }
 
 auto AsioPrivate::Close(const kessal::network::asio::Endpoint& endpoint) const noexcept -> bool
@@ -178,6 +192,11 @@ auto AsioPrivate::Transmit(const zmq::Envelope& id, std::string_view bytes, Sock
     return (nullptr != shared) && asio::Shared::Transmit(std::move(shared), id, bytes, std::move(socket));
 }
 
+auto AsioPrivate::get_deleter() noexcept -> delete_function
+{
+    return util::pmr::Deleter::Factory(this);
+}
+
 auto AsioPrivate::Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void
 {
     auto shared = shared_.lock();
@@ -187,7 +206,12 @@ auto AsioPrivate::Init(std::shared_ptr<const api::session::Basic> context) noexc
     }
 
     shared->Init(io_threads_, job_threads_);
-    auto actor = std::make_shared<asio::Actor>(std::move(context), shared, notification_endpoint_);
+    // The actor lives in the memory of the socket batch reserved for it, beside its sockets.
+    auto* batch = shared->ZeroMQ().Alloc(shared->BatchID());
+    const auto memory =
+        std::pmr::polymorphic_allocator<asio::Actor>{(nullptr == batch) ? get_allocator().resource() : batch};
+    auto actor =
+        std::allocate_shared<asio::Actor>(memory, std::move(context), shared, notification_endpoint_);
     actor_ = actor;
     actor->signal_startup(actor);
 }

@@ -22,6 +22,8 @@ class AsioPrivate final : public internal::Asio
 public:
     auto Accept(const kessal::network::asio::Endpoint& endpoint, AcceptCallback cb) const noexcept
         -> bool final;
+    /// Refused: the services are built once, in the allocator they live in, and a copy ends the process.
+    [[nodiscard]] auto clone(allocator_type alloc) const noexcept -> Pointer final;
     auto Close(const kessal::network::asio::Endpoint& endpoint) const noexcept -> bool final;
     auto Connect(const kessal::network::zeromq::Envelope& id, SocketState socket) const noexcept
         -> bool final;
@@ -40,11 +42,14 @@ public:
     auto Transmit(const kessal::network::zeromq::Envelope& id, std::string_view bytes,
                   SocketState socket) const noexcept -> bool final;
 
+    [[nodiscard]] auto get_deleter() noexcept -> delete_function final;
     auto Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void final;
     auto Shutdown() noexcept -> void final;
 
-    /// `io` and `jobs` size the two pools at `Init` (0: from the job limit).
-    AsioPrivate(std::shared_ptr<asio::Shared> shared, std::uint32_t io = 0, std::uint32_t jobs = 0) noexcept;
+    /// The facade and its listeners live in `alloc`. `io` and `jobs` size the two pools at `Init` (0: from
+    /// the job limit).
+    AsioPrivate(std::shared_ptr<asio::Shared> shared, std::uint32_t io, std::uint32_t jobs,
+                allocator_type alloc) noexcept;
     AsioPrivate(const AsioPrivate&) = delete;
     AsioPrivate(AsioPrivate&&) = delete;
     auto operator=(const AsioPrivate&) -> AsioPrivate& = delete;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory_resource>
 #include <mutex>
 #include <source_location>
 #include <stdexcept>
@@ -141,8 +142,9 @@ class AcceptorsPrivate
 {
 public:
     boost::asio::io_context& context_;
+    const util::alloc::Default alloc_;
     std::mutex lock_{};
-    std::map<std::string, std::shared_ptr<Acceptor>, std::less<>> acceptors_{};
+    std::pmr::map<std::pmr::string, std::shared_ptr<Acceptor>, std::less<>> acceptors_;
 
     auto Stop() noexcept -> void
     {
@@ -155,8 +157,10 @@ public:
         acceptors_.clear();
     }
 
-    explicit AcceptorsPrivate(boost::asio::io_context& context) noexcept
+    AcceptorsPrivate(boost::asio::io_context& context, util::alloc::Default alloc) noexcept
         : context_(context)
+        , alloc_(alloc)
+        , acceptors_(alloc)
     {}
     AcceptorsPrivate(const AcceptorsPrivate&) = delete;
     AcceptorsPrivate(AcceptorsPrivate&&) = delete;
@@ -165,8 +169,8 @@ public:
     ~AcceptorsPrivate() { Stop(); }
 };
 
-Acceptors::Acceptors(boost::asio::io_context& context)
-    : imp_(std::make_unique<AcceptorsPrivate>(context))
+Acceptors::Acceptors(boost::asio::io_context& context, util::alloc::Default alloc)
+    : imp_(std::make_unique<AcceptorsPrivate>(context, alloc))
 {}
 
 auto Acceptors::Start(const Endpoint& endpoint, Callback cb) noexcept -> bool
@@ -175,13 +179,15 @@ auto Acceptors::Start(const Endpoint& endpoint, Callback cb) noexcept -> bool
         auto key = endpoint.str();
         auto lock = std::lock_guard{imp_->lock_};
 
-        if (imp_->acceptors_.contains(key)) {
+        if (imp_->acceptors_.contains(std::string_view{key})) {
             throw std::runtime_error{"Listen socket already open on " + key};
         }
 
-        auto acceptor = std::make_shared<Acceptor>(endpoint, key, imp_->context_, std::move(cb));
+        auto acceptor =
+            std::allocate_shared<Acceptor>(std::pmr::polymorphic_allocator<Acceptor>{imp_->alloc_}, endpoint,
+                                           key, imp_->context_, std::move(cb));
         acceptor->Start();
-        imp_->acceptors_.emplace(key, std::move(acceptor));
+        imp_->acceptors_.emplace(std::pmr::string{key, imp_->alloc_}, std::move(acceptor));
         util::LogConsole()("TCP socket opened for incoming connections on ")(key).Flush();
 
         return true;
@@ -198,7 +204,7 @@ auto Acceptors::Close(const Endpoint& endpoint) noexcept -> bool
         const auto key = endpoint.str();
         auto lock = std::lock_guard{imp_->lock_};
 
-        if (auto found = imp_->acceptors_.find(key); imp_->acceptors_.end() != found) {
+        if (auto found = imp_->acceptors_.find(std::string_view{key}); imp_->acceptors_.end() != found) {
             found->second->Stop();
 
             return true;

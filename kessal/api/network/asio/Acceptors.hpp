@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "kessal/util/alloc/Aware.hpp"
+
 namespace boost::asio
 {
 class io_context;
@@ -34,7 +36,8 @@ public:
     /// Stops every listener and forgets them all.
     auto Stop() noexcept -> void;
 
-    explicit Acceptors(boost::asio::io_context& context);
+    /// The listeners and their table live in `alloc`.
+    explicit Acceptors(boost::asio::io_context& context, util::alloc::Default alloc = {});
     Acceptors(const Acceptors&) = delete;
     Acceptors(Acceptors&&) = delete;
     auto operator=(const Acceptors&) -> Acceptors& = delete;

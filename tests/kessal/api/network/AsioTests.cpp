@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <zmq.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <memory_resource>
 #include <mutex>
 #include <optional>
 #include <source_location>
@@ -46,6 +48,8 @@
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/network/zeromq/socket/Types.hpp"
 #include "kessal/util/WorkType.hpp"
+#include "kessal/util/alloc/ThreadPool.hpp"
+#include "kessal/util/pmr/Construct.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
@@ -105,6 +109,38 @@ auto type_of(const zmq::Message& message) -> std::uint16_t
     return message.Payload().empty() ? 0u : message.Payload()[0].as<std::uint16_t>();
 }
 
+/// A resource that counts the bytes it has handed out and not yet taken back.
+class Counting final : public std::pmr::memory_resource
+{
+public:
+    std::atomic<std::size_t> outstanding_{0};
+
+private:
+    auto do_allocate(std::size_t bytes, std::size_t align) -> void* final
+    {
+        outstanding_ += bytes;
+
+        return std::pmr::new_delete_resource()->allocate(bytes, align);
+    }
+    auto do_deallocate(void* p, std::size_t bytes, std::size_t align) -> void final
+    {
+        outstanding_ -= bytes;
+        std::pmr::new_delete_resource()->deallocate(p, bytes, align);
+    }
+    auto do_is_equal(const std::pmr::memory_resource& other) const noexcept -> bool final
+    {
+        return this == &other;
+    }
+};
+
+/// Working services with two threads in each pool, in `alloc`.
+auto make_asio(std::shared_ptr<kessal::api::network::asio::Shared> shared,
+               kessal::util::alloc::Default alloc = {}) -> Asio::Pointer
+{
+    return Asio::Pointer{
+        kessal::util::pmr::construct<kessal::api::network::AsioPrivate>(alloc, std::move(shared), 2u, 2u)};
+}
+
 auto loopback(unsigned short port) -> na::Endpoint
 {
     return na::Endpoint{na::endpoint::Type::ipv4, "\x7f\x00\x00\x01"sv, port};
@@ -117,7 +153,7 @@ class AsioFixture : public ::testing::Test
 protected:
     kessal::api::Options options_{};
     std::shared_ptr<const zmq::internal::Context> zmq_{kessal::factory::ZMQContext(options_, 1)};
-    std::unique_ptr<Asio> asio_{};
+    Asio::Pointer asio_{};
     std::shared_ptr<TestContext> context_{};
     zmq::Socket client_{};
     zmq::Envelope id_{};
@@ -125,7 +161,7 @@ protected:
     auto start(bool test = true, std::vector<kessal::api::network::asio::Site> sites = {}) -> void
     {
         auto shared = std::make_shared<kessal::api::network::asio::Shared>(*zmq_, test, std::move(sites));
-        asio_ = std::make_unique<kessal::api::network::AsioPrivate>(std::move(shared), 2u, 2u);
+        asio_ = make_asio(std::move(shared));
         context_ = std::make_shared<TestContext>(options_, *zmq_);
         context_->asio_ = asio_.get();
         asio_->Init(context_);
@@ -394,6 +430,78 @@ TEST_F(AsioFixture, JobsRunOnTheSchedulerThenDetached)
     ASSERT_EQ(done.wait_for(1s), std::future_status::ready);
 }
 
+TEST_F(AsioFixture, JobScratchBeyondTheArenaComesFromTheJobsAllocator)
+{
+    start();
+    auto memory = Counting{};
+    auto seen = std::promise<std::size_t>{};
+    asio_->RunJob(
+        [&](kessal::util::alloc::Strategy alloc) {
+            // Scratch within the arena costs the job's allocator nothing; the excess does.
+            auto small = std::pmr::vector<std::byte>(1024u * 1024u, alloc.work);
+            const auto before = memory.outstanding_.load();
+            auto big = std::pmr::vector<std::byte>(kessal::util::alloc::ThreadPool::buffer_size_, alloc.work);
+            seen.set_value((0u == before) ? memory.outstanding_.load() : 0u);
+        },
+        kessal::util::alloc::Default{&memory});
+    auto during = seen.get_future();
+    ASSERT_EQ(during.wait_for(10s), std::future_status::ready);
+    EXPECT_GE(during.get(), kessal::util::alloc::ThreadPool::buffer_size_);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+
+    while ((0u != memory.outstanding_.load()) && (std::chrono::steady_clock::now() < deadline)) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    EXPECT_EQ(memory.outstanding_.load(), 0u);
+}
+
+TEST(AsioAllocation, TheServicesLiveInTheHandlesAllocator)
+{
+    const auto options = kessal::api::Options{};
+    const auto zmq = kessal::factory::ZMQContext(options, 1);
+    auto memory = Counting{};
+    auto other = Counting{};
+    const auto alloc = kessal::util::alloc::Default{&memory};
+    {
+        auto imp = kessal::factory::AsioAPI(*zmq, true, {alloc, alloc});
+        const auto* made = imp.get();
+        EXPECT_GT(memory.outstanding_.load(), sizeof(kessal::api::network::AsioPrivate));
+        const auto handle = kessal::api::network::Asio{std::move(imp), alloc};
+        EXPECT_EQ(&handle.Internal(), made);
+    }
+    // The facade and the shared state went back where they came from.
+    EXPECT_EQ(memory.outstanding_.load(), 0u);
+
+    // A blank object in another resource is copied into the handle's and the original freed.
+    {
+        const auto handle =
+            kessal::api::network::Asio{Asio::Blank(kessal::util::alloc::Default{&other}), alloc};
+        EXPECT_EQ(handle.Internal().get_allocator().resource(), &memory);
+        EXPECT_EQ(other.outstanding_.load(), 0u);
+        EXPECT_GT(memory.outstanding_.load(), 0u);
+    }
+    EXPECT_EQ(memory.outstanding_.load(), 0u);
+    zmq->Stop();
+}
+
+// Working services made in one resource, handed to a handle of another.
+auto hold_in_another_resource() -> void
+{
+    const auto options = kessal::api::Options{};
+    const auto zmq = kessal::factory::ZMQContext(options, 1);
+    auto other = Counting{};
+    const auto alloc = kessal::util::alloc::Default{&other};
+    auto imp = kessal::factory::AsioAPI(*zmq, true, {alloc, alloc});
+    const auto handle = kessal::api::network::Asio{std::move(imp), kessal::util::alloc::Default{}};
+}
+
+TEST(AsioAllocation, WorkingServicesAreNeverCopied)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(hold_in_another_resource(), "constructed with wrong allocator");
+}
+
 TEST_F(AsioFixture, FetchJsonDeliversTheDocumentAndNotifies)
 {
     start(false);
@@ -493,7 +601,7 @@ auto accept_after_exhaustion(std::uint16_t port) -> int
     const auto zmq = kessal::factory::ZMQContext(options, 1);
     auto shared = std::make_shared<kessal::api::network::asio::Shared>(
         *zmq, true, std::vector<kessal::api::network::asio::Site>{});
-    auto asio = std::make_unique<kessal::api::network::AsioPrivate>(std::move(shared), 2u, 2u);
+    auto asio = make_asio(std::move(shared));
     auto context = std::make_shared<TestContext>(options, *zmq);
     context->asio_ = asio.get();
     asio->Init(context);
