@@ -32,12 +32,14 @@
 #include "kessal/api/network/Asio.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
 #include "kessal/api/network/AsioPrivate.hpp"
+#include "kessal/api/network/asio/Discovery.hpp"
 #include "kessal/api/network/asio/Shared.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/asio/Endpoint.hpp"
 #include "kessal/network/asio/Socket.hpp"
 #include "kessal/network/asio/SocketPrivate.hpp"
+#include "kessal/network/asio/TLS.hpp"
 #include "kessal/network/asio/WebRequest.imp.hpp"
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
@@ -157,10 +159,13 @@ protected:
     std::shared_ptr<TestContext> context_{};
     zmq::Socket client_{};
     zmq::Envelope id_{};
+    // The hub's own inbound endpoint, where the services post their outcomes and timers.
+    std::string hub_{};
 
     auto start(bool test = true, std::vector<kessal::api::network::asio::Site> sites = {}) -> void
     {
         auto shared = std::make_shared<kessal::api::network::asio::Shared>(*zmq_, test, std::move(sites));
+        hub_ = shared->Endpoint();
         asio_ = make_asio(std::move(shared));
         context_ = std::make_shared<TestContext>(options_, *zmq_);
         context_->asio_ = asio_.get();
@@ -428,6 +433,58 @@ TEST_F(AsioFixture, JobsRunOnTheSchedulerThenDetached)
     }
 
     ASSERT_EQ(done.wait_for(1s), std::future_status::ready);
+}
+
+// Each pass of the hub's background task asks the public-address stand-in once. A second state-machine
+// message within a second is held back and released by the hub's own timer when the second is over: the
+// stand-in then hears one more request, about a second after the first message, with nothing else sent.
+TEST_F(AsioFixture, StateMachineIsRateLimitedAndReleasedByTheTimer)
+{
+    using Clock = std::chrono::steady_clock;
+    auto lock = std::mutex{};
+    auto asked = std::vector<Clock::time_point>{};
+    const auto server = test::WebServer{[&](const test::WebServer::Send& send, const std::atomic<bool>&) {
+        {
+            auto guard = std::lock_guard{lock};
+            asked.push_back(Clock::now());
+        }
+        send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n192.0.2.7");
+    }};
+    const auto times = [&] {
+        auto guard = std::lock_guard{lock};
+
+        return asked;
+    };
+    na::internal::SetWebServices(std::to_string(server.Port()), {});
+    start(false,
+          {{na::TLS::tls1_3, 0, "127.0.0.1", "/", kessal::api::network::asio::ResponseType::plain, 0}});
+    // The hub's first pass at startup asks once; let it finish.
+    const auto settle = Clock::now() + 10s;
+
+    while (times().empty() && (Clock::now() < settle)) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    ASSERT_EQ(times().size(), 1u);
+    ASSERT_EQ(asio_->GetPublicAddress4().wait_for(10s), std::future_status::ready);
+    std::this_thread::sleep_for(300ms);
+    const auto state = static_cast<std::uint16_t>(WorkType::StateMachine);
+    const auto sent = Clock::now();
+    ASSERT_TRUE(zmq_->PushToEndpoint(hub_, zmq::tagged_message(&state, sizeof(state), true)));
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(zmq_->PushToEndpoint(hub_, zmq::tagged_message(&state, sizeof(state), true)));
+    std::this_thread::sleep_for(2500ms);
+    const auto after = times();
+    na::internal::SetWebServices({}, {});
+
+    ASSERT_GE(after.size(), 3u);
+    // Nothing was asked before the first message, and the last request came from the timer: after the rest
+    // of the second, not at once and not again later.
+    EXPECT_GE(after[1], sent);
+    const auto last = std::chrono::duration_cast<std::chrono::milliseconds>(after.back() - sent);
+    EXPECT_GE(last, 900ms);
+    EXPECT_LE(last, 1800ms);
+    EXPECT_LE(after.size(), 4u);
 }
 
 TEST_F(AsioFixture, JobScratchBeyondTheArenaComesFromTheJobsAllocator)
