@@ -39,6 +39,7 @@
 #include "kessal/network/asio/EndpointPrivate.hpp"
 #include "kessal/network/blockchain/txo/CompactSize.hpp"
 #include "kessal/network/zeromq/Message.hpp"
+#include "kessal/protobuf/BlockchainPeerAddress.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/file/Index.hpp"
@@ -294,6 +295,30 @@ auto main(int argc, char** argv) -> int
         corpus.Add("fuzz_zap_request", framed(request({})));
         const auto plain = request({"user", "password"});
         corpus.Add("fuzz_zap_request", framed(plain));
+    }
+
+    // Stored blockchain peer addresses: an IPv4 peer with services, a ZeroMQ peer with its key, and one whose
+    // port the address cannot hold.
+    {
+        const auto peer = [&](std::uint32_t network, std::string_view bytes, std::uint32_t port,
+                              std::uint32_t subtype, std::string_view key) {
+            auto record = pb::BlockchainPeerAddress{};
+            record.set_version(1);
+            record.set_protocol(1);
+            record.set_network(network);
+            record.set_chain(1);
+            record.set_address(std::string{bytes});
+            record.set_port(port);
+            record.set_time(1700000000000000u);
+            record.add_service(1);
+            record.add_service(3);
+            record.set_subtype(subtype);
+            record.set_key(std::string{key});
+            corpus.Add("fuzz_peer_address", record.SerializeAsString());
+        };
+        peer(1, "\x7f\x00\x00\x01", 8333, 0, {});
+        peer(7, "\x7f\x00\x00\x01", 8816, 1, std::string(32, '\x42'));
+        peer(2, std::string(16, '\x01'), 70000, 0, {});
     }
 
     // A settings file as the library writes it, and texts for the tokenizer.
