@@ -259,7 +259,13 @@ TEST_F(LibraryFactory, ByteValuesSecretsAndAmounts)
         EXPECT_NE(std::string::npos, error.find("unable to decode input as hex")) << error;
     }
 
-    EXPECT_TRUE(test::errors_of([&] { EXPECT_TRUE(factory_.DataFromHex("").empty()); }).empty());
+    // A bare prefix is empty data, as the empty text is: neither is an error.
+    EXPECT_EQ("0a0b", factory_.DataFromHex("0X0a0b").asHex());
+
+    for (const auto* empty : {"", "0x"}) {
+        EXPECT_TRUE(test::errors_of([&] { EXPECT_TRUE(factory_.DataFromHex(empty).empty()); }).empty())
+            << empty;
+    }
 
     const auto text = factory_.SecretFromText("phrase");
     EXPECT_EQ("phrase", text.Bytes());
