@@ -8,6 +8,7 @@
 #include <memory_resource>
 #include <source_location>
 #include <thread>
+#include <utility>
 
 #include "kessal/api/network/Asio.factory.hpp"
 #include "kessal/api/network/asio/Actor.hpp"
@@ -231,8 +232,14 @@ auto AsioPrivate::Shutdown() noexcept -> void
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
 
-    if (false == actor_.expired()) {
+    // The actor and the count that this reference watches live in the actor's socket batch, which goes with
+    // the ZeroMQ services: let go of it now, while that memory is still there.
+    if (actor_.expired()) {
+        actor_.reset();
+    } else {
         util::LogError()(std::source_location::current())("the asio actor did not stop in time").Flush();
+        // Released later, the reference would free into a batch that may be gone: it is kept instead.
+        [[maybe_unused]] const auto* kept = new std::weak_ptr<asio::Actor>{std::exchange(actor_, {})};
     }
 
     main_.reset();
