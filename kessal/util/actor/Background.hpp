@@ -41,10 +41,10 @@ public:
     }
     auto TaskFinished() noexcept -> void
     {
-        {
-            auto lock = std::lock_guard{lock_};
-            running_ = false;
-        }
+        // Notified under the lock: the destructor waits here, and may free the lock as soon as it can take
+        // it.
+        auto lock = std::lock_guard{lock_};
+        running_ = false;
         cv_.notify_all();
     }
     auto Wait() noexcept -> void

@@ -480,10 +480,11 @@ auto Processor2::stop_members() noexcept -> void
     if (handle_.has_value()) { handle_->Release(); }
 
     {
+        // Notified under the lock: a thread woken in Stop may let go of this object as soon as it can lock.
         auto lock = std::lock_guard{stopped_lock_};
         stopped_ = true;
+        stopped_cv_.notify_all();
     }
-    stopped_cv_.notify_all();
     // Last: this may be the final reference when the owner has already let go.
     auto me = std::move(me_);
     loop_.reset();
