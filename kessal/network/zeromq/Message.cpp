@@ -12,6 +12,18 @@
 #include "kessal/core/WriteBuffer.hpp"
 #include "kessal/core/Writer.hpp"
 
+#if defined(__SANITIZE_THREAD__)
+#define KESSAL_ZMQ_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KESSAL_ZMQ_TSAN 1
+#endif
+#endif
+
+#if defined(KESSAL_ZMQ_TSAN)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace kessal::network::zeromq
 {
 Message::Message() noexcept = default;
@@ -339,6 +351,23 @@ auto reply_to_message(const Message& request, const void* body, std::size_t size
 
 namespace
 {
+#if defined(KESSAL_ZMQ_TSAN)
+// libzmq is not built with the thread sanitizer, so the lock-free queue that hands a frame's buffer from the
+// sending thread to the receiving one is invisible to it. Every frame's buffer is published as it goes into
+// libzmq and taken up as it comes out, which is what the queue does; nothing else is hidden.
+auto handed_over(zmq_msg_t* frame) noexcept -> void
+{
+    ::__tsan_release(::zmq_msg_data(frame));
+}
+auto taken_up(zmq_msg_t* frame) noexcept -> void
+{
+    ::__tsan_acquire(::zmq_msg_data(frame));
+}
+#else
+auto handed_over(zmq_msg_t*) noexcept -> void {}
+auto taken_up(zmq_msg_t*) noexcept -> void {}
+#endif
+
 auto report(std::ostream* log, const std::source_location& location) noexcept -> void
 {
     if (nullptr == log) { return; }
@@ -358,6 +387,7 @@ auto send(std::ostream* log, Message&& message, void* socket, int flags,
 
     for (auto i = std::size_t{0}; i < count; ++i) {
         const auto more = (i + 1u) < count;
+        handed_over(frames[i]);
 
         if (-1 == ::zmq_msg_send(frames[i], socket, more ? (flags | ZMQ_SNDMORE) : flags)) {
             report(log, location);
@@ -396,6 +426,7 @@ auto receive_to_message(std::ostream& log, void* socket, Message& message, int f
                 return false;
             }
 
+            taken_up(frame);
             auto size = sizeof(more);
 
             if (-1 == ::zmq_getsockopt(socket, ZMQ_RCVMORE, &more, &size)) {
