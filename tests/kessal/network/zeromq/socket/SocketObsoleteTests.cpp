@@ -97,17 +97,19 @@ TEST_F(LegacySocket, DealerSendsFromAnyThreadAndReceivesOnItsOwn)
     auto answers = Inbox{};
     auto requests = Inbox{};
     const auto endpoint = zmq::MakeArbitraryInproc();
-    std::unique_ptr<zmq::socket::Dealer> server{};
+    // The socket is declared after its callback, so that it stops before the callback goes.
+    auto server = std::atomic<zmq::socket::Dealer*>{nullptr};
     auto echo = zmq::ListenCallback::Factory([&](zmq::Message&& in) {
         requests.callback_->Process(zmq::Message{in});
         auto reply = zmq::Message{};
         reply.AddFrame(in.get()[0].Bytes());
         reply.AddFrame("ack");
-        server->Send(std::move(reply));
+        server.load()->Send(std::move(reply));
     });
-    server = context_->DealerSocket(*echo, Direction::Bind, "srv");
+    const auto owned = context_->DealerSocket(*echo, Direction::Bind, "srv");
+    server = owned.get();
     auto client = context_->DealerSocket(*answers.callback_, Direction::Connect, "cli");
-    ASSERT_TRUE(server->Start(endpoint));
+    ASSERT_TRUE(owned->Start(endpoint));
     ASSERT_TRUE(client->Start(endpoint));
 
     auto senders = std::vector<std::thread>{};
@@ -145,7 +147,8 @@ TEST_F(LegacySocket, DealerSendsFromAnyThreadAndReceivesOnItsOwn)
 TEST_F(LegacySocket, RequestGetsItsReplyOrTimesOut)
 {
     const auto endpoint = zmq::MakeArbitraryInproc();
-    std::unique_ptr<zmq::socket::Dealer> server{};
+    // The socket is declared after its callback, so that it stops before the callback goes.
+    auto server = std::atomic<zmq::socket::Dealer*>{nullptr};
     auto answer = std::atomic<bool>{true};
     auto echo = zmq::ListenCallback::Factory([&](zmq::Message&& in) {
         // A request arrives as [][body]: the reply keeps the delimiter.
@@ -154,10 +157,11 @@ TEST_F(LegacySocket, RequestGetsItsReplyOrTimesOut)
         auto reply = zmq::Message{};
         reply.AddFrame();
         reply.AddFrame(std::string{in.Payload()[0].Bytes()} + "!");
-        server->Send(std::move(reply));
+        server.load()->Send(std::move(reply));
     });
-    server = context_->DealerSocket(*echo, Direction::Bind, "srv");
-    ASSERT_TRUE(server->Start(endpoint));
+    const auto owned = context_->DealerSocket(*echo, Direction::Bind, "srv");
+    server = owned.get();
+    ASSERT_TRUE(owned->Start(endpoint));
     auto request = context_->RequestSocket();
     ASSERT_TRUE(request->Start(endpoint));
 
