@@ -63,11 +63,10 @@ struct Inbox
 
     auto add(std::string item) -> void
     {
-        {
-            auto guard = std::lock_guard{lock_};
-            items_.emplace_back(std::move(item));
-            threads_.emplace_back(thread_name());
-        }
+        // Notified under the lock: a waiter that returns may free this object as soon as it can lock.
+        auto guard = std::lock_guard{lock_};
+        items_.emplace_back(std::move(item));
+        threads_.emplace_back(thread_name());
         cv_.notify_all();
     }
 

@@ -52,10 +52,9 @@ struct Sink
                 item.frames_.emplace_back(f.Bytes());
             }
 
-            {
-                auto guard = std::lock_guard{lock_};
-                items_.emplace_back(std::move(item));
-            }
+            // Notified under the lock: a waiter that returns may free the sink as soon as it can lock.
+            auto guard = std::lock_guard{lock_};
+            items_.emplace_back(std::move(item));
             cv_.notify_all();
         };
     }

@@ -75,13 +75,12 @@ struct Journal
 
     auto add(std::string event) -> void
     {
-        {
-            auto guard = std::lock_guard{lock_};
+        // Notified under the lock: a waiter that returns may free the journal as soon as it can lock.
+        auto guard = std::lock_guard{lock_};
 
-            if ("work" == event) { work_.emplace_back(std::chrono::steady_clock::now()); }
+        if ("work" == event) { work_.emplace_back(std::chrono::steady_clock::now()); }
 
-            events_.emplace_back(std::move(event));
-        }
+        events_.emplace_back(std::move(event));
         cv_.notify_all();
     }
 

@@ -217,10 +217,9 @@ private:
     }
     auto note(std::string entry) -> void
     {
-        {
-            auto lock = std::lock_guard{lock_};
-            entries_.emplace_back(std::move(entry));
-        }
+        // Notified under the lock: a waiter that returns may free this object as soon as it can lock.
+        auto lock = std::lock_guard{lock_};
+        entries_.emplace_back(std::move(entry));
         cv_.notify_all();
     }
 
