@@ -30,11 +30,15 @@ class BasketParams;
 class Bip47Channel;
 class Bip47Direction;
 class BlindedSeriesList;
+class BlockchainAddress;
 class BlockchainBlockPosition;
+class BlockchainDeterministicAccountData;
 class ChildCredentialParameters;
 class Ciphertext;
 class Claim;
 class ClientContext;
+class ConnectionInfo;
+class ConnectionInfoReply;
 class Contact;
 class ContactData;
 class ContactEvent;
@@ -47,6 +51,8 @@ class DisplayDefinition;
 class DisplayScale;
 class Envelope;
 class EquityParams;
+class Faucet;
+class FaucetReply;
 class HDAccount;
 class HDPath;
 class Identifier;
@@ -55,13 +61,17 @@ class Issuer;
 class KeyCredential;
 class ListenAddress;
 class MasterCredentialParameters;
+class NoticeAcknowledgement;
 class Nym;
 class NymIDSource;
+class OutBailment;
+class OutBailmentReply;
 class PaymentCode;
 class PaymentEvent;
 class PaymentWorkflow;
 class PeerReply;
 class PeerRequest;
+class PendingBailment;
 class PendingCommand;
 class RPCSessionData;
 class RPCStatus;
@@ -112,8 +122,10 @@ class Verification;
 class VerificationGroup;
 class VerificationIdentity;
 class VerificationItem;
+class VerificationOffer;
+class VerificationReply;
+class VerificationRequest;
 class VerificationSet;
-
 enum AuthorityMode : int;
 enum ContactSectionName : int;
 enum CredentialRole : int;
@@ -157,11 +169,16 @@ KESSAL_SYNTAX_DECLARE(BasketParams)
 KESSAL_SYNTAX_DECLARE(Bip47Channel)
 KESSAL_SYNTAX_DECLARE(Bip47Direction)
 KESSAL_SYNTAX_DECLARE(BlindedSeriesList, const std::string&)
+KESSAL_SYNTAX_DECLARE(BlockchainAddress)
+KESSAL_SYNTAX_DECLARE(BlockchainAddress, bool, bool)
 KESSAL_SYNTAX_DECLARE(BlockchainBlockPosition)
+KESSAL_SYNTAX_DECLARE(BlockchainDeterministicAccountData)
 KESSAL_SYNTAX_DECLARE(ChildCredentialParameters)
 KESSAL_SYNTAX_DECLARE(Ciphertext, bool)
 KESSAL_SYNTAX_DECLARE(Claim)
 KESSAL_SYNTAX_DECLARE(ClientContext)
+KESSAL_SYNTAX_DECLARE(ConnectionInfo)
+KESSAL_SYNTAX_DECLARE(ConnectionInfoReply)
 KESSAL_SYNTAX_DECLARE(Contact)
 KESSAL_SYNTAX_DECLARE(ContactData, ClaimCheckType)
 KESSAL_SYNTAX_DECLARE(ContactEvent)
@@ -175,6 +192,8 @@ KESSAL_SYNTAX_DECLARE(DisplayDefinition)
 KESSAL_SYNTAX_DECLARE(DisplayScale)
 KESSAL_SYNTAX_DECLARE(Envelope)
 KESSAL_SYNTAX_DECLARE(EquityParams)
+KESSAL_SYNTAX_DECLARE(Faucet)
+KESSAL_SYNTAX_DECLARE(FaucetReply)
 KESSAL_SYNTAX_DECLARE(HDAccount)
 KESSAL_SYNTAX_DECLARE(HDPath)
 KESSAL_SYNTAX_DECLARE(Identifier)
@@ -183,13 +202,17 @@ KESSAL_SYNTAX_DECLARE(Issuer)
 KESSAL_SYNTAX_DECLARE(KeyCredential, CredentialType, KeyMode)
 KESSAL_SYNTAX_DECLARE(ListenAddress)
 KESSAL_SYNTAX_DECLARE(MasterCredentialParameters, bool&)
+KESSAL_SYNTAX_DECLARE(NoticeAcknowledgement)
 KESSAL_SYNTAX_DECLARE(Nym)
 KESSAL_SYNTAX_DECLARE(NymIDSource)
+KESSAL_SYNTAX_DECLARE(OutBailment)
+KESSAL_SYNTAX_DECLARE(OutBailmentReply)
 KESSAL_SYNTAX_DECLARE(PaymentCode)
 KESSAL_SYNTAX_DECLARE(PaymentEvent, std::uint32_t, PaymentWorkflowType, EventTally&)
 KESSAL_SYNTAX_DECLARE(PaymentWorkflow)
 KESSAL_SYNTAX_DECLARE(PeerReply)
 KESSAL_SYNTAX_DECLARE(PeerRequest)
+KESSAL_SYNTAX_DECLARE(PendingBailment)
 KESSAL_SYNTAX_DECLARE(PendingCommand)
 KESSAL_SYNTAX_DECLARE(RPCSessionData)
 KESSAL_SYNTAX_DECLARE(RPCStatus)
@@ -242,5 +265,8 @@ KESSAL_SYNTAX_DECLARE(Verification)
 KESSAL_SYNTAX_DECLARE(VerificationGroup, VerificationCheckType)
 KESSAL_SYNTAX_DECLARE(VerificationIdentity, IdentityCounter&, VerificationCheckType)
 KESSAL_SYNTAX_DECLARE(VerificationItem, VerificationCheckType)
+KESSAL_SYNTAX_DECLARE(VerificationOffer)
+KESSAL_SYNTAX_DECLARE(VerificationReply)
+KESSAL_SYNTAX_DECLARE(VerificationRequest)
 KESSAL_SYNTAX_DECLARE(VerificationSet, VerificationCheckType)
 } // namespace kessal::protobuf::syntax

@@ -22,11 +22,9 @@
     X(BlockchainAccountBirthDate, 1, 1)                                                                      \
     X(BlockchainAccountData, 1, 1)                                                                           \
     X(BlockchainActivity, 1, 1)                                                                              \
-    X(BlockchainAddress, 1, 1)                                                                               \
     X(BlockchainAuxpow, 1, 1)                                                                                \
     X(BlockchainBlockHeader, 1, 1)                                                                           \
     X(BlockchainBlockLocalData, 1, 1)                                                                        \
-    X(BlockchainDeterministicAccountData, 1, 1)                                                              \
     X(BlockchainEthereumAccountData, 1, 1)                                                                   \
     X(BlockchainEvent, 1, 1)                                                                                 \
     X(BlockchainEvmBlockHeaderFields, 1, 1)                                                                  \
@@ -42,21 +40,13 @@
     X(BlockchainTxoBlockHeaderFields, 1, 1)                                                                  \
     X(BlockchainWalletKey, 1, 1)                                                                             \
     X(Cashtoken, 1, 1)                                                                                       \
-    X(ConnectionInfo, 1, 4)                                                                                  \
-    X(ConnectionInfoReply, 1, 4)                                                                             \
-    X(Faucet, 4, 4)                                                                                          \
-    X(FaucetReply, 1, 4)                                                                                     \
     X(LucreTokenData, 1, 1)                                                                                  \
-    X(NoticeAcknowledgement, 1, 5)                                                                           \
-    X(OutBailment, 1, 5)                                                                                     \
-    X(OutBailmentReply, 1, 4)                                                                                \
     X(P2PBlockchainChainState, 1, 1)                                                                         \
     X(P2PBlockchainHello, 1, 1)                                                                              \
     X(P2PBlockchainSync, 1, 1)                                                                               \
     X(PeerObject, 1, 7)                                                                                      \
     X(PeerRequestHistory, 1, 1)                                                                              \
     X(PeerRequestWorkflow, 1, 1)                                                                             \
-    X(PendingBailment, 1, 6)                                                                                 \
     X(Purse, 1, 1)                                                                                           \
     X(RPCAPIArgument, 1, 1)                                                                                  \
     X(RPCAcceptPendingPayment, 1, 1)                                                                         \
@@ -78,10 +68,7 @@
     X(ServerReply, 1, 2)                                                                                     \
     X(ServerRequest, 1, 2)                                                                                   \
     X(Token, 1, 1)                                                                                           \
-    X(VQXPush, 1, 1)                                                                                         \
-    X(VerificationOffer, 3, 4)                                                                               \
-    X(VerificationReply, 1, 4)                                                                               \
-    X(VerificationRequest, 1, 4)
+    X(VQXPush, 1, 1)
 
 namespace kessal::protobuf
 {

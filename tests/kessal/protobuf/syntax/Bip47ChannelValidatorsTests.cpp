@@ -1,4 +1,5 @@
-// checkers of payment-code channels and their directions
+// checkers of payment-code channels, their directions, and the subaccount parts they hold: the deterministic
+// account data and the address elements
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 #include "kessal/protobuf/Bip47Direction.pb.h"
 #include "kessal/protobuf/BlockchainAddress.pb.h"
 #include "kessal/protobuf/BlockchainDeterministicAccountData.pb.h"
+#include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/PaymentCode.pb.h"
+#include "tests/kessal/protobuf/syntax/BlockchainRecords.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
 
 namespace
@@ -40,7 +43,7 @@ auto channel() -> kp::Bip47Channel
 {
     auto out = kp::Bip47Channel{};
     out.set_version(1);
-    out.mutable_deterministic()->set_version(1);
+    *out.mutable_deterministic() = deterministic_account();
     *out.mutable_local() = payment_code(1);
     *out.mutable_remote() = payment_code(3);
     *out.mutable_incoming() = direction();
@@ -100,10 +103,124 @@ TEST(Bip47ChannelValidators, ChannelAndDirections)
                  d.add_address()->set_version(2);
              },
              chain({direction_fail("invalid notification size(5)"), fail("invalid incoming")})},
+            {"addresses", [](C& r) { *r.mutable_incoming()->add_address() = blockchain_address(); }, {}},
+            {"an address without key",
+             [](C& r) {
+                 *r.mutable_outgoing()->add_address() = blockchain_address(0);
+                 r.mutable_outgoing()->mutable_address(0)->clear_key();
+             },
+             chain({report("BlockchainAddress", 1, "missing key"), direction_fail("invalid address"),
+                    fail("invalid outgoing")})},
             {"address of version 2", [](C& r) { r.mutable_incoming()->add_address()->set_version(2); },
              chain({gate("BlockchainAddress", 2), direction_fail("invalid address"),
                     fail("invalid incoming")})},
         });
     expect_undefined(channel(), versions(2, 20), "Bip47Channel");
+}
+
+TEST(Bip47ChannelValidators, DeterministicAccountData)
+{
+    using D = kp::BlockchainDeterministicAccountData;
+    const auto fail = [](const std::string& reason) {
+        return report("BlockchainDeterministicAccountData", 1, reason);
+    };
+
+    run_mutations(deterministic_account(),
+                  std::vector<Mutation<D>>{
+                      {"any key indexes",
+                       [](D& r) {
+                           r.clear_internalindex();
+                           r.set_externalindex(0xffffffffu);
+                       },
+                       {}},
+                      {"no common part and no path",
+                       [](D& r) {
+                           r.clear_common();
+                           r.clear_path();
+                       },
+                       fail("missing common")},
+                      {"empty common part", [](D& r) { r.mutable_common()->Clear(); },
+                       chain({{"missing version for kessal.protobuf.BlockchainAccountData", dump},
+                              fail("invalid common")})},
+                      {"common part of version 2", [](D& r) { r.mutable_common()->set_version(2); },
+                       chain({gate("BlockchainAccountData", 2), fail("invalid common")})},
+                      {"no path", [](D& r) { r.clear_path(); }, fail("missing path")},
+                      {"path without seed", [](D& r) { r.mutable_path()->clear_seed(); },
+                       chain({report("HDPath", 1, "missing seed"), fail("invalid path")})},
+                      {"path of version 2", [](D& r) { r.mutable_path()->set_version(2); },
+                       chain({gate("HDPath", 2), fail("invalid path")})},
+                  });
+    expect_undefined(deterministic_account(), versions(2, 20), "BlockchainDeterministicAccountData");
+}
+
+TEST(Bip47ChannelValidators, AddressElements)
+{
+    using A = kp::BlockchainAddress;
+    const auto fail = [](const std::string& reason) { return report("BlockchainAddress", 1, reason); };
+    const auto key_fail = [](const std::string& reason) { return report_inline("AsymmetricKey", 2, reason); };
+
+    run_mutations(
+        blockchain_address(),
+        std::vector<Mutation<A>>{
+            {"bare but for the key",
+             [](A& r) {
+                 const auto key = r.key();
+                 r.Clear();
+                 r.set_version(1);
+                 *r.mutable_key() = key;
+             },
+             {}},
+            {"label of 512", [](A& r) { r.set_label(std::string(512, 'l')); }, {}},
+            {"label of 513", [](A& r) { r.set_label(std::string(513, 'l')); }, fail("invalid label")},
+            {"contact of 20", [](A& r) { r.set_contact(std::string(20, 'c')); }, {}},
+            {"contact of 116", [](A& r) { r.set_contact(std::string(116, 'c')); }, {}},
+            {"contact of 19", [](A& r) { r.set_contact(std::string(19, 'c')); },
+             fail("invalid contact size(19)")},
+            {"contact of 117", [](A& r) { r.set_contact(std::string(117, 'c')); },
+             fail("invalid contact size(117)")},
+            {"the label is judged before the key",
+             [](A& r) {
+                 r.set_label(std::string(513, 'l'));
+                 r.clear_key();
+             },
+             fail("invalid label")},
+            {"no key", [](A& r) { r.clear_key(); }, fail("missing key")},
+            {"key of version 1", [](A& r) { *r.mutable_key() = element_key(1); },
+             chain({gate("AsymmetricKey", 1), fail("invalid key")})},
+            {"private key", [](A& r) { r.mutable_key()->set_mode(kp::KEYMODE_PRIVATE); },
+             chain({key_fail("invalid mode(3) expected (2)"), fail("invalid key")})},
+            {"encryption key", [](A& r) { r.mutable_key()->set_role(kp::KEYROLE_ENCRYPT); },
+             chain({key_fail("invalid role(2) expected (3)"), fail("invalid key")})},
+            {"key with a derivation path", [](A& r) { r.mutable_key()->mutable_path()->set_version(1); },
+             chain({report("AsymmetricKey", 2, "unexpected path present"), fail("invalid key")})},
+        });
+    expect_undefined(blockchain_address(), versions(2, 20), "BlockchainAddress");
+
+    // The flagged form, as imported subaccounts use it: (false, true) asks for the private key of an HD
+    // credential, which carries its private half and chain code encrypted, and its path.
+    const auto sealed = [] {
+        auto out = kp::Ciphertext{};
+        out.set_version(1);
+        out.set_mode(kp::SMODE_CHACHA20POLY1305);
+        out.set_iv(std::string(12, 'i'));
+        out.set_tag(std::string(16, 't'));
+        out.set_data("sealed");
+
+        return out;
+    };
+    auto imported = blockchain_address();
+    auto& key = *imported.mutable_key();
+    key.set_mode(kp::KEYMODE_PRIVATE);
+    *key.mutable_encryptedkey() = sealed();
+    *key.mutable_chaincode() = sealed();
+    *key.mutable_path() = deterministic_account().path();
+    run_records<A>({{"a private key of an HD credential", imported, {}},
+                    {"a public key", blockchain_address(),
+                     chain({key_fail("invalid mode(2) expected (3)"), fail("invalid key")})},
+                    {"a private key without chain code",
+                     with(imported, [](A& r) { r.mutable_key()->clear_chaincode(); }),
+                     chain({report("AsymmetricKey", 2, "missing chaincode"), fail("invalid key")})}},
+                   false, true);
+    expect_undefined(blockchain_address(), versions(2, 20), "BlockchainAddress", false, true);
 }
 } // namespace

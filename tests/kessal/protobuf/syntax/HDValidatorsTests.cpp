@@ -12,6 +12,7 @@
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/kessal/protobuf/syntax/BlockchainRecords.hpp"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -49,11 +50,11 @@ auto account() -> kp::HDAccount
 {
     auto out = kp::HDAccount{};
     out.set_version(1);
-    out.mutable_deterministic()->set_version(1);
+    *out.mutable_deterministic() = deterministic_account();
 
-    for (auto i = 0; i < 3; ++i) {
-        out.add_internaladdress()->set_version(1);
-        out.add_externaladdress()->set_version(1);
+    for (auto i = 0u; i < 3u; ++i) {
+        *out.add_internaladdress() = blockchain_address(i);
+        *out.add_externaladdress() = blockchain_address(i);
     }
 
     out.mutable_hd()->set_version(1);

@@ -20,6 +20,7 @@
 #include "kessal/protobuf/VerificationOffer.pb.h"
 #include "kessal/protobuf/VerificationReply.pb.h"
 #include "tests/kessal/protobuf/syntax/Cases.hpp"
+#include "tests/kessal/protobuf/syntax/PeerDetails.hpp"
 
 namespace
 {
@@ -135,9 +136,17 @@ TEST(PeerValidators, RequestFieldsInOrder)
                                   {"verified claim",
                                    [](R& r) {
                                        r.set_type(kp::PEERREQUEST_VERIFIEDCLAIM);
-                                       r.mutable_verificationoffer()->set_version(3);
+                                       *r.mutable_verificationoffer() = test::syntax::peer::offer(3);
                                    },
                                    {}},
+                                  {"verified claim with an offer that fails its checker",
+                                   [](R& r) {
+                                       r.set_type(kp::PEERREQUEST_VERIFIEDCLAIM);
+                                       *r.mutable_verificationoffer() = test::syntax::peer::offer(3);
+                                       r.mutable_verificationoffer()->clear_claim();
+                                   },
+                                   chain({report("VerificationOffer", 3, "missing claim"),
+                                          request_fail(3, "invalid verificationoffer")})},
                                   {"faucet", [](R& r) { r.set_type(kp::PEERREQUEST_FAUCET); },
                                    request_fail(3, "invalid type")},
                               });
@@ -162,6 +171,7 @@ TEST(PeerValidators, RequestFieldsInOrder)
                                    [](R& r) {
                                        r.set_type(kp::PEERREQUEST_FAUCET);
                                        r.mutable_faucet()->set_version(4);
+                                       r.mutable_faucet()->set_type(kp::CITEMTYPE_BTC);
                                    },
                                    {}},
                                   {"faucet of version 3",
@@ -183,7 +193,7 @@ TEST(PeerValidators, RequestVersionsFiveAndSixKeepOnlyTheBailmentKinds)
                                   {"out-bailment of version 5",
                                    [](R& r) {
                                        r.set_type(kp::PEERREQUEST_OUTBAILMENT);
-                                       r.mutable_outbailment()->set_version(5);
+                                       *r.mutable_outbailment() = test::syntax::peer::out_bailment(5);
                                    },
                                    {}},
                               });
@@ -197,7 +207,7 @@ TEST(PeerValidators, RequestVersionsFiveAndSixKeepOnlyTheBailmentKinds)
                                   {"pending bailment of version 6",
                                    [](R& r) {
                                        r.set_type(kp::PEERREQUEST_PENDINGBAILMENT);
-                                       r.mutable_pendingbailment()->set_version(6);
+                                       *r.mutable_pendingbailment() = test::syntax::peer::pending_bailment(6);
                                    },
                                    {}},
                               });
@@ -269,8 +279,16 @@ TEST(PeerValidators, ReplyFieldsInOrder)
              [](R& r) {
                  r.set_type(kp::PEERREQUEST_PENDINGBAILMENT);
                  r.mutable_notice()->set_version(1);
+                 r.mutable_notice()->set_ack(true);
              },
              {}},
+            {"pending-bailment kind with an unanswered notice",
+             [](R& r) {
+                 r.set_type(kp::PEERREQUEST_PENDINGBAILMENT);
+                 r.mutable_notice()->set_version(1);
+             },
+             chain(
+                 {report("NoticeAcknowledgement", 1, "missing ack/nack"), reply_fail(1, "invalid notice")})},
             {"bailment reply without instructions", [](R& r) { r.mutable_bailment()->clear_instructions(); },
              chain({report("BailmentReply", 1, "missing instructions"), reply_fail(1, "invalid bailment")})},
         });
@@ -293,6 +311,7 @@ TEST(PeerValidators, ReplyFieldsInOrder)
              [](R& r) {
                  r.set_type(kp::PEERREQUEST_VERIFIEDCLAIM);
                  r.mutable_notice()->set_version(3);
+                 r.mutable_notice()->set_ack(false);
              },
              {}},
             {"faucet", [](R& r) { r.set_type(kp::PEERREQUEST_FAUCET); }, reply_fail(3, "invalid type")},

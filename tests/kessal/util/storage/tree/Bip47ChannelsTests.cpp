@@ -10,6 +10,7 @@
 #include "kessal/protobuf/Bip47Direction.pb.h"
 #include "kessal/protobuf/BlockchainAccountData.pb.h"
 #include "kessal/protobuf/BlockchainDeterministicAccountData.pb.h"
+#include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/PaymentCode.pb.h"
 #include "kessal/protobuf/StorageBip47Contexts.pb.h"
 #include "kessal/util/storage/tree/Bip47Channels.hpp"
@@ -54,7 +55,12 @@ auto channel(pb::ContactItemType chain, std::string_view contact) -> pb::Bip47Ch
     deterministic.set_version(1);
     auto& common = *deterministic.mutable_common();
     common.set_version(1);
+    common.set_id(std::string(40, 'a'));
     common.set_chain(chain);
+    auto& path = *deterministic.mutable_path();
+    path.set_version(1);
+    path.mutable_seed()->set_version(1);
+    path.mutable_seed()->set_hash(std::string(32, 's'));
     *out.mutable_local() = payment_code('l');
     *out.mutable_remote() = payment_code('r');
     out.mutable_incoming()->set_version(1);

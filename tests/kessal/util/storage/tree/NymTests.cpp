@@ -9,8 +9,13 @@
 #include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identity/Nym.internal.hpp"
+#include "kessal/protobuf/AsymmetricKey.pb.h"
+#include "kessal/protobuf/BlockchainAccountData.pb.h"
+#include "kessal/protobuf/BlockchainAddress.pb.h"
+#include "kessal/protobuf/BlockchainDeterministicAccountData.pb.h"
 #include "kessal/protobuf/BlockchainEthereumAccountData.pb.h"
 #include "kessal/protobuf/HDAccount.pb.h"
+#include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/Issuer.pb.h"
 #include "kessal/protobuf/Nym.pb.h"
@@ -256,11 +261,25 @@ auto hd(const kessal::api::Crypto& crypto, std::string_view name, std::uint64_t 
     out.set_version(1);
     auto& deterministic = *out.mutable_deterministic();
     deterministic.set_version(1);
+    deterministic.mutable_common()->set_version(1);
     deterministic.mutable_common()->set_id(account(name).asBase58(crypto));
     deterministic.mutable_common()->set_revision(revision);
+    deterministic.mutable_common()->set_chain(pb::CITEMTYPE_BTC);
+    auto& path = *deterministic.mutable_path();
+    path.set_version(1);
+    path.mutable_seed()->set_version(1);
+    path.mutable_seed()->set_hash(std::string(32, 's'));
 
     for (auto i = 0; i < addresses; ++i) {
-        out.add_internaladdress()->set_version(1);
+        auto& address = *out.add_internaladdress();
+        address.set_version(1);
+        address.set_index(static_cast<std::uint32_t>(i));
+        auto& key = *address.mutable_key();
+        key.set_version(2);
+        key.set_type(pb::AKEYTYPE_SECP256K1);
+        key.set_mode(pb::KEYMODE_PUBLIC);
+        key.set_role(pb::KEYROLE_SIGN);
+        key.set_key(std::string(33, '\x02'));
     }
 
     out.mutable_hd()->set_version(1);
