@@ -5,6 +5,7 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/StorageThread.pb.h"
 #include "kessal/protobuf/StorageThreadItem.pb.h"
+#include "kessal/protobuf/Write.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Mailbox.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
@@ -55,6 +56,7 @@ Thread::Thread(const api::Crypto& crypto, const api::session::Factory& factory, 
     , mail_outbox_(mailOutbox)
     , items_()
     , participants_()
+    , order_()
 {
     if (is_valid(hash)) {
         init(hash);
@@ -74,6 +76,7 @@ Thread::Thread(const api::Crypto& crypto, const api::session::Factory& factory, 
     , mail_outbox_(mailOutbox)
     , items_()
     , participants_(participants)
+    , order_()
 {
     blank();
 }
@@ -96,7 +99,11 @@ auto Thread::init(const Key& hash) noexcept(false) -> void
 
     for (const auto& item : record->item()) {
         index_ = std::max(index_, item.index() + 1u);
-        items_.emplace(identifier::IdentifierFromBase58(crypto_, item.id()), item);
+        const auto [i, added] = items_.emplace(identifier::IdentifierFromBase58(crypto_, item.id()), item);
+
+        if (added && (false == index_item(i->first, i->second))) {
+            throw std::runtime_error{"an item of the thread cannot be serialised"};
+        }
     }
 }
 
@@ -131,6 +138,7 @@ auto Thread::Add(const identifier::Generic& id, Time time, Box box, std::string_
 
     try {
         auto& item = items_[id];
+        unindex_item(id, item);
         item.set_version(version_.load());
         item.set_id(id_text(id));
         item.set_index((0u == index) ? index_++ : index);
@@ -144,7 +152,7 @@ auto Thread::Add(const identifier::Generic& id, Time time, Box box, std::string_
             item.set_txid(std::string{contents});
         }
 
-        if (false == protobuf::syntax::check(LogError(), item)) {
+        if ((false == protobuf::syntax::check(LogError(), item)) || (false == index_item(id, item))) {
             items_.erase(id);
 
             return false;
@@ -152,7 +160,10 @@ auto Thread::Add(const identifier::Generic& id, Time time, Box box, std::string_
 
         return save(lock);
     } catch (...) {
-        items_.erase(id);
+        if (const auto i = items_.find(id); items_.end() != i) {
+            unindex_item(id, i->second);
+            items_.erase(i);
+        }
 
         return false;
     }
@@ -199,6 +210,8 @@ auto Thread::Read(const identifier::Generic& id, bool unread) noexcept -> bool
 
     i->second.set_unread(unread);
 
+    if (false == index_item(id, i->second)) { return false; }
+
     return save(lock);
 }
 
@@ -210,6 +223,7 @@ auto Thread::Remove(const identifier::Generic& id) noexcept -> bool
     if (items_.end() == i) { return false; }
 
     const auto box = static_cast<Box>(i->second.box());
+    unindex_item(id, i->second);
     items_.erase(i);
 
     switch (box) {
@@ -271,6 +285,32 @@ auto Thread::UnreadCount() const noexcept -> std::size_t
     return out;
 }
 
+auto Thread::index_item(const identifier::Generic& id, const protobuf::StorageThreadItem& item) noexcept
+    -> bool
+{
+    if (id.empty()) { return true; }
+
+    try {
+        auto bytes = protobuf::to_string(item);
+
+        if (bytes.empty() && (0u < item.ByteSizeLong())) { return false; }
+
+        order_.insert_or_assign({item.index(), item.time(), id}, std::move(bytes));
+
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+auto Thread::unindex_item(const identifier::Generic& id, const protobuf::StorageThreadItem& item) noexcept
+    -> void
+{
+    try {
+        order_.erase({item.index(), item.time(), id});
+    } catch (...) {}
+}
+
 auto Thread::serialize(const Lock& lock) const noexcept -> protobuf::StorageThread
 {
     if (false == verify_write_lock(lock)) {
@@ -285,34 +325,69 @@ auto Thread::serialize(const Lock& lock) const noexcept -> protobuf::StorageThre
         if (false == participant.empty()) { out.add_participant(id_text(participant)); }
     }
 
-    using SortKey = std::tuple<std::uint64_t, std::uint64_t, const identifier::Generic*>;
-    const auto less = [](const SortKey& lhs, const SortKey& rhs) {
-        if (std::get<0>(lhs) != std::get<0>(rhs)) { return std::get<0>(lhs) < std::get<0>(rhs); }
+    out.mutable_item()->Reserve(static_cast<int>(order_.size()));
 
-        if (std::get<1>(lhs) != std::get<1>(rhs)) { return std::get<1>(lhs) < std::get<1>(rhs); }
-
-        return *std::get<2>(lhs) < *std::get<2>(rhs);
-    };
-    auto sorted = std::map<SortKey, const protobuf::StorageThreadItem*, decltype(less)>{less};
-
-    for (const auto& [id, item] : items_) {
-        if (false == id.empty()) { sorted.emplace(SortKey{item.index(), item.time(), &id}, &item); }
-    }
-
-    out.mutable_item()->Reserve(static_cast<int>(sorted.size()));
-
-    for (const auto& [key, item] : sorted) {
-        *out.add_item() = *item;
+    for (const auto& [key, bytes] : order_) {
+        *out.add_item() = items_.at(std::get<2>(key));
     }
 
     return out;
 }
 
+// The record is written as its fields without the items, then each item as field 4 in record order: the
+// bytes a serialisation of the whole record gives, since fields are written in number order. The items are
+// not checked again: each passed its checker when it was added or loaded, and reading flags cannot make one
+// fail.
 auto Thread::save(const Lock& lock) const noexcept -> bool
 {
-    const auto record = serialize(lock);
+    try {
+        auto header = protobuf::StorageThread{};
+        header.set_version(version_.load());
+        header.set_id(id_text(id_));
 
-    return StoreProto(record, root_);
+        for (const auto& participant : participants_) {
+            if (false == participant.empty()) { header.add_participant(id_text(participant)); }
+        }
+
+        if (false == verify_write_lock(lock)) {
+            util::broken_invariant("the caller holds the node's write lock");
+        }
+
+        if (false == protobuf::syntax::check(LogError(), header)) { return false; }
+
+        auto bytes = protobuf::to_string(header);
+
+        if (bytes.empty() && (0u < header.ByteSizeLong())) { return false; }
+
+        constexpr auto item_tag = char{(4 << 3) | 2};
+        auto size = bytes.size();
+
+        for (const auto& [key, item] : order_) {
+            size += 1u + 10u + item.size();
+        }
+
+        bytes.reserve(size);
+
+        for (const auto& [key, item] : order_) {
+            bytes.push_back(item_tag);
+
+            for (auto length = static_cast<std::uint64_t>(item.size()); true; length >>= 7u) {
+                if (length < 0x80u) {
+                    bytes.push_back(static_cast<char>(length));
+
+                    break;
+                }
+
+                bytes.push_back(static_cast<char>(0x80u | (length & 0x7fu)));
+            }
+
+            bytes.append(item);
+        }
+
+        return plugin_.Store(bytes, root_);
+    } catch (...) {
+        return false;
+    }
 }
 
 auto Thread::upgrade(const Lock& lock) noexcept -> bool
@@ -322,6 +397,8 @@ auto Thread::upgrade(const Lock& lock) noexcept -> bool
     for (auto& [id, item] : items_) {
         if ((static_cast<std::uint32_t>(Box::MAILOUTBOX) == item.box()) && item.unread()) {
             item.set_unread(false);
+            // Only memory exhaustion fails here; the stored form then keeps the flag until the next change.
+            (void)index_item(id, item);
             changed = true;
         }
     }

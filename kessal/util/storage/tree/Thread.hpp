@@ -72,7 +72,16 @@ private:
     Mailbox& mail_outbox_;
     std::map<identifier::Generic, protobuf::StorageThreadItem> items_;
     std::set<identifier::Generic> participants_;
+    /// The items in record order (index, time in seconds, identifier), each as its serialised bytes, so
+    /// that saving a thread copies bytes instead of rebuilding, sorting and checking every item again. Holds
+    /// every item of `items_` whose identifier is not empty; each passed its checker when it was added or
+    /// loaded.
+    std::map<std::tuple<std::uint64_t, std::uint64_t, identifier::Generic>, std::string> order_;
 
+    /// Enters the item, as it is now, into `order_`. False when it cannot be serialised.
+    auto index_item(const identifier::Generic& id, const protobuf::StorageThreadItem& item) noexcept -> bool;
+    auto unindex_item(const identifier::Generic& id, const protobuf::StorageThreadItem& item) noexcept
+        -> void;
     [[nodiscard]] auto serialize(const Lock& lock) const noexcept -> protobuf::StorageThread;
     auto init(const Key& hash) noexcept(false) -> void final;
     auto save(const Lock& lock) const noexcept -> bool final;

@@ -9,6 +9,7 @@
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/StorageThread.pb.h"
 #include "kessal/protobuf/StorageThreadItem.pb.h"
+#include "kessal/protobuf/Write.hpp"
 #include "kessal/util/storage/tree/Mailbox.hpp"
 #include "kessal/util/storage/tree/Thread.hpp"
 #include "kessal/vqx/client/storagebox/StorageBox.hpp"
@@ -194,5 +195,55 @@ TEST_F(StorageThreads, RenameUpgradeAndRefusedTimes)
     // Outbox mail stored unread by older versions is read after the upgrade pass.
     EXPECT_TRUE(thread->Upgrade());
     EXPECT_EQ(thread->UnreadCount(), 0u);
+}
+// A save writes the record from each item's kept bytes: after every kind of change the stored bytes must be
+// exactly those of the record as a whole, items in order, and a reload must see the same record.
+TEST_F(StorageThreads, StoredBytesAreThoseOfTheWholeRecord)
+{
+    auto thread = make();
+    const auto stored_as_whole = [&](std::string_view step) {
+        SCOPED_TRACE(step);
+        const auto expected = kessal::protobuf::to_string(thread->Items());
+        const auto root = thread->Root();
+        ASSERT_TRUE(commit(root));
+        EXPECT_EQ(bytes(root), expected);
+    };
+
+    ASSERT_TRUE(add(*thread, "late", Box::INCOMINGCHEQUE, 300, 5));
+    ASSERT_TRUE(add(*thread, "first", Box::BLOCKCHAIN, 1, 100, std::string(32, 't')));
+    ASSERT_TRUE(add(*thread, "middle", Box::OUTGOINGTRANSFER, 200, 7));
+    ASSERT_TRUE(add(*thread, "same index, earlier", Box::INCOMINGTRANSFER, 200, 6));
+    // A long text: its item length takes two bytes.
+    ASSERT_TRUE(
+        thread->Add(id("mail"), at(1), Box::MAILINBOX, "", std::string(300, 'm'), 0, id("account"), 0));
+    stored_as_whole("adds out of order");
+    // Overwritten with a new index: the item moves; a refused overwrite removes it.
+    ASSERT_TRUE(add(*thread, "late", Box::INCOMINGCHEQUE, 0, 5));
+    EXPECT_FALSE(add(*thread, "first", Box::SENTPEERREQUEST, 1, 100));
+    ASSERT_TRUE(thread->Read(id("middle"), true));
+    ASSERT_TRUE(thread->Remove(id("same index, earlier")));
+    stored_as_whole("changes");
+    ASSERT_TRUE(thread->Rename(id("renamed")));
+    stored_as_whole("rename");
+
+    const auto root = thread->Root();
+    const auto before = thread->Items();
+    thread.reset();
+    open();
+    thread =
+        std::make_unique<Thread>(crypto(), factory(), plugin(), id("renamed"), root, "", *inbox_, *outbox_);
+    EXPECT_EQ(kessal::protobuf::to_string(thread->Items()), kessal::protobuf::to_string(before));
+    ASSERT_TRUE(add(*thread, "after reload", Box::OUTGOINGCHEQUE));
+    stored_as_whole("after reload");
+
+    auto order = std::vector<std::string>{};
+    const auto record = thread->Items();
+
+    for (const auto& item : record.item()) {
+        order.emplace_back(item.id());
+    }
+
+    const auto text = [&](std::string_view name) { return id(name).asBase58(crypto()); };
+    EXPECT_EQ(order, (std::vector{text("mail"), text("late"), text("middle"), text("after reload")}));
 }
 } // namespace
