@@ -10,12 +10,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.factory.hpp"
 #include "kessal/api/Settings.factory.hpp"
 #include "kessal/api/Settings.hpp"
 #include "kessal/identifier/Readers.hpp"
+#include "kessal/protobuf/StorageThread.pb.h"
+#include "kessal/protobuf/StorageThreadItem.pb.h"
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
@@ -117,8 +120,9 @@ auto BM_PluginCommit_RawLMDB(benchmark::State& state) -> void
 }
 BENCHMARK(BM_PluginCommit_RawLMDB)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-/// Items added one by one to one thread, each committed as an editor release would: every add rewrites and
-/// rehashes the thread's whole record, so the time per item grows with the thread.
+/// Items added one by one to one thread, each committed as an editor release would. The thread's record holds
+/// every item, so each add stores a record one item longer: the bytes written grow with the square of the
+/// count, while the work per add beyond copying, hashing and writing those bytes stays constant.
 auto BM_ThreadAdd(benchmark::State& state) -> void
 {
     using Box = kessal::vqx::client::storagebox::StorageBox;
@@ -149,11 +153,91 @@ auto BM_ThreadAdd(benchmark::State& state) -> void
         }
 
         state.PauseTiming();
+        state.counters["record_bytes"] = static_cast<double>(thread.Items().ByteSizeLong());
         store.reset();
         state.ResumeTiming();
     }
 
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
-BENCHMARK(BM_ThreadAdd)->Arg(1000)->Arg(2500)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreadAdd)->Arg(1000)->Arg(2500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A thread record of `count` cheque items, as the thread writes them.
+auto thread_record(const kessal::api::Crypto& crypto, const kessal::identifier::Generic& id,
+                   std::uint64_t count) -> kessal::protobuf::StorageThread
+{
+    using Box = kessal::vqx::client::storagebox::StorageBox;
+    auto record = kessal::protobuf::StorageThread{};
+    record.set_version(1);
+    record.set_id(id.asBase58(crypto));
+    record.add_participant(id.asBase58(crypto));
+    const auto account = id.asBase58(crypto);
+
+    for (auto i = std::uint64_t{0}; i < count; ++i) {
+        auto& item = *record.add_item();
+        item.set_version(1);
+        item.set_id(kessal::identifier::IdentifierFromPreimage(std::to_string(i)).asBase58(crypto));
+        item.set_index(i);
+        item.set_time(1);
+        item.set_box(static_cast<std::uint32_t>(Box::INCOMINGCHEQUE));
+        item.set_account(account);
+        item.set_unread(true);
+    }
+
+    return record;
+}
+
+/// One committed add to a thread that already holds the given number of items (100 adds, so the thread grows
+/// by 100 items at most), against a raw commit of a record of the same size through the plugin: what an add
+/// costs beyond writing its record.
+auto BM_ThreadAddAt(benchmark::State& state) -> void
+{
+    using Box = kessal::vqx::client::storagebox::StorageBox;
+    const auto held = static_cast<std::uint64_t>(state.range(0));
+    auto store = Store{};
+    const auto& crypto = store.session_.Crypto();
+    const auto& factory = store.session_.Factory();
+    auto inbox = storage::tree::Mailbox{crypto, factory, *store.plugin_, storage::Key{}};
+    auto outbox = storage::tree::Mailbox{crypto, factory, *store.plugin_, storage::Key{}};
+    const auto id = kessal::identifier::IdentifierFromPreimage("thread");
+    auto key = storage::Key{};
+
+    // The thread as a stored record of `held` items, loaded as a session would find it.
+    store.plugin_->Store(thread_record(crypto, id, held).SerializeAsString(), key);
+    store.plugin_->StoreRoot(key);
+    auto thread = storage::tree::Thread{crypto, factory, *store.plugin_, id, key, "", inbox, outbox};
+    auto n = std::uint64_t{0};
+
+    for (auto _ : state) {
+        const auto item = kessal::identifier::IdentifierFromPreimage("added " + std::to_string(n++));
+        benchmark::DoNotOptimize(thread.Add(item, storage::tree::Thread::Time{std::chrono::seconds{1}},
+                                            Box::INCOMINGCHEQUE, "", "", 0, id, 0));
+        benchmark::DoNotOptimize(store.plugin_->StoreRoot(thread.Root()));
+    }
+
+    state.counters["record_bytes"] = static_cast<double>(thread.Items().ByteSizeLong());
+}
+BENCHMARK(BM_ThreadAddAt)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// The floor under BM_ThreadAddAt: a record of the same size stored and committed through the plugin.
+auto BM_ThreadAddAt_RecordCommit(benchmark::State& state) -> void
+{
+    auto store = Store{};
+    const auto id = kessal::identifier::IdentifierFromPreimage("thread");
+    auto record = thread_record(store.session_.Crypto(), id, static_cast<std::uint64_t>(state.range(0)) + 1u)
+                      .SerializeAsString();
+    auto n = std::uint64_t{0};
+
+    for (auto _ : state) {
+        // A different object every time, as each add makes.
+        ++n;
+        record.replace(record.size() - sizeof(n), sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+        auto key = storage::Key{};
+        benchmark::DoNotOptimize(store.plugin_->Store(record, key));
+        benchmark::DoNotOptimize(store.plugin_->StoreRoot(key));
+    }
+
+    state.counters["record_bytes"] = static_cast<double>(record.size());
+}
+BENCHMARK(BM_ThreadAddAt_RecordCommit)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 } // namespace
