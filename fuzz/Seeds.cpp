@@ -39,7 +39,16 @@
 #include "kessal/network/asio/EndpointPrivate.hpp"
 #include "kessal/network/blockchain/txo/CompactSize.hpp"
 #include "kessal/network/zeromq/Message.hpp"
+#include "kessal/protobuf/Bip47Direction.pb.h"
+#include "kessal/protobuf/BlockchainAccountData.pb.h"
+#include "kessal/protobuf/BlockchainDeterministicAccountData.pb.h"
 #include "kessal/protobuf/BlockchainPeerAddress.pb.h"
+#include "kessal/protobuf/InstrumentRevision.pb.h"
+#include "kessal/protobuf/OutBailment.pb.h"
+#include "kessal/protobuf/PaymentEvent.pb.h"
+#include "kessal/protobuf/PendingBailment.pb.h"
+#include "kessal/protobuf/PendingCommand.pb.h"
+#include "kessal/protobuf/ServerContext.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/file/Index.hpp"
@@ -109,6 +118,185 @@ auto bytes_of(const Record& record) -> std::string
 
     return out;
 }
+auto identifier_record(std::string_view hash, std::uint32_t algorithm = 0) -> pb::Identifier
+{
+    auto out = pb::Identifier{};
+    out.set_version(1);
+    out.set_hash(std::string{hash});
+
+    if (0u != algorithm) { out.set_algorithm(algorithm); }
+
+    return out;
+}
+
+auto filled(char c, std::size_t size = 32) -> std::string
+{
+    return std::string(size, c);
+}
+
+auto signature_record(pb::SignatureRole role) -> pb::Signature
+{
+    auto out = pb::Signature{};
+    out.set_version(1);
+    *out.mutable_credentialid() = identifier_record(filled('c'));
+    out.set_role(role);
+    out.set_hashtype(pb::HASHTYPE_SHA256);
+    out.set_signature(filled('s', 64));
+
+    return out;
+}
+
+// The records that sessions exchange and keep beside the identity records: a server context, a
+// payment-code channel, peer requests and replies, and a payment workflow.
+auto session_records() -> std::vector<std::tuple<std::string_view, std::string>>
+{
+    auto out = std::vector<std::tuple<std::string_view, std::string>>{};
+
+    {
+        auto context = pb::Context{};
+        context.set_version(3);
+        context.set_type(pb::CONSENSUSTYPE_SERVER);
+        *context.mutable_localnym() = identifier_record("0123456789abcdef0123456789abcdef", 2);
+        *context.mutable_remotenym() = identifier_record("fedcba9876543210fedcba9876543210", 2);
+        context.set_requestnumber(12);
+        context.add_acknowledgedrequestnumber(11);
+        auto& server = *context.mutable_servercontext();
+        server.set_version(3);
+        *server.mutable_serverid() = identifier_record(filled('n'));
+        server.set_highesttransactionnumber(20);
+        server.set_state(pb::DELIVERTYSTATE_PENDINGSEND);
+        server.set_laststatus(pb::LASTREPLYSTATUS_NOTSENT);
+        auto& pending = *server.mutable_pending();
+        pending.set_version(1);
+        pending.set_serialized("command");
+        pending.set_accountlabel("label");
+        pending.set_resync(true);
+        *context.mutable_signature() = signature_record(pb::SIGROLE_CONTEXT);
+        context.mutable_signature()->set_version(2);
+        out.emplace_back("Context", bytes_of(context));
+    }
+    {
+        auto channel = pb::Bip47Channel{};
+        channel.set_version(1);
+        auto& deterministic = *channel.mutable_deterministic();
+        deterministic.set_version(1);
+        auto& common = *deterministic.mutable_common();
+        common.set_version(1);
+        common.set_id(filled('a', 40));
+        common.set_chain(pb::CITEMTYPE_BTC);
+        auto& path = *deterministic.mutable_path();
+        path.set_version(1);
+        *path.mutable_seed() = identifier_record(filled('z'));
+        path.add_child(0x8000002fu);
+        const auto code = [](char key, char chain, std::uint32_t version) {
+            auto record = pb::PaymentCode{};
+            record.set_version(version);
+            record.set_key(std::string(1, (3u == version) ? '\2' : '\3') + filled(key, 32));
+            record.set_chaincode(filled(chain));
+            record.set_bitmessageversion(0);
+            record.set_bitmessagestream(0);
+
+            return record;
+        };
+        *channel.mutable_local() = code('l', 'c', 3);
+        *channel.mutable_remote() = code('r', 'd', 1);
+        channel.mutable_incoming()->set_version(1);
+        channel.mutable_incoming()->add_notification(filled('n'));
+        channel.mutable_outgoing()->set_version(1);
+        channel.set_contact("ot2contactidentifiertext");
+        out.emplace_back("Bip47Channel", bytes_of(channel));
+    }
+
+    const auto request = [](std::uint32_t version, pb::PeerRequestType type) {
+        auto record = pb::PeerRequest{};
+        record.set_version(version);
+        *record.mutable_id() = identifier_record(filled('i'));
+        *record.mutable_initiator() = identifier_record(filled('a'));
+        *record.mutable_recipient() = identifier_record(filled('b'));
+        record.set_type(type);
+        *record.mutable_cookie() = identifier_record(filled('k'));
+        *record.mutable_signature() = signature_record(pb::SIGROLE_PEERREQUEST);
+        *record.mutable_server() = identifier_record(filled('n'));
+        record.set_memo("memo");
+
+        return record;
+    };
+    {
+        auto secret = request(4, pb::PEERREQUEST_STORESECRET);
+        auto& store = *secret.mutable_storesecret();
+        store.set_version(4);
+        store.set_type(pb::SECRETTYPE_BIP39);
+        store.set_primary("words");
+        out.emplace_back("PeerRequest", bytes_of(secret));
+        auto outgoing = request(5, pb::PEERREQUEST_OUTBAILMENT);
+        auto& bailment = *outgoing.mutable_outbailment();
+        bailment.set_version(5);
+        *bailment.mutable_unitid() = identifier_record(filled('u'));
+        *bailment.mutable_serverid() = identifier_record(filled('n'));
+        bailment.set_amount("100");
+        bailment.set_instructions("pay to");
+        bailment.add_payment("payment");
+        out.emplace_back("PeerRequest", bytes_of(outgoing));
+        auto pending = request(6, pb::PEERREQUEST_PENDINGBAILMENT);
+        auto& notice = *pending.mutable_pendingbailment();
+        notice.set_version(6);
+        *notice.mutable_unitid() = identifier_record(filled('u'));
+        *notice.mutable_serverid() = identifier_record(filled('n'));
+        notice.set_txid(filled('t'));
+        *notice.mutable_requestid() = identifier_record(filled('r'));
+        notice.set_amount("100");
+        out.emplace_back("PeerRequest", bytes_of(pending));
+    }
+    {
+        auto reply = pb::PeerReply{};
+        reply.set_version(2);
+        *reply.mutable_id() = identifier_record(filled('i'));
+        *reply.mutable_initiator() = identifier_record(filled('a'));
+        *reply.mutable_recipient() = identifier_record(filled('b'));
+        reply.set_type(pb::PEERREQUEST_BAILMENT);
+        *reply.mutable_cookie() = identifier_record(filled('k'));
+        *reply.mutable_signature() = signature_record(pb::SIGROLE_PEERREPLY);
+        *reply.mutable_server() = identifier_record(filled('n'));
+        reply.mutable_bailment()->set_version(2);
+        reply.mutable_bailment()->set_instructions("deposit");
+        out.emplace_back("PeerReply", bytes_of(reply));
+    }
+    {
+        auto workflow = pb::PaymentWorkflow{};
+        workflow.set_version(2);
+        workflow.set_id(filled('w', 30));
+        workflow.set_type(pb::PAYMENTWORKFLOWTYPE_INTERNALTRANSFER);
+        workflow.set_state(pb::PAYMENTWORKFLOWSTATE_CONVEYED);
+        auto& source = *workflow.add_source();
+        source.set_version(1);
+        source.set_id(filled('s', 24));
+        source.set_revision(1);
+        source.set_item("transfer");
+        workflow.set_notary(filled('n'));
+        const auto event = [&](std::uint32_t version, pb::PaymentEventType type, std::int64_t time,
+                               pb::EventTransportMethod method) -> pb::PaymentEvent& {
+            auto& record = *workflow.add_event();
+            record.set_version(version);
+            record.set_type(type);
+            record.set_time(time);
+            record.set_method(method);
+
+            return record;
+        };
+        event(1, pb::PAYMENTEVENTTYPE_CREATE, 1700000000, pb::EVENTTRANSPORTMETHOD_NONE);
+        auto& sent = event(1, pb::PAYMENTEVENTTYPE_CONVEY, 1700000001, pb::EVENTTRANSPORTMETHOD_VQ);
+        sent.set_transport(filled('t', 24));
+        sent.set_nym(filled('p', 24));
+        event(2, pb::PAYMENTEVENTTYPE_ACKNOWLEDGE, 1700000002, pb::EVENTTRANSPORTMETHOD_VQ)
+            .set_transport(filled('t', 24));
+        workflow.add_unit(filled('u', 24));
+        workflow.add_account(filled('a', 24));
+        workflow.add_account(filled('b', 24));
+        out.emplace_back("PaymentWorkflow", bytes_of(workflow));
+    }
+
+    return out;
+}
 } // namespace
 
 auto main(int argc, char** argv) -> int
@@ -142,6 +330,10 @@ auto main(int argc, char** argv) -> int
         auto record = pb::Identifier{};
         fuzz::require(id.Internal().Serialize(record));
         corpus.Add("fuzz_records", std::string(1, record_index("Identifier")) + bytes_of(record));
+    }
+
+    for (const auto& [name, bytes] : session_records()) {
+        corpus.Add("fuzz_records", std::string(1, record_index(name)) + bytes);
     }
 
     // A nym with its payment code, its record, its source and its contact data.
