@@ -15,11 +15,11 @@ using common::algorithm::join;
 using common::parsers::get_value_or_default;
 using common::parsers::JsonValue;
 using helpers::ether_decimals;
+using helpers::ether_text_places;
 using helpers::units_to_text;
 
 namespace
 {
-constexpr auto ether_text_places = 10u;
 
 auto quantity32(const std::string& text) -> std::uint32_t
 {

@@ -15,7 +15,6 @@ using common::datatypes::TransferDirection;
 
 namespace
 {
-constexpr auto ether_text_places = 10u;
 // An amount written with an exponent further out than this is no amount of ether.
 constexpr auto largest_exponent = 80;
 
@@ -126,7 +125,7 @@ auto convert_from_json(const std::string& text) -> common::datatypes::Transfer
         const auto amount = json.value("amount", std::string{"0"});
         const auto direction = json.value("direction", std::string{});
         out.amount = helpers::units_to_text(helpers::parse_decimal(amount), helpers::ether_decimals,
-                                            ether_text_places);
+                                            helpers::ether_text_places);
         out.direction = direction_of(direction);
     } catch (const std::exception& e) {
         SPDLOG_ERROR("parsing transfer json exception, what: {}", e.what());

@@ -12,6 +12,8 @@ using common::datatypes::int128_t;
 
 /// Decimal places of ether: wei per ether is 10^18.
 inline constexpr auto ether_decimals = 18u;
+/// Fraction digits an ether amount is shown with at least: stored transfers and converted records agree.
+inline constexpr auto ether_text_places = 10u;
 
 /// units ÷ 10^decimals as exact decimal text: no exponent, trailing fraction zeros and a lone point dropped
 /// (10^17 wei with 18 decimals is "0.1").
