@@ -29,6 +29,7 @@
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/zeromq/Context.hpp"
 #include "kessal/util/AsyncMonitor.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/PasswordCallback.hpp"
 #include "kessal/util/ShutdownSender.hpp"
@@ -53,11 +54,6 @@ namespace kessal::api
 {
 namespace
 {
-[[noreturn]] auto broken() noexcept -> void
-{
-    util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-}
-
 auto default_caller(util::PasswordCallback* callback) noexcept(false) -> std::unique_ptr<util::PasswordCaller>
 {
     auto out = std::make_unique<util::PasswordCaller>();
@@ -98,7 +94,7 @@ ContextPrivate::ContextPrivate(util::AsyncMonitor& monitor, api::Network& networ
 {
     if ((nullptr == null_callback_) || (nullptr == default_caller_) || (nullptr == external_caller_) ||
         (false == external_caller_->HaveCallback())) {
-        broken();
+        util::assertion_failure();
     }
 
     monitor.Start();
@@ -106,21 +102,21 @@ ContextPrivate::ContextPrivate(util::AsyncMonitor& monitor, api::Network& networ
 
 auto ContextPrivate::Cancel(TaskID task) const -> bool
 {
-    if (nullptr == periodic_) { broken(); }
+    if (nullptr == periodic_) { util::assertion_failure(); }
 
     return periodic_->Cancel(task);
 }
 
 auto ContextPrivate::Reschedule(TaskID task, std::chrono::seconds interval) const -> bool
 {
-    if (nullptr == periodic_) { broken(); }
+    if (nullptr == periodic_) { util::assertion_failure(); }
 
     return periodic_->Reschedule(task, interval);
 }
 
 auto ContextPrivate::Schedule(std::chrono::seconds interval, const PeriodicTask& task) const -> TaskID
 {
-    if (nullptr == periodic_) { broken(); }
+    if (nullptr == periodic_) { util::assertion_failure(); }
 
     return periodic_->Schedule(interval, task);
 }
@@ -128,7 +124,7 @@ auto ContextPrivate::Schedule(std::chrono::seconds interval, const PeriodicTask&
 auto ContextPrivate::Schedule(std::chrono::seconds interval, const PeriodicTask& task,
                               std::chrono::seconds last) const -> TaskID
 {
-    if (nullptr == periodic_) { broken(); }
+    if (nullptr == periodic_) { util::assertion_failure(); }
 
     return periodic_->Schedule(interval, task, last);
 }
@@ -163,12 +159,12 @@ auto ContextPrivate::Config(const std::filesystem::path& path) const noexcept ->
         if (added) { return *i->second; }
     } catch (...) {}
 
-    broken();
+    util::assertion_failure();
 }
 
 auto ContextPrivate::Crypto() const noexcept -> const api::Crypto&
 {
-    if (nullptr == crypto_) { broken(); }
+    if (nullptr == crypto_) { util::assertion_failure(); }
 
     return *crypto_;
 }
@@ -177,7 +173,7 @@ auto ContextPrivate::Factory() const noexcept -> const api::Factory&
 {
     const auto* library = (nullptr == factory_) ? nullptr : factory_->Library();
 
-    if (nullptr == library) { broken(); }
+    if (nullptr == library) { util::assertion_failure(); }
 
     return library->Self();
 }
@@ -213,7 +209,7 @@ auto ContextPrivate::ProfileId() const noexcept -> std::string
     try {
         return profile_id_.get();
     } catch (...) {
-        broken();
+        util::assertion_failure();
     }
 }
 
@@ -272,7 +268,7 @@ auto ContextPrivate::kessal_config() const noexcept -> api::Settings&
 
 auto ContextPrivate::Init(std::shared_ptr<internal::Context> self) noexcept(false) -> void
 {
-    if (this != self.get()) { broken(); }
+    if (this != self.get()) { util::assertion_failure(); }
 
     me_ = std::move(self);
     // The data folder is taken first: a refused start has started nothing it must wait for.
@@ -331,14 +327,14 @@ auto ContextPrivate::init_crypto() noexcept -> void
 {
     crypto_ = factory::CryptoAPI(kessal_config());
 
-    if (nullptr == crypto_) { broken(); }
+    if (nullptr == crypto_) { util::assertion_failure(); }
 }
 
 auto ContextPrivate::init_factory() noexcept -> void
 {
     factory_ = factory::FactoryAPI(*crypto_);
 
-    if (nullptr == factory_) { broken(); }
+    if (nullptr == factory_) { util::assertion_failure(); }
 
     crypto_->Init(factory_);
 }
@@ -564,7 +560,7 @@ namespace kessal::api
 Context::Context(const internal::Context* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { broken(); }
+    if (nullptr == imp_) { util::assertion_failure(); }
 }
 
 auto Context::Crypto() const noexcept -> const api::Crypto&

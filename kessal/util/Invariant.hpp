@@ -11,4 +11,11 @@ namespace kessal::util
 [[noreturn]] auto
 broken_invariant(std::string_view invariant,
                  const std::source_location& location = std::source_location::current()) noexcept -> void;
+/// Ends the process with "assertion failure" at the caller's location, for a check whose failing condition
+/// the caller's own line shows.
+[[noreturn]] auto
+assertion_failure(const std::source_location& location = std::source_location::current()) noexcept -> void;
+/// `assertion_failure` when `holds` is false.
+auto require(bool holds, const std::source_location& location = std::source_location::current()) noexcept
+    -> void;
 } // namespace kessal::util

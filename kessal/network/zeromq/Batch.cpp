@@ -4,19 +4,11 @@
 #include <stdexcept>
 
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq
 {
-namespace
-{
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-} // namespace
-
 Batch::Batch(BatchID id, const internal::Context& context, std::vector<socket::Type>&& types,
              std::string_view name) noexcept(false)
     : id_(id)
@@ -51,14 +43,14 @@ auto Batch::ClearCallbacks() noexcept -> void
 
 Handle::Handle(std::shared_ptr<const internal::Context> context, std::shared_ptr<Batch> batch) noexcept
     : batch_([&]() -> Batch& {
-        if (nullptr == batch) { broken(); }
+        if (nullptr == batch) { util::assertion_failure(); }
 
         return *batch;
     }())
     , owner_(std::move(batch))
     , context_(std::move(context))
 {
-    if (nullptr == context_) { broken(); }
+    if (nullptr == context_) { util::assertion_failure(); }
 }
 
 Handle::Handle(Handle&& rhs) noexcept
@@ -85,7 +77,7 @@ auto BatchIndices::Add(Batch& batch) noexcept -> void
     try {
         const auto [list, added] = batch_index_.try_emplace(batch.id_);
 
-        if (false == added) { broken(); }
+        if (false == added) { util::assertion_failure(); }
 
         list->second.reserve(batch.sockets_.size());
 
@@ -93,10 +85,12 @@ auto BatchIndices::Add(Batch& batch) noexcept -> void
             const auto id = socket.ID();
             list->second.emplace_back(id);
 
-            if (false == socket_index_.try_emplace(id, batch.id_, &socket).second) { broken(); }
+            if (false == socket_index_.try_emplace(id, batch.id_, &socket).second) {
+                util::assertion_failure();
+            }
         }
     } catch (...) {
-        broken();
+        util::assertion_failure();
     }
 }
 
@@ -161,7 +155,7 @@ auto BatchIndices::DoModify(socket::ID id,
 
     auto* socket = i->second.second;
 
-    if (nullptr == socket) { broken(); }
+    if (nullptr == socket) { util::assertion_failure(); }
 
     modify(*socket, id, args);
 }
@@ -192,7 +186,7 @@ auto modify(Socket& socket, socket::ID id,
 auto modify(Socket& socket, std::vector<ModifyCallback>& changes) noexcept -> void
 {
     for (auto& change : changes) {
-        if (false == static_cast<bool>(change)) { broken(); }
+        if (false == static_cast<bool>(change)) { util::assertion_failure(); }
 
         try {
             change(socket);

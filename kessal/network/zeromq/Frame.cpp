@@ -12,6 +12,7 @@
 #include "kessal/core/WriteBuffer.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/network/zeromq/Frame.factory.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq
@@ -23,15 +24,9 @@ static_assert(alignof(zmq_msg_t) <= 8);
 
 constexpr auto max_frame_ = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
 
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto init_size(zmq_msg_t* msg, std::size_t size) noexcept -> void
 {
-    if ((max_frame_ < size) || (0 != ::zmq_msg_init_size(msg, size))) { broken(); }
+    if ((max_frame_ < size) || (0 != ::zmq_msg_init_size(msg, size))) { util::assertion_failure(); }
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "kessal/network/zeromq/Pipeline.imp.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq
@@ -20,18 +21,13 @@ constexpr auto dealer_ = std::size_t{2};
 constexpr auto loopback_ = std::size_t{3};
 constexpr auto fixed_ = std::size_t{6};
 
-auto require(bool ok, const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    if (false == ok) { util::LogAbort()(location)("assertion failure").Abort(); }
-}
-
 auto apply(Socket& socket, const socket::EndpointArgs& endpoints) noexcept -> void
 {
     for (const auto& [endpoint, direction] : endpoints) {
         if (socket::Direction::Connect == direction) {
-            require(socket.Connect(endpoint));
+            util::require(socket.Connect(endpoint));
         } else {
-            require(socket.Bind(endpoint));
+            util::require(socket.Bind(endpoint));
         }
     }
 }
@@ -133,23 +129,23 @@ Pipeline::Imp::Imp(const internal::Context& context, ReceiveCallback callback,
     , thread_(nullptr)
 {
     auto& sockets = handle_.batch_.sockets_;
-    require(count_ == sockets.size());
+    util::require(count_ == sockets.size());
     const auto internal = MakeArbitraryInproc();
     const auto send = MakeArbitraryInproc();
     const auto here = std::source_location::current();
-    require(sockets[subscribe_].Internal().ClearSubscriptions(here));
+    util::require(sockets[subscribe_].Internal().ClearSubscriptions(here));
     apply(sockets[subscribe_], subscribe);
     apply(sockets[pull_], pull);
     apply(sockets[dealer_], dealer);
-    require(sockets[loopback_].Connect(internal));
+    util::require(sockets[loopback_].Connect(internal));
     auto& sendReceiver = sockets[count_ - 2u];
     auto& internalReceiver = sockets[count_ - 1u];
-    require(sendReceiver.Bind(send));
-    require(internalReceiver.Bind(internal));
+    util::require(sendReceiver.Bind(send));
+    util::require(internalReceiver.Bind(internal));
     send_socket_.socket_ = context_.MakeSocket(socket::Type::Push);
-    require(send_socket_.socket_.Connect(send));
+    util::require(send_socket_.socket_.Connect(send));
     push_socket_.socket_ = context_.MakeSocket(socket::Type::Push);
-    require(push_socket_.socket_.Connect(internal));
+    util::require(push_socket_.socket_.Connect(internal));
 
     auto& dealerSocket = sockets[dealer_];
     // The poll thread may still run these after this object is gone, until the batch leaves it: they hold
@@ -175,7 +171,7 @@ Pipeline::Imp::Imp(const internal::Context& context, ReceiveCallback callback,
         const auto& data = extra[i];
 
         if (socket::Policy::External == data.policy_) {
-            require(socket.Internal().SetExposedUntrusted(here));
+            util::require(socket.Internal().SetExposedUntrusted(here));
             external_.emplace(socket.ID());
         }
 
@@ -185,7 +181,7 @@ Pipeline::Imp::Imp(const internal::Context& context, ReceiveCallback callback,
     }
 
     thread_ = context_.Start(handle_.batch_.id_, std::move(args));
-    require(nullptr != thread_);
+    util::require(nullptr != thread_);
 }
 
 Pipeline::Imp::~Imp()
@@ -301,7 +297,7 @@ auto Pipeline::Imp::Sockets() noexcept -> std::span<zeromq::Socket>
 Pipeline::Pipeline(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
 {
-    require(nullptr != imp_);
+    util::require(nullptr != imp_);
 }
 
 Pipeline::Pipeline(Pipeline&& rhs) noexcept = default;

@@ -8,6 +8,7 @@
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
 
@@ -15,12 +16,6 @@ namespace kessal::network::zeromq
 {
 namespace
 {
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto report(std::string_view function, const std::exception& e) noexcept -> void
 {
     try {
@@ -171,7 +166,7 @@ auto PoolPrivate::MakeBatch(BatchID id, std::vector<socket::Type>&& types,
     {
         auto lock = std::unique_lock{batches_lock_};
 
-        if (false == batches_.try_emplace(id, batch).second) { broken(); }
+        if (false == batches_.try_emplace(id, batch).second) { util::assertion_failure(); }
     }
     {
         auto lock = std::unique_lock{indices_lock_};
@@ -304,7 +299,7 @@ auto PoolPrivate::GetStartArgs(BatchID id) noexcept -> Receivers
             out.emplace_back(pointer, std::move(callback));
         }
     } catch (...) {
-        broken();
+        util::assertion_failure();
     }
 
     return out;

@@ -10,6 +10,7 @@
 
 #include "kessal/core/Thread.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/Thread.hpp"
 #include "kessal/util/alloc/System.hpp"
@@ -32,11 +33,6 @@ auto readable(void* socket) noexcept -> bool
     return 0 != (events & ZMQ_POLLIN);
 }
 
-[[noreturn]] auto broken(const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
 } // namespace
 
 auto Thread::Blank() noexcept -> Thread&
@@ -58,16 +54,16 @@ auto Thread::ID() const noexcept -> std::thread::id
 
 auto PollItems::Add(Socket* socket, ReceiveCallback callback) noexcept -> void
 {
-    if ((nullptr == socket) || (false == static_cast<bool>(callback))) { broken(); }
+    if ((nullptr == socket) || (false == static_cast<bool>(callback))) { util::assertion_failure(); }
 
     try {
         callbacks_.emplace_back(std::move(callback));
         items_.emplace_back(::zmq_pollitem_t{socket->Native(), 0, ZMQ_POLLIN, 0});
     } catch (...) {
-        broken();
+        util::assertion_failure();
     }
 
-    if (items_.size() >= 0x7fffffffu) { broken(); }
+    if (items_.size() >= 0x7fffffffu) { util::assertion_failure(); }
 }
 
 auto PollItems::Add(Pool::Receivers&& receivers) noexcept -> void
@@ -194,7 +190,7 @@ auto ThreadPrivate::run() noexcept -> void
 
 auto ThreadPrivate::poll() noexcept -> void
 {
-    if (pending_.has_value()) { broken(); }
+    if (pending_.has_value()) { util::assertion_failure(); }
 
     poll_items_.Poll();
 

@@ -10,7 +10,7 @@ namespace kessal::rpc::message
 {
 namespace
 {
-auto blank() noexcept -> std::shared_ptr<const internal::Push>
+auto blank_push() noexcept -> std::shared_ptr<const internal::Push>
 {
     static const auto out = std::make_shared<const internal::Push>();
 
@@ -19,7 +19,7 @@ auto blank() noexcept -> std::shared_ptr<const internal::Push>
 } // namespace
 
 Push::Push() noexcept
-    : imp_(blank())
+    : imp_(blank_push())
 {}
 
 Push::Push(std::shared_ptr<const internal::Push> imp) noexcept
@@ -31,14 +31,14 @@ Push::Push(std::shared_ptr<const internal::Push> imp) noexcept
 Push::Push(const Push&) noexcept = default;
 
 Push::Push(Push&& rhs) noexcept
-    : imp_(std::exchange(rhs.imp_, blank()))
+    : imp_(std::exchange(rhs.imp_, blank_push()))
 {}
 
 auto Push::operator=(const Push&) noexcept -> Push& = default;
 
 auto Push::operator=(Push&& rhs) noexcept -> Push&
 {
-    if (this != &rhs) { imp_ = std::exchange(rhs.imp_, blank()); }
+    if (this != &rhs) { imp_ = std::exchange(rhs.imp_, blank_push()); }
 
     return *this;
 }

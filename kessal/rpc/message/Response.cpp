@@ -10,7 +10,7 @@ namespace kessal::rpc::message
 {
 namespace
 {
-auto blank() noexcept -> std::shared_ptr<const internal::Response>
+auto blank_response() noexcept -> std::shared_ptr<const internal::Response>
 {
     static const auto out = std::make_shared<const internal::Response>();
 
@@ -19,7 +19,7 @@ auto blank() noexcept -> std::shared_ptr<const internal::Response>
 } // namespace
 
 Response::Response() noexcept
-    : imp_(blank())
+    : imp_(blank_response())
 {}
 
 Response::Response(std::shared_ptr<const internal::Response> imp) noexcept
@@ -31,14 +31,14 @@ Response::Response(std::shared_ptr<const internal::Response> imp) noexcept
 Response::Response(const Response&) noexcept = default;
 
 Response::Response(Response&& rhs) noexcept
-    : imp_(std::exchange(rhs.imp_, blank()))
+    : imp_(std::exchange(rhs.imp_, blank_response()))
 {}
 
 auto Response::operator=(const Response&) noexcept -> Response& = default;
 
 auto Response::operator=(Response&& rhs) noexcept -> Response&
 {
-    if (this != &rhs) { imp_ = std::exchange(rhs.imp_, blank()); }
+    if (this != &rhs) { imp_ = std::exchange(rhs.imp_, blank_response()); }
 
     return *this;
 }

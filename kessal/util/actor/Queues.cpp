@@ -6,16 +6,12 @@
 #include "kessal/network/zeromq/Frame.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 
 namespace kessal::util
 {
 namespace
 {
-auto require(bool ok, const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    if (false == ok) { LogAbort()(location)("assertion failure").Abort(); }
-}
-
 auto hex(std::string_view bytes) noexcept(false) -> std::string
 {
     static constexpr auto digits = std::string_view{"0123456789abcdef"};
@@ -38,7 +34,7 @@ auto send_guarded(const Logger& log, std::string_view name, actor::GuardedMessag
     auto local = actor::MessageQueue{};
     {
         auto handle = queue.lock();
-        require(local.get_allocator() == handle->get_allocator());
+        util::require(local.get_allocator() == handle->get_allocator());
         local.swap(*handle);
     }
 
@@ -59,7 +55,7 @@ auto add_to_guarded_list(actor::MessageQueue& source, actor::GuardedMessageQueue
     if (source.empty()) { return; }
 
     auto handle = target.lock();
-    require(source.get_allocator() == handle->get_allocator());
+    util::require(source.get_allocator() == handle->get_allocator());
     handle->splice(append ? handle->end() : handle->begin(), source);
 }
 } // namespace kessal::util
@@ -79,7 +75,7 @@ auto add(const Logger& log, std::string_view name, std::span<MessageQueue> sourc
          std::span<GuardedMessageQueue> target, bool append, const std::source_location& location) noexcept
     -> void
 {
-    require(source.size() == target.size());
+    util::require(source.size() == target.size());
 
     for (auto i = std::size_t{0}; i < source.size(); ++i) {
         add(log, name, source[i], target[i], append, location);
@@ -124,7 +120,7 @@ auto transmit(const Logger& log, std::string_view name, MessageQueue& queue, net
         }
     }
 
-    require(refused <= count);
+    util::require(refused <= count);
     log(location)(name)(": sent ")(count - refused)(" messages").Flush();
 
     return refused;

@@ -14,6 +14,7 @@
 #include "kessal/network/zeromq/ListenCallback.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
 #include "kessal/util/alloc/System.hpp"
@@ -33,11 +34,6 @@ constexpr auto state_running_ = 1;
 constexpr auto state_stopped_ = 2;
 // Pull (loopback receiver) and subscribe come first in the batch, push (loopback sender) last.
 constexpr auto batch_fixed_ = std::size_t{3};
-
-auto require(bool ok, const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    if (false == ok) { LogAbort()(location)("assertion failure").Abort(); }
-}
 
 auto batch_types(std::span<const zmq::socket::Type> internal,
                  std::span<const zmq::socket::Type> external) noexcept(false)
@@ -126,7 +122,7 @@ Processor2::Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop
     , stopped_(false)
 {
     auto& all = handle_->batch_.sockets_;
-    require((internal_count_ + external_count_ + batch_fixed_) == all.size());
+    util::require((internal_count_ + external_count_ + batch_fixed_) == all.size());
     const auto requested = internal_count_ + external_count_;
 
     for (auto i = SocketIndex{0}; i < (first_requested_index_ + requested); ++i) {
@@ -214,7 +210,7 @@ auto Processor2::IsStopped() const noexcept -> bool
 
 auto Processor2::init(std::shared_ptr<Processor2> me) noexcept -> bool
 {
-    require(nullptr != me);
+    util::require(nullptr != me);
     me_ = std::move(me);
     const auto here = std::source_location::current();
 
@@ -287,7 +283,7 @@ auto Processor2::init(std::shared_ptr<Processor2> me) noexcept -> bool
                               [callback](zmq::Message&& message) { callback->Process(std::move(message)); });
         }
 
-        require((callbacks.size() - before) == receivers.size());
+        util::require((callbacks.size() - before) == receivers.size());
         thread_ = api_.ZeroMQ().Start(handle_->batch_.id_, std::move(args));
 
         if (nullptr == thread_) { throw std::runtime_error{"failed to register in communication thread"}; }
@@ -340,7 +336,7 @@ auto Processor2::receive(SocketIndex index, zmq::Message&& message) noexcept -> 
             } else {
                 queue_->first_time_init_ = true;
                 state_ = state_running_;
-                require(start_task());
+                util::require(start_task());
             }
 
             return;
@@ -375,11 +371,11 @@ auto Processor2::receive(SocketIndex index, zmq::Message&& message) noexcept -> 
 
 auto Processor2::start_task() noexcept -> bool
 {
-    require((nullptr != me_) && (nullptr != queue_));
+    util::require((nullptr != me_) && (nullptr != queue_));
 
     if (task_running_ || (false == queue_->HasWork())) { return false; }
 
-    require(task_manager_.StartIfNotRunning());
+    util::require(task_manager_.StartIfNotRunning());
     task_running_ = true;
     auto queue = std::exchange(queue_, std::make_shared<Queue>());
     const auto queued = api_.RunJob([me = me_, queue](alloc::Strategy alloc) {
@@ -508,7 +504,7 @@ auto Processor2::send_outgoing() noexcept(false) -> void
     for (auto i = outgoing_.begin(); i != outgoing_.end(); i = outgoing_.erase(i)) {
         auto& [index, messages] = *i;
         const auto socket = send_sockets_.find(index);
-        require(send_sockets_.end() != socket);
+        util::require(send_sockets_.end() != socket);
 
         while (false == messages.empty()) {
             auto message = std::move(messages.front());
@@ -619,7 +615,7 @@ auto Processor2::IsConnected(SocketIndex index, std::string_view endpoint) noexc
 auto Processor2::Activate(TimerIndex index, std::chrono::microseconds delay,
                           zmq::Message&& message) noexcept(false) -> void
 {
-    require(nullptr != me_);
+    util::require(nullptr != me_);
 
     if (index >= asio_timers_.size()) {
         throw std::out_of_range{"timer at index " + std::to_string(index) + " does not exist"};

@@ -3,20 +3,13 @@
 #include <utility>
 
 #include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/util/Invariant.hpp"
 
 namespace kessal::util::eventloop
 {
-namespace
-{
-auto require(bool ok, const std::source_location& location = std::source_location::current()) noexcept -> void
-{
-    if (false == ok) { LogAbort()(location)("assertion failure").Abort(); }
-}
-} // namespace
-
 auto add(Endpoints& source, Endpoints& target, bool append) noexcept -> void
 {
-    require(source.get_allocator() == target.get_allocator());
+    util::require(source.get_allocator() == target.get_allocator());
     target.splice(append ? target.end() : target.begin(), source);
 }
 
@@ -30,7 +23,7 @@ auto add(Endpoints& source, GuardedEndpoints& target, bool append) noexcept -> v
 auto add(const Logger& log, std::string_view name, MessageQueues& source, MessageQueues& target, bool append,
          const std::source_location& location) noexcept -> void
 {
-    require(source.get_allocator() == target.get_allocator());
+    util::require(source.get_allocator() == target.get_allocator());
 
     try {
         for (auto& [index, messages] : source) {
@@ -38,7 +31,7 @@ auto add(const Logger& log, std::string_view name, MessageQueues& source, Messag
                 index)
                 .Flush();
             auto& queue = target.try_emplace(index).first->second;
-            require(queue.get_allocator() == messages.get_allocator());
+            util::require(queue.get_allocator() == messages.get_allocator());
             queue.splice(append ? queue.end() : queue.begin(), messages);
         }
 

@@ -8,6 +8,7 @@
 #include "kessal/api/network/asio/Shared.hpp"
 #include "kessal/network/zeromq/Envelope.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
 
@@ -20,10 +21,6 @@ namespace
 constexpr auto register_ = static_cast<unsigned short>(util::WorkType::AsioRegister);
 constexpr auto resolve_ = static_cast<unsigned short>(util::WorkType::AsioResolve);
 
-[[noreturn]] auto broken(std::source_location location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
 } // namespace
 
 Actor::Actor(std::shared_ptr<const api::session::Basic> context, std::shared_ptr<const Shared> shared,
@@ -91,7 +88,7 @@ auto Actor::pipeline_external(unsigned short type, zmq::Message&& message) -> vo
         auto reply = zmq::reply_to_message(message, &type, sizeof(type));
         const auto envelope = std::move(message).Envelope();
 
-        if (false == envelope.IsValid()) { broken(); }
+        if (false == envelope.IsValid()) { util::assertion_failure(); }
 
         for (const auto& frame : envelope.get()) {
             reply.AddFrame(zmq::Frame{frame});

@@ -32,6 +32,7 @@
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/network/zeromq/socket/Types.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
 
@@ -43,11 +44,6 @@ using tcp = boost::asio::ip::tcp;
 
 namespace
 {
-[[noreturn]] auto broken(std::source_location location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto work_type(util::WorkType type) noexcept -> std::uint16_t
 {
     return static_cast<std::uint16_t>(type);
@@ -97,7 +93,7 @@ struct Shared::Imp
                 message.AddFrame(std::string_view{frame});
             }
 
-            if (2u > message.Payload().size()) { broken(); }
+            if (2u > message.Payload().size()) { util::assertion_failure(); }
 
             auto lock = std::unique_lock{lock_};
             to_actor_.Internal().SendDeferred(std::move(message), std::source_location::current(), true);
@@ -142,7 +138,7 @@ struct Shared::Imp
 
     auto post(std::function<void()> job) const noexcept -> bool
     {
-        if (false == static_cast<bool>(job)) { broken(); }
+        if (false == static_cast<bool>(job)) { util::assertion_failure(); }
 
         if (false == running_.load()) { return false; }
 
@@ -175,7 +171,7 @@ struct Shared::Imp
         , notify_()
         , discovery_(*pools_.io_context_, *pools_.tls12_, *pools_.tls13_, test, std::move(sites))
     {
-        if (false == to_actor_.Connect(endpoint_)) { broken(); }
+        if (false == to_actor_.Connect(endpoint_)) { util::assertion_failure(); }
     }
 };
 
@@ -187,17 +183,21 @@ auto Shared::Init(std::uint32_t io, std::uint32_t jobs) noexcept -> void
 {
     auto lock = std::unique_lock{imp_->lock_};
 
-    if (imp_->initialized_.exchange(true)) { broken(); }
+    if (imp_->initialized_.exchange(true)) { util::assertion_failure(); }
 
     try {
         const auto asio = (0u == io) ? libzmq_thread_allocation() : io;
         const auto tasks = (0u == jobs) ? thread_pool_size() : jobs;
 
-        if (false == imp_->pools_.io_context_->Init(asio, ThreadPriority::Normal)) { broken(); }
+        if (false == imp_->pools_.io_context_->Init(asio, ThreadPriority::Normal)) {
+            util::assertion_failure();
+        }
 
         util::LogConsole()(" * asio initialized with ")(asio)(" threads").Flush();
 
-        if (false == imp_->pools_.thread_pool_->Init(tasks, ThreadPriority::Normal)) { broken(); }
+        if (false == imp_->pools_.thread_pool_->Init(tasks, ThreadPriority::Normal)) {
+            util::assertion_failure();
+        }
 
         util::LogConsole()(" * Boost task scheduler initialized with ")(tasks)(" threads").Flush();
     } catch (const std::exception& e) {
@@ -349,7 +349,7 @@ auto parse_json(std::string_view body) noexcept(false) -> boost::json::value
 auto Shared::FetchJson(std::shared_ptr<const Shared> self, std::string_view host, std::string_view path,
                        bool https, std::string_view notify) noexcept -> std::future<boost::json::value>
 {
-    if (nullptr == self) { broken(); }
+    if (nullptr == self) { util::assertion_failure(); }
 
     auto promise = std::make_shared<std::promise<boost::json::value>>();
     auto future = promise->get_future();

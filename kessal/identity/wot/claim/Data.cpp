@@ -32,11 +32,6 @@ constexpr auto common_name_ = static_cast<ClaimType>(13);
 constexpr auto notary_ = static_cast<ClaimType>(26);
 constexpr auto unknown_ = static_cast<ClaimType>(180);
 
-auto required_version(SectionType section, ClaimType type, std::uint32_t start) noexcept -> std::uint32_t
-{
-    return protobuf::syntax::RequiredVersion(translate(section), translate(type), start);
-}
-
 auto warn_version(std::uint32_t version, std::uint32_t target) noexcept -> void
 {
     if (0u != version) { return; }

@@ -19,13 +19,13 @@
 
 namespace kessal::identity::wot::claim
 {
-namespace
-{
 auto required_version(SectionType section, ClaimType type, std::uint32_t start) noexcept -> std::uint32_t
 {
     return protobuf::syntax::RequiredVersion(translate(section), translate(type), start);
 }
 
+namespace
+{
 auto one_item(std::string_view nym, SectionType section, const std::shared_ptr<Item>& item) noexcept(false)
     -> Section::GroupMap
 {

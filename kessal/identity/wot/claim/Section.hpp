@@ -74,4 +74,8 @@ private:
 
     std::unique_ptr<Imp> imp_;
 };
+
+/// The lowest contact-data version, at least `start`, that allows claims of `type` in `section`.
+[[nodiscard]] auto required_version(SectionType section, ClaimType type, std::uint32_t start) noexcept
+    -> std::uint32_t;
 } // namespace kessal::identity::wot::claim

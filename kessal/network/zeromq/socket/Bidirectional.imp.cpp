@@ -20,7 +20,6 @@ namespace kessal::network::zeromq::socket::implementation
 namespace
 {
 using namespace std::chrono_literals;
-constexpr auto poll_timeout_ = long{100};
 
 auto make_internal(const zeromq::internal::Context& context, int type) noexcept -> void*
 {

@@ -18,7 +18,6 @@ namespace kessal::network::zeromq::socket::implementation
 namespace
 {
 using namespace std::chrono_literals;
-constexpr auto poll_timeout_ = long{100};
 constexpr auto task_check_ = 100ms;
 } // namespace
 

@@ -34,6 +34,9 @@ public:
     ~Receiver() override;
 
 protected:
+    /// How long, in milliseconds, a receiving thread waits for a message before its housekeeping pass.
+    static constexpr auto poll_timeout_ = long{100};
+
     ListenCallback& callback_;
     const std::string thread_name_;
 

@@ -35,9 +35,9 @@ public:
     {
         return transaction::Output::KeySet{alloc.result};
     }
-    [[nodiscard]] virtual auto MinedPosition() const noexcept -> const block::Position&
+    [[nodiscard]] virtual auto MinedPosition() const noexcept -> const blockchain::block::Position&
     {
-        return block::Position::Null();
+        return blockchain::block::Position::Null();
     }
     [[nodiscard]] virtual auto Note(const api::crypto::Blockchain& crypto) const noexcept -> std::string;
     [[nodiscard]] virtual auto Payee() const noexcept -> identifier::Generic { return {}; }
@@ -47,7 +47,10 @@ public:
     [[nodiscard]] virtual auto State() const noexcept -> node::TxoState { return node::TxoState::Error; }
     [[nodiscard]] virtual auto Value() const noexcept -> base::Amount { return {}; }
     virtual auto SetIndex(std::uint32_t index) noexcept -> void { (void)index; }
-    virtual auto SetMinedPosition(const block::Position& position) noexcept -> void { (void)position; }
+    virtual auto SetMinedPosition(const blockchain::block::Position& position) noexcept -> void
+    {
+        (void)position;
+    }
     virtual auto SetPayee(const identifier::Generic& contact) noexcept -> void { (void)contact; }
     virtual auto SetPayer(const identifier::Generic& contact) noexcept -> void { (void)contact; }
     virtual auto SetState(node::TxoState state) noexcept -> void { (void)state; }
