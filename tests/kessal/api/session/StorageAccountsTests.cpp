@@ -99,8 +99,16 @@ protected:
         out.set_version(1);
         auto& deterministic = *out.mutable_deterministic();
         deterministic.set_version(1);
-        deterministic.mutable_common()->set_id(text(account));
-        deterministic.mutable_common()->set_revision(revision);
+        auto& common = *deterministic.mutable_common();
+        common.set_version(1);
+        common.set_id(text(account));
+        common.set_revision(revision);
+        common.set_chain(pb::CITEMTYPE_BTC);
+        auto& path = *deterministic.mutable_path();
+        path.set_version(1);
+        path.mutable_seed()->set_version(1);
+        path.mutable_seed()->set_hash(std::string(32, 's'));
+        path.add_child(0x80000000u | 44u);
         out.mutable_hd()->set_version(1);
         return out;
     }
@@ -132,6 +140,11 @@ protected:
         auto& common = *deterministic.mutable_common();
         common.set_version(1);
         common.set_chain(chain);
+        auto& path = *deterministic.mutable_path();
+        path.set_version(1);
+        path.mutable_seed()->set_version(1);
+        path.mutable_seed()->set_hash(std::string(32, 's'));
+        path.add_child(0x80000000u | 47u);
         *out.mutable_local() = code('l');
         *out.mutable_remote() = code('r');
         out.mutable_incoming()->set_version(1);
