@@ -202,8 +202,10 @@ auto Instance::start_vq(const instance::Task& task) noexcept -> void
 auto Instance::stop_vq() noexcept -> void
 {
     if (auto context = context_.exchange(nullptr); nullptr != context) {
-        util::LogConsole()("terminating libkessal context").Flush();
+        // Unregistered first: the line then goes straight to the console. Queued on this thread's push
+        // socket instead, it could be dropped when the registry lets go of that socket.
         util::log::backend::ZeroMQ::Get().Register(nullptr);
+        util::LogConsole()("terminating libkessal context").Flush();
 
         if (nullptr == shutdown_sender_) {
             util::LogAbort()(std::source_location::current())("assertion failure").Abort();
