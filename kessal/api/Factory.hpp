@@ -88,8 +88,8 @@ class Factory
 public:
     using allocator_type = util::alloc::Default;
     using Algorithm = identifier::Algorithm;
-    using Frame = network::zeromq::Frame;
-    using Services = std::set<network::blockchain::txo::Service>;
+    using Frame = kessal::network::zeromq::Frame;
+    using Services = std::set<kessal::network::blockchain::txo::Service>;
     using Subtype = identifier::AccountSubtype;
     /// Who makes a claim (identity::wot::Claimant).
     using Claimant = std::variant<identifier::Nym, identifier::Generic>;
@@ -241,26 +241,27 @@ public:
     [[nodiscard]] auto SecretFromText(std::string_view text) const noexcept -> base::Secret;
 
     /// A peer address without a key; not incoming, no cookie.
-    [[nodiscard]] auto BlockchainAddress(network::blockchain::Protocol protocol,
-                                         network::blockchain::Transport network, std::string_view bytes,
-                                         std::uint16_t port, blockchain::type::Type chain,
-                                         util::Time lastConnected, const Services& services,
-                                         util::alloc::Strategy alloc = {}) const noexcept
-        -> network::blockchain::Address;
+    [[nodiscard]] auto
+    BlockchainAddress(kessal::network::blockchain::Protocol protocol,
+                      kessal::network::blockchain::Transport network, std::string_view bytes,
+                      std::uint16_t port, blockchain::type::Type chain, util::Time lastConnected,
+                      const Services& services, util::alloc::Strategy alloc = {}) const noexcept
+        -> kessal::network::blockchain::Address;
     /// A peer reached over ZeroMQ at the address `bytes` of transport `subtype`. `key` is the peer's CurveZMQ
     /// public key, raw or as Z85 text; a key that is neither gives the empty address and an error line.
-    [[nodiscard]] auto BlockchainAddressZMQ(network::blockchain::Protocol protocol,
-                                            network::blockchain::Transport subtype, std::string_view bytes,
+    [[nodiscard]] auto
+    BlockchainAddressZMQ(kessal::network::blockchain::Protocol protocol,
+                         kessal::network::blockchain::Transport subtype, std::string_view bytes,
+                         blockchain::type::Type chain, util::Time lastConnected, const Services& services,
+                         std::string_view key, util::alloc::Strategy alloc = {}) const noexcept
+        -> kessal::network::blockchain::Address;
+    /// The same for an IP address, whose family gives the subtype.
+    [[nodiscard]] auto BlockchainAddressZMQ(kessal::network::blockchain::Protocol protocol,
+                                            const boost::asio::ip::address& address,
                                             blockchain::type::Type chain, util::Time lastConnected,
                                             const Services& services, std::string_view key,
                                             util::alloc::Strategy alloc = {}) const noexcept
-        -> network::blockchain::Address;
-    /// The same for an IP address, whose family gives the subtype.
-    [[nodiscard]] auto
-    BlockchainAddressZMQ(network::blockchain::Protocol protocol, const boost::asio::ip::address& address,
-                         blockchain::type::Type chain, util::Time lastConnected, const Services& services,
-                         std::string_view key, util::alloc::Strategy alloc = {}) const noexcept
-        -> network::blockchain::Address;
+        -> kessal::network::blockchain::Address;
     [[nodiscard]] auto Claim(const Claimant& claimant, identity::wot::claim::SectionType section,
                              identity::wot::claim::ClaimType type, std::string_view value,
                              std::span<const identity::wot::claim::Attribute> attributes = {},

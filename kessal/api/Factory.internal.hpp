@@ -61,7 +61,7 @@ class Factory
 public:
     using allocator_type = util::alloc::Default;
     using Algorithm = identifier::Algorithm;
-    using Frame = network::zeromq::Frame;
+    using Frame = kessal::network::zeromq::Frame;
     using Record = google::protobuf::MessageLite;
     using Subtype = identifier::AccountSubtype;
 

@@ -90,25 +90,25 @@ public:
         return kessal::crypto::symmetric::Key{alloc};
     }
     /// (engine, seed, operations, difficulty, key size, source): derived with an all-zero salt.
-    [[nodiscard]] virtual auto
-    SymmetricKey(const kessal::crypto::SymmetricProvider&, const base::Secret&, std::uint64_t, std::uint64_t,
-                 std::size_t, kessal::crypto::symmetric::Source, allocator_type alloc) const noexcept
-        -> kessal::crypto::symmetric::Key
-    {
-        return kessal::crypto::symmetric::Key{alloc};
-    }
-    /// (engine, seed, salt, operations, difficulty, parallel, key size, source): derived with that salt.
-    [[nodiscard]] virtual auto SymmetricKey(const kessal::crypto::SymmetricProvider&, const base::Secret&,
-                                            std::string_view, std::uint64_t, std::uint64_t, std::uint64_t,
+    [[nodiscard]] virtual auto SymmetricKey(const kessal::crypto::SymmetricProvider&,
+                                            const kessal::base::Secret&, std::uint64_t, std::uint64_t,
                                             std::size_t, kessal::crypto::symmetric::Source,
                                             allocator_type alloc) const noexcept
         -> kessal::crypto::symmetric::Key
     {
         return kessal::crypto::symmetric::Key{alloc};
     }
+    /// (engine, seed, salt, operations, difficulty, parallel, key size, source): derived with that salt.
+    [[nodiscard]] virtual auto
+    SymmetricKey(const kessal::crypto::SymmetricProvider&, const kessal::base::Secret&, std::string_view,
+                 std::uint64_t, std::uint64_t, std::uint64_t, std::size_t, kessal::crypto::symmetric::Source,
+                 allocator_type alloc) const noexcept -> kessal::crypto::symmetric::Key
+    {
+        return kessal::crypto::symmetric::Key{alloc};
+    }
     /// (engine, raw key, reason): the given key bytes, locked by the password `reason` obtains.
-    [[nodiscard]] virtual auto SymmetricKey(const kessal::crypto::SymmetricProvider&, const base::Secret&,
-                                            const kessal::PasswordPrompt&,
+    [[nodiscard]] virtual auto SymmetricKey(const kessal::crypto::SymmetricProvider&,
+                                            const kessal::base::Secret&, const kessal::PasswordPrompt&,
                                             allocator_type alloc) const noexcept
         -> kessal::crypto::symmetric::Key
     {

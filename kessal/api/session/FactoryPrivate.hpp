@@ -181,26 +181,29 @@ public:
     [[nodiscard]] auto SeedIDFromRandom(allocator_type alloc) const noexcept -> identifier::HDSeed final;
     [[nodiscard]] auto SeedIDFromRandom(Algorithm algorithm, allocator_type alloc) const noexcept
         -> identifier::HDSeed final;
-    [[nodiscard]] auto Data() const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(const Record& record) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(const kessal::Armored& armored) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(const Frame& frame) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(std::uint32_t value) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(std::uint8_t value) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(const std::vector<unsigned char>& bytes) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Data(const std::vector<std::byte>& bytes) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto DataFromBytes(std::string_view bytes) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto DataFromHex(std::string_view hex) const noexcept -> base::ByteArray final;
-    [[nodiscard]] auto Secret(std::size_t size) const noexcept -> base::Secret final;
-    [[nodiscard]] auto SecretFromBytes(std::string_view bytes) const noexcept -> base::Secret final;
-    [[nodiscard]] auto SecretFromText(std::string_view text) const noexcept -> base::Secret final;
-    [[nodiscard]] auto Amount(const Frame& frame) const noexcept(false) -> base::Amount final;
+    [[nodiscard]] auto Data() const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(const Record& record) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(const kessal::Armored& armored) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(const Frame& frame) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(std::uint32_t value) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(std::uint8_t value) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(const std::vector<unsigned char>& bytes) const noexcept
+        -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Data(const std::vector<std::byte>& bytes) const noexcept
+        -> kessal::base::ByteArray final;
+    [[nodiscard]] auto DataFromBytes(std::string_view bytes) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto DataFromHex(std::string_view hex) const noexcept -> kessal::base::ByteArray final;
+    [[nodiscard]] auto Secret(std::size_t size) const noexcept -> kessal::base::Secret final;
+    [[nodiscard]] auto SecretFromBytes(std::string_view bytes) const noexcept -> kessal::base::Secret final;
+    [[nodiscard]] auto SecretFromText(std::string_view text) const noexcept -> kessal::base::Secret final;
+    [[nodiscard]] auto Amount(const Frame& frame) const noexcept(false) -> kessal::base::Amount final;
     [[nodiscard]] auto AmountFromSerialized(std::string_view text) const noexcept(false)
-        -> base::Amount final;
+        -> kessal::base::Amount final;
     [[nodiscard]] auto Armored() const -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(std::string_view text) const -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(const vqx::String& text) const -> std::unique_ptr<kessal::Armored> final;
-    [[nodiscard]] auto Armored(const base::Data& data) const -> std::unique_ptr<kessal::Armored> final;
+    [[nodiscard]] auto Armored(const kessal::base::Data& data) const
+        -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(const Record& record) const -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(std::string_view bytes, std::string_view header) const
         -> util::Pimpl<vqx::String> final;
@@ -227,19 +230,19 @@ public:
                                     const protobuf::SymmetricKey& serialized,
                                     allocator_type alloc) const noexcept
         -> kessal::crypto::symmetric::Key final;
-    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const base::Secret& seed,
-                                    std::uint64_t operations, std::uint64_t difficulty, std::size_t size,
-                                    kessal::crypto::symmetric::Source type,
-                                    allocator_type alloc) const noexcept
+    [[nodiscard]] auto
+    SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const kessal::base::Secret& seed,
+                 std::uint64_t operations, std::uint64_t difficulty, std::size_t size,
+                 kessal::crypto::symmetric::Source type, allocator_type alloc) const noexcept
         -> kessal::crypto::symmetric::Key final;
-    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const base::Secret& seed,
-                                    std::string_view salt, std::uint64_t operations, std::uint64_t difficulty,
-                                    std::uint64_t parallel, std::size_t size,
-                                    kessal::crypto::symmetric::Source type,
+    [[nodiscard]] auto
+    SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const kessal::base::Secret& seed,
+                 std::string_view salt, std::uint64_t operations, std::uint64_t difficulty,
+                 std::uint64_t parallel, std::size_t size, kessal::crypto::symmetric::Source type,
+                 allocator_type alloc) const noexcept -> kessal::crypto::symmetric::Key final;
+    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine,
+                                    const kessal::base::Secret& raw, const kessal::PasswordPrompt& reason,
                                     allocator_type alloc) const noexcept
-        -> kessal::crypto::symmetric::Key final;
-    [[nodiscard]] auto SymmetricKey(const kessal::crypto::SymmetricProvider& engine, const base::Secret& raw,
-                                    const kessal::PasswordPrompt& reason, allocator_type alloc) const noexcept
         -> kessal::crypto::symmetric::Key final;
 
     /// Stores `api` and `parent` and makes the session's key services; `api` is not called here. A key

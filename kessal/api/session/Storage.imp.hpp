@@ -260,7 +260,7 @@ public:
     [[nodiscard]] auto BlockchainThreadMap(const identifier::Nym& nym, std::string_view txid) const noexcept
         -> std::vector<identifier::Generic> final;
     [[nodiscard]] auto BlockchainTransactionList(const identifier::Nym& nym) const noexcept
-        -> std::vector<base::ByteArray> final;
+        -> std::vector<kessal::base::ByteArray> final;
     [[nodiscard]] auto Load(const identifier::Nym& nym, const identifier::Account& id,
                             protobuf::Bip47Channel& output,
                             util::storage::ErrorReporting checking) const noexcept -> bool final;

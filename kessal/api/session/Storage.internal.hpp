@@ -404,8 +404,8 @@ public:
     }
 
     // Payment workflows of a nym.
-    using WorkflowType = base::activity::PaymentWorkflowType;
-    using WorkflowState = base::activity::PaymentWorkflowState;
+    using WorkflowType = kessal::base::activity::PaymentWorkflowType;
+    using WorkflowState = kessal::base::activity::PaymentWorkflowState;
 
     [[nodiscard]] virtual auto DeletePaymentWorkflow(const identifier::Nym&,
                                                      const identifier::Generic&) const noexcept -> bool
@@ -580,7 +580,7 @@ public:
     }
     /// The hashes of every transaction a thread of the nym shows or that was recorded as unaffiliated.
     [[nodiscard]] virtual auto BlockchainTransactionList(const identifier::Nym&) const noexcept
-        -> std::vector<base::ByteArray>
+        -> std::vector<kessal::base::ByteArray>
     {
         return {};
     }
