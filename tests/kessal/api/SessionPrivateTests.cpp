@@ -384,6 +384,30 @@ TEST_F(SessionBase, StopPublishesTheNoticeAndWaitsForTheSessionToComplete)
     EXPECT_EQ(session.Stop({}).wait_for(0s), std::future_status::ready);
 }
 
+TEST_F(SessionBase, TheFacadeAnswersForTheSessionWhosePeriodicJobsAreTheContexts)
+{
+    answers_.Set("a password");
+    const auto& session = open();
+    const auto& facade = session.Self();
+
+    EXPECT_TRUE(session.FirstTimeInit());
+    EXPECT_EQ(facade.DataFolder(), folder());
+    EXPECT_EQ(facade.Instance(), 0);
+    EXPECT_EQ(&facade.Storage(), &session.Storage());
+    EXPECT_EQ(&facade.Network(), &session.Network());
+    EXPECT_EQ(&session.Paths(), &kessal::Instance::get().Context()->Paths());
+
+    // The context numbers the jobs and runs them.
+    auto ran = std::promise<void>{};
+    auto once = std::once_flag{};
+    const auto job = facade.Schedule(
+        1s, [&] { std::call_once(once, [&] { ran.set_value(); }); }, 1s);
+    ASSERT_GE(job, 0);
+    EXPECT_EQ(ran.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_TRUE(facade.Cancel(job));
+    EXPECT_FALSE(session.Cancel(job));
+}
+
 TEST_F(SessionBase, TheSessionIsNeitherAClientNorANotary)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
