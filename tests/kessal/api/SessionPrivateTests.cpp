@@ -28,6 +28,7 @@
 #include "kessal/api/Settings.hpp"
 #include "kessal/api/crypto/Seed.hpp"
 #include "kessal/api/session/Crypto.hpp"
+#include "kessal/api/session/EventLoop.hpp"
 #include "kessal/api/session/Factory.factory.hpp"
 #include "kessal/api/session/Factory.hpp"
 #include "kessal/api/session/Factory.internal.hpp"
@@ -42,6 +43,7 @@
 #include "kessal/util/PasswordCallback.hpp"
 #include "kessal/util/PasswordCaller.hpp"
 #include "kessal/util/storage/Types.hpp"
+#include "tests/kessal/api/eventloop/Recorder.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace
@@ -382,6 +384,31 @@ TEST_F(SessionBase, StopPublishesTheNoticeAndWaitsForTheSessionToComplete)
     EXPECT_EQ(first.wait_for(5s), std::future_status::ready);
     EXPECT_EQ(second.wait_for(5s), std::future_status::ready);
     EXPECT_EQ(session.Stop({}).wait_for(0s), std::future_status::ready);
+}
+
+TEST_F(SessionBase, StopEndsTheSessionsEventLoopsThroughItsShutdownNotice)
+{
+    using Loop = test::Recorder<kessal::api::session::EventLoop, kessal::api::Session>;
+    answers_.Set("a password");
+    auto& session = open();
+    const auto loop = std::make_shared<Loop>();
+    const auto builder = [&](const kessal::api::Session&, kessal::util::alloc::Strategy) { return loop; };
+
+    ASSERT_TRUE(session.Self().StartSessionEventLoop(builder, {}));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(loop->Ended());
+
+    auto stopped = session.Stop({});
+    auto ended = false;
+
+    for (auto i = 0; (i < 1000) && (false == ended); ++i) {
+        std::this_thread::sleep_for(10ms);
+        ended = loop->Ended();
+    }
+
+    EXPECT_TRUE(ended);
+    session.Complete();
+    EXPECT_EQ(stopped.wait_for(5s), std::future_status::ready);
 }
 
 TEST_F(SessionBase, TheFacadeAnswersForTheSessionWhosePeriodicJobsAreTheContexts)
