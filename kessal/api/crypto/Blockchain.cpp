@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kessal/api/crypto/Blockchain.factory.hpp"
 #include "kessal/api/crypto/Blockchain.internal.hpp"
 #include "kessal/util/Invariant.hpp"
 
@@ -41,3 +42,13 @@ auto Blockchain::Shutdown(api::crypto::Blockchain& handle) noexcept -> void
     previous->Shutdown();
 }
 } // namespace kessal::api::crypto::internal
+
+namespace kessal::factory
+{
+auto BlockchainAPI(const api::session::Client&, const api::session::Activity&, const api::session::Contacts&,
+                   const api::Options&) noexcept(false) -> std::shared_ptr<api::crypto::internal::Blockchain>
+{
+    // The library keeps no blockchain accounts yet: a client session's accounts are the blank service.
+    return std::make_shared<api::crypto::internal::Blockchain>();
+}
+} // namespace kessal::factory

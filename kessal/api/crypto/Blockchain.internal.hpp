@@ -7,6 +7,16 @@ namespace kessal::api::crypto
 class Blockchain;
 } // namespace kessal::api::crypto
 
+namespace kessal::api::session::internal
+{
+class Client;
+} // namespace kessal::api::session::internal
+
+namespace kessal::identifier
+{
+class Nym;
+} // namespace kessal::identifier
+
 namespace kessal::api::crypto::internal
 {
 /// The implementation behind a blockchain-accounts handle. An object of this class itself is the blank
@@ -22,6 +32,12 @@ public:
     /// it.
     static auto Shutdown(api::crypto::Blockchain& handle) noexcept -> void;
 
+    /// Loads the session's accounts; called once when the client session initialises.
+    virtual auto Init() noexcept -> void {}
+    /// Makes the accounts of a nym the session has just created.
+    virtual auto NewNym(const identifier::Nym& /*nym*/) const noexcept -> void {}
+    /// Starts watching the accounts of `client`; called once when the client session starts.
+    virtual auto Start(std::shared_ptr<const api::session::internal::Client> /*client*/) noexcept -> void {}
     /// Stops the service's work.
     virtual auto Shutdown() noexcept -> void {}
 

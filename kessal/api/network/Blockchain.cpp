@@ -56,5 +56,12 @@ auto Blockchain::Init(std::shared_ptr<const api::session::internal::Client>, con
     -> void
 {}
 
+auto Blockchain::Disable(blockchain::Type) const noexcept -> bool
+{
+    return false;
+}
+
+auto Blockchain::RestoreNetworks(util::alloc::Strategy&) const noexcept -> void {}
+
 auto Blockchain::Shutdown(util::alloc::Strategy&) noexcept -> void {}
 } // namespace kessal::api::network::internal

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "kessal/blockchain/Types.hpp"
 #include "kessal/util/alloc/Strategy.hpp"
 
 namespace kessal::api
@@ -39,6 +40,12 @@ public:
     virtual auto Init(std::shared_ptr<const api::session::internal::Client> client,
                       const api::crypto::Blockchain& accounts, const api::internal::Paths& paths,
                       const std::filesystem::path& dataFolder, const api::Options& options) noexcept -> void;
+    /// Stops `chain` and keeps it off across restarts; false when it was not running. The client session
+    /// calls it at start for every chain its options disable, before it restores the others.
+    virtual auto Disable(blockchain::Type chain) const noexcept -> bool;
+    /// Starts again every chain that was enabled when the session last ran; called once when the client
+    /// session starts.
+    virtual auto RestoreNetworks(util::alloc::Strategy& strategy) const noexcept -> void;
     /// Stops every running chain; called when the session stops.
     virtual auto Shutdown(util::alloc::Strategy& strategy) noexcept -> void;
 
