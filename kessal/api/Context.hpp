@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kessal/api/session/Basic.hpp"
 
@@ -12,6 +14,12 @@ class Crypto;
 class EventLoop;
 class Factory;
 class Network;
+class Options;
+namespace session
+{
+class Client;
+class Notary;
+} // namespace session
 namespace internal
 {
 class Context;
@@ -22,11 +30,29 @@ class Context;
 class Context final : public session::Basic
 {
 public:
+    /// The client session at `index`; std::out_of_range when there is none.
+    [[nodiscard]] auto ClientSession(int index) const noexcept(false) -> const session::Client&;
+    [[nodiscard]] auto ClientSessionCount() const noexcept -> std::size_t;
     [[nodiscard]] auto Crypto() const noexcept -> const api::Crypto&;
     [[nodiscard]] auto Factory() const noexcept -> const api::Factory&;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Context& { return *imp_; }
     [[nodiscard]] auto Network() const noexcept -> const api::Network&;
+    /// The notary session at `index`; std::out_of_range when there is none.
+    [[nodiscard]] auto NotarySession(int index) const noexcept(false) -> const session::Notary&;
+    [[nodiscard]] auto NotarySessionCount() const noexcept -> std::size_t;
     [[nodiscard]] auto ProfileId() const noexcept -> std::string;
+    /// The client session at `instance`, clamped to the sessions there are; asking for one past the last
+    /// starts a new session with the context's options merged with `args`. An existing session is returned
+    /// as it is.
+    auto StartClientSession(const api::Options& args, int instance) const noexcept -> const session::Client&;
+    auto StartClientSession(int instance) const noexcept -> const session::Client&;
+    /// As above, then imports the BIP-39 phrase `words` (with `passphrase`) when it is not empty.
+    auto StartClientSession(const api::Options& args, int instance, std::string_view words,
+                            std::string_view passphrase) const noexcept -> const session::Client&;
+    /// Throws when the library cannot run a notary session.
+    auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)
+        -> const session::Notary&;
+    auto StartNotarySession(int instance) const noexcept(false) -> const session::Notary&;
     /// Runs the loop that `builder` makes, with this facade, until the library shuts down; false, with an
     /// error line, when it did not start.
     auto StartContextEventLoop(

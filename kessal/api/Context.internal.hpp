@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kessal/api/Periodic.hpp"
 #include "kessal/api/session/Basic.hpp"
@@ -22,6 +24,12 @@ namespace internal
 class Paths;
 } // namespace internal
 } // namespace kessal::api
+
+namespace kessal::api::session
+{
+class Client;
+class Notary;
+} // namespace kessal::api::session
 
 namespace kessal::util
 {
@@ -60,6 +68,29 @@ public:
     [[nodiscard]] auto GetTimer() const noexcept -> Timer override;
     [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context& override;
 
+    /// The client session at `index`; std::out_of_range when there is none (no context has any).
+    [[nodiscard]] virtual auto ClientSession(int index) const noexcept(false) -> const api::session::Client&;
+    [[nodiscard]] virtual auto ClientSessionCount() const noexcept -> std::size_t { return 0; }
+    /// The notary session at `index`; std::out_of_range when there is none (no context has any).
+    [[nodiscard]] virtual auto NotarySession(int index) const noexcept(false) -> const api::session::Notary&;
+    [[nodiscard]] virtual auto NotarySessionCount() const noexcept -> std::size_t { return 0; }
+    /// The client session at `instance`, clamped to the sessions there are; one past the last (or any index
+    /// beyond) starts a new session with the context's options merged with `args`. An existing session is
+    /// returned as it is: `args` are then not read. Ends the process when the context is not running.
+    virtual auto StartClientSession(const api::Options& args, int instance) const noexcept
+        -> const api::session::Client&;
+    /// StartClientSession with no options of its own.
+    virtual auto StartClientSession(int instance) const noexcept -> const api::session::Client&;
+    /// StartClientSession, then, when `words` is not empty, imports the BIP-39 phrase `words` with
+    /// `passphrase` into the session's seeds.
+    virtual auto StartClientSession(const api::Options& args, int instance, std::string_view words,
+                                    std::string_view passphrase) const noexcept
+        -> const api::session::Client&;
+    /// Starts a notary session; throws when the library cannot run one.
+    virtual auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)
+        -> const api::session::Notary&;
+    /// StartNotarySession with no options of its own.
+    virtual auto StartNotarySession(int instance) const noexcept(false) -> const api::session::Notary&;
     /// The settings file at `path`, loaded once and shared by every caller for the context's life.
     [[nodiscard]] virtual auto Config(const std::filesystem::path& path) const noexcept -> api::Settings&;
     [[nodiscard]] virtual auto Crypto() const noexcept -> const api::Crypto&;

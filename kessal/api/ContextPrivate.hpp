@@ -11,6 +11,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kessal/api/Context.hpp"
@@ -71,6 +72,18 @@ public:
     [[nodiscard]] auto GetTimer() const noexcept -> Timer final;
     [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context& final;
 
+    [[nodiscard]] auto ClientSession(int index) const noexcept(false) -> const api::session::Client& final;
+    [[nodiscard]] auto ClientSessionCount() const noexcept -> std::size_t final;
+    [[nodiscard]] auto NotarySession(int index) const noexcept(false) -> const api::session::Notary& final;
+    [[nodiscard]] auto NotarySessionCount() const noexcept -> std::size_t final;
+    auto StartClientSession(const api::Options& args, int instance) const noexcept
+        -> const api::session::Client& final;
+    auto StartClientSession(int instance) const noexcept -> const api::session::Client& final;
+    auto StartClientSession(const api::Options& args, int instance, std::string_view words,
+                            std::string_view passphrase) const noexcept -> const api::session::Client& final;
+    auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)
+        -> const api::session::Notary& final;
+    auto StartNotarySession(int instance) const noexcept(false) -> const api::session::Notary& final;
     [[nodiscard]] auto Config(const std::filesystem::path& path) const noexcept -> api::Settings& final;
     [[nodiscard]] auto Crypto() const noexcept -> const api::Crypto& final;
     [[nodiscard]] auto Factory() const noexcept -> const api::Factory& final;
@@ -140,6 +153,10 @@ private:
     auto stop_loops() noexcept -> void;
     auto stop_sessions() noexcept -> void;
 
+    /// Moves a client session's data folder from its legacy location to `folder` when only the legacy one
+    /// exists.
+    static auto check_paths(const std::filesystem::path& folder, const std::filesystem::path& legacy) noexcept
+        -> void;
     /// Raises the open-file limit towards 1048576.
     static auto configure_file_descriptor_limit(const util::Logger& logger) noexcept -> void;
     /// Sets the core-file limit to 0; the process ends when it cannot.

@@ -36,7 +36,7 @@ public:
     /// Stores a credential record; a public record never replaces a stored private one of the same id.
     [[nodiscard]] virtual auto SaveCredential(const protobuf::Credential& record) const noexcept -> bool = 0;
     /// Starts the wallet's own work (its event loop among it); called once when the client session starts.
-    virtual auto Start() noexcept -> void {}
+    virtual auto Start() const noexcept -> void {}
     /// Records the alias of a stored notary contract.
     [[nodiscard]] virtual auto SetServerAlias(const identifier::Notary& id,
                                               std::string_view alias) const noexcept -> bool = 0;
