@@ -1,5 +1,6 @@
-// Starts the library on the user's data folder and runs it until SIGINT, SIGTERM, SIGQUIT or SIGHUP, so that
-// its start and stop can be watched as a process. Takes the library's own command-line options.
+// Starts the library on the user's data folder, opens its first client session and runs until SIGINT,
+// SIGTERM, SIGQUIT or SIGHUP, so that its start and stop can be watched as a process. Takes the library's own
+// command-line options.
 
 #include <exception>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "kessal/api/Context.internal.hpp"
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.internal.hpp"
+#include "kessal/api/session/Client.hpp"
 #include "kessal/core/api/Instance.hpp"
 #include "kessal/core/api/TerminateHandler.hpp"
 #include "kessal/util/Signals.hpp"
@@ -40,7 +42,9 @@ auto main(int argc, char* argv[]) -> int
     context->Internal().HandleSignals(nullptr);
     std::cout << "data folder: " << context->Internal().Paths().KessalConfigFilePath().parent_path().string()
               << std::endl;
-    // The client session opens here, on the same folder, once sessions can be started.
+    const auto& client = context->StartClientSession(0);
+    std::cout << "client session " << client.Instance() << " data folder: " << client.DataFolder().string()
+              << std::endl;
     kessal::util::Signals::WaitForShutdown();
 
     return 0;

@@ -76,6 +76,11 @@ TEST_F(Headless, FirstStartMakesThePrivateDataFolderAndASecondProcessIsRefused)
     auto first = start("first.log", {"/usr/bin/prlimit", "--nofile=64:1024", "--core=unlimited", "--"});
     ASSERT_TRUE(wait_for(dir_.Path() / "first.log", "data folder: " + root_.string(), 30s))
         << read(dir_.Path() / "first.log");
+    // The first client session opens on its own folder inside the data folder.
+    ASSERT_TRUE(wait_for(dir_.Path() / "first.log",
+                         "client session 0 data folder: " + (root_ / "client_data-0").string(), 30s))
+        << read(dir_.Path() / "first.log");
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "client_data-0"));
 
     struct stat status
     {};
