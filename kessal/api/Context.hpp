@@ -8,6 +8,11 @@
 
 #include "kessal/api/session/Basic.hpp"
 
+namespace kessal::rpc
+{
+class Processor;
+} // namespace kessal::rpc
+
 namespace kessal::api
 {
 class Crypto;
@@ -53,6 +58,8 @@ public:
     auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)
         -> const session::Notary&;
     auto StartNotarySession(int instance) const noexcept(false) -> const session::Notary&;
+    /// The library's RPC processor.
+    [[nodiscard]] auto RPC() const noexcept -> const rpc::Processor&;
     /// Runs the loop that `builder` makes, with this facade, until the library shuts down; false, with an
     /// error line, when it did not start.
     auto StartContextEventLoop(

@@ -30,6 +30,10 @@ namespace kessal::api::session
 class Client;
 class Notary;
 } // namespace kessal::api::session
+namespace kessal::rpc
+{
+class Processor;
+} // namespace kessal::rpc
 
 namespace kessal::util
 {
@@ -40,8 +44,8 @@ namespace kessal::api::internal
 {
 /// What the library's own code may ask of the library context. Its own bodies are the answers of a context
 /// without implementation: no instance number (the smallest int), the null network and ZeroMQ context, a
-/// null timer, jobs refused; asking it for options, crypto services, paths, settings or the profile ends the
-/// process. Any thread.
+/// null timer, jobs refused, the null RPC processor; asking it for options, crypto services, paths, settings
+/// or the profile ends the process. Any thread.
 class Context : virtual public api::session::Basic, virtual public api::Periodic
 {
 public:
@@ -109,6 +113,8 @@ public:
     {
         return false;
     }
+    /// The RPC processor the context made at Init; the null processor by default.
+    [[nodiscard]] virtual auto RPC() const noexcept -> const rpc::Processor&;
     /// Waits until the profile identifier is known.
     [[nodiscard]] virtual auto ProfileId() const noexcept -> std::string;
     /// The public facade.

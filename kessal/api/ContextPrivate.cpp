@@ -28,6 +28,9 @@
 #include "kessal/core/Thread.hpp"
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/zeromq/Context.hpp"
+#include "kessal/rpc/Processor.factory.hpp"
+#include "kessal/rpc/Processor.hpp"
+#include "kessal/rpc/Processor.internal.hpp"
 #include "kessal/util/AsyncMonitor.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
@@ -89,6 +92,7 @@ ContextPrivate::ContextPrivate(util::AsyncMonitor& monitor, api::Network& networ
     , signals_()
     , sessions_lock_()
     , sessions_(network_.ZeroMQ().Internal(), {})
+    , rpc_()
     , self_(this)
     , me_()
 {
@@ -213,6 +217,13 @@ auto ContextPrivate::ProfileId() const noexcept -> std::string
     }
 }
 
+auto ContextPrivate::RPC() const noexcept -> const rpc::Processor&
+{
+    if (false == rpc_.has_value()) { util::assertion_failure(); }
+
+    return *rpc_;
+}
+
 auto ContextPrivate::ShuttingDown() const noexcept -> bool
 {
     return shutdown_sender_.Activated();
@@ -273,6 +284,7 @@ auto ContextPrivate::Init(std::shared_ptr<internal::Context> self) noexcept(fals
     me_ = std::move(self);
     // The data folder is taken first: a refused start has started nothing it must wait for.
     init_pid();
+    init_rpc();
     init_log();
     periodic_ = std::make_unique<PeriodicPrivate>(network_.Asio().Internal().IOContext());
     init_crypto();
@@ -281,6 +293,20 @@ auto ContextPrivate::Init(std::shared_ptr<internal::Context> self) noexcept(fals
     configure_file_descriptor_limit(util::LogConsole());
     init_core_dump();
     network_.Internal().Init(me_);
+
+    if (false == rpc_->Internal().Start(self_)) {
+        util::LogError()(std::source_location::current())("the RPC processor did not start").Flush();
+    }
+}
+
+auto ContextPrivate::init_rpc() noexcept(false) -> void
+{
+    auto alloc = util::alloc::Strategy{};
+    auto* imp = factory::RPC(self_, alloc);
+
+    if (nullptr == imp) { util::assertion_failure(); }
+
+    rpc_.emplace(imp, alloc.result);
 }
 
 auto ContextPrivate::init_log() noexcept -> void
@@ -328,6 +354,8 @@ auto ContextPrivate::init_crypto() noexcept -> void
     crypto_ = factory::CryptoAPI(kessal_config());
 
     if (nullptr == crypto_) { util::assertion_failure(); }
+
+    paths_.Init(crypto_);
 }
 
 auto ContextPrivate::init_factory() noexcept -> void
@@ -385,6 +413,7 @@ auto ContextPrivate::Shutdown() noexcept -> void
         }
     }
 
+    rpc_.reset();
     stop_sessions();
     factory_.reset();
     crypto_.reset();
@@ -549,6 +578,11 @@ auto Context::ProfileId() const noexcept -> std::string
     no_context();
 }
 
+auto Context::RPC() const noexcept -> const rpc::Processor&
+{
+    return rpc::Processor::Null();
+}
+
 auto Context::Self() const noexcept -> const api::Context&
 {
     no_context();
@@ -581,6 +615,11 @@ auto Context::Network() const noexcept -> const api::Network&
 auto Context::ProfileId() const noexcept -> std::string
 {
     return imp_->ProfileId();
+}
+
+auto Context::RPC() const noexcept -> const rpc::Processor&
+{
+    return imp_->RPC();
 }
 
 auto Context::StartContextEventLoop(

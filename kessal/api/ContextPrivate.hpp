@@ -20,6 +20,7 @@
 #include "kessal/api/Paths.internal.hpp"
 #include "kessal/api/context/Sessions.hpp"
 #include "kessal/api/context/SignalHandler.hpp"
+#include "kessal/rpc/Processor.hpp"
 #include "kessal/util/DeferredConstruction.hpp"
 #include "kessal/util/PasswordCaller.hpp"
 #include "kessal/util/ScopeGuard.hpp"
@@ -92,6 +93,7 @@ public:
     [[nodiscard]] auto Network() const noexcept -> const api::Network& final;
     [[nodiscard]] auto Paths() const noexcept -> const internal::Paths& final { return paths_; }
     [[nodiscard]] auto ProfileId() const noexcept -> std::string final;
+    [[nodiscard]] auto RPC() const noexcept -> const rpc::Processor& final;
     [[nodiscard]] auto Self() const noexcept -> const api::Context& final { return self_; }
     [[nodiscard]] auto ShuttingDown() const noexcept -> bool final;
     auto StartContextEventLoop(const EventLoopBuilder& builder, util::alloc::Strategy alloc) const noexcept
@@ -141,6 +143,7 @@ private:
     mutable context::SignalHandler signals_;
     mutable std::shared_mutex sessions_lock_;
     mutable context::Sessions sessions_;
+    std::optional<rpc::Processor> rpc_;
     const api::Context self_;
     std::shared_ptr<internal::Context> me_;
 
@@ -149,6 +152,7 @@ private:
     auto init_log() noexcept -> void;
     auto init_pid() noexcept(false) -> void;
     auto init_profile() noexcept -> void;
+    auto init_rpc() noexcept(false) -> void;
     auto kessal_config() const noexcept -> api::Settings&;
     auto stop_loops() noexcept -> void;
     auto stop_sessions() noexcept -> void;

@@ -6,9 +6,12 @@
 #include <system_error>
 #include <utility>
 
+#include "kessal/api/Crypto.hpp"
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.internal.hpp"
 #include "kessal/api/PathsPrivate.hpp"
+#include "kessal/identifier/Account.hpp"
+#include "kessal/identifier/Notary.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
@@ -164,6 +167,30 @@ auto Paths::Cron() const noexcept -> std::string_view
 auto Paths::ExpiredBox() const noexcept -> std::string_view
 {
     return "expiredbox";
+}
+
+auto Paths::Init(const std::shared_ptr<const api::Crypto>& crypto) noexcept -> void
+{
+    imp_->crypto_ = crypto;
+}
+
+auto Paths::LedgerFileName(const identifier::Notary& notary,
+                           const identifier::Account& account) const noexcept -> path
+{
+    const auto crypto = imp_->crypto_.lock();
+
+    if (nullptr == crypto) { return {}; }
+
+    try {
+        const auto folder = notary.asBase58(*crypto);
+        const auto file = account.asBase58(*crypto);
+
+        if (folder.empty() || file.empty()) { return {}; }
+
+        return path{folder} / file;
+    } catch (...) {
+        return {};
+    }
 }
 
 auto Paths::FileExists(const path& file, std::size_t& size) noexcept -> bool

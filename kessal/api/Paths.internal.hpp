@@ -9,16 +9,23 @@
 
 namespace kessal::api
 {
+class Crypto;
 class Options;
 } // namespace kessal::api
+
+namespace kessal::identifier
+{
+class Account;
+class Notary;
+} // namespace kessal::identifier
 
 namespace kessal::api::internal
 {
 class PathsPrivate;
 
 /// Names every file and folder the library keeps on disk, below one root, and creates folders on request.
-/// Folders it creates are 0700, files 0600. Every operation but construction only reads fixed values, so
-/// any thread may use it.
+/// Folders it creates are 0700, files 0600. Every operation but construction and Init only reads fixed
+/// values, so any thread may use it.
 class Paths
 {
 public:
@@ -90,6 +97,15 @@ public:
     [[nodiscard]] auto PaymentInbox() const noexcept -> std::string_view;
     [[nodiscard]] auto Receipt() const noexcept -> std::string_view;
     [[nodiscard]] auto RecordBox() const noexcept -> std::string_view;
+
+    /// Remembers the library's crypto services, weakly: LedgerFileName writes identifiers with them. Called
+    /// once by the context, before other threads use the paths.
+    auto Init(const std::shared_ptr<const api::Crypto>& crypto) noexcept -> void;
+    /// An account's ledger file, relative to the legacy store's folder of that kind: the notary's text form,
+    /// a separator and the account's text form. Empty before Init, once the crypto services are gone, or when
+    /// either identifier is blank.
+    [[nodiscard]] auto LedgerFileName(const identifier::Notary& notary,
+                                      const identifier::Account& account) const noexcept -> path;
 
     /// The relative path of the chains' checkpoint files.
     [[nodiscard]] auto BlockchainCheckpoints() const noexcept -> path;

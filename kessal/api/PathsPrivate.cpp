@@ -52,6 +52,7 @@ auto account_home() noexcept -> std::filesystem::path
 
 PathsPrivate::PathsPrivate(const path& home) noexcept(false)
     : root_(select_root(home))
+    , crypto_()
 {}
 
 auto PathsPrivate::get_file(std::string_view name, std::int32_t session) const noexcept -> path

@@ -2,7 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+
+namespace kessal::api
+{
+class Crypto;
+} // namespace kessal::api
 
 namespace kessal::api::internal
 {
@@ -20,6 +26,8 @@ public:
     static constexpr std::string_view lock_file_{"kessal.lock"};
 
     const path root_;
+    // Set once by Paths::Init; the paths never keep the crypto services alive.
+    std::weak_ptr<const api::Crypto> crypto_;
 
     /// `home` empty selects the per-user default. Throws std::runtime_error ("Unable to determine home
     /// directory.") when `home` is empty and the process has no home folder.

@@ -21,6 +21,7 @@
 #include "kessal/core/api/TerminateHandler.hpp"
 #include "kessal/identifier/Generic.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/rpc/Processor.hpp"
 #include "kessal/util/AsyncMonitor.hpp"
 #include "kessal/util/ShutdownSender.hpp"
 #include "tests/support/TempDir.hpp"
@@ -54,6 +55,8 @@ TEST(Instance, SecondStartIsRefusedAndLeavesTheRunningLibraryAlone)
     EXPECT_EQ(&running.lock()->Self(), &context);
     EXPECT_EQ(-1, context.Instance());
     EXPECT_FALSE(context.ProfileId().empty());
+    // The context holds an RPC processor of its own.
+    EXPECT_NE(&kessal::rpc::Processor::Null(), &context.RPC());
     // The factory exists once started, and text it makes reads back through it.
     const auto id = context.Factory().IdentifierFromRandom();
     EXPECT_FALSE(id.empty());
