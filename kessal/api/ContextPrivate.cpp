@@ -344,9 +344,7 @@ auto ContextPrivate::init_pid() noexcept(false) -> void
     lock_.emplace(paths_.PIDFilePath());
 
     // The lock printed why it failed.
-    if (false == lock_->IsHeld()) {
-        throw std::runtime_error{"Another process has locked the data directory"};
-    }
+    if (false == lock_->IsHeld()) { throw std::runtime_error{lock_->Error()}; }
 }
 
 auto ContextPrivate::init_crypto() noexcept -> void

@@ -17,9 +17,37 @@ namespace kessal::api::internal
 // file in this process too, and closing some other descriptor of the file never drops it.
 Paths::Lock::Lock(const path& file) noexcept
     : fd_(-1)
+    , error_()
 {
+    const auto refuse = [&](std::string why) {
+        try {
+            error_ = std::move(why);
+        } catch (...) {}
+
+        util::LogConsole()(std::source_location::current())(error_).Flush();
+    };
+    const auto failed = [&](const char* what, const path& subject, const char* reason) {
+        try {
+            refuse(std::string{"unable to lock the data directory: "}
+                       .append(what)
+                       .append(" ")
+                       .append(subject.string())
+                       .append(": ")
+                       .append(reason));
+        } catch (...) {
+            refuse({});
+        }
+    };
+
+    errno = 0;
+
     if (false == BuildFilePath(file)) {
-        util::LogError()(std::source_location::current())("unable to create the folder of ")(file).Flush();
+        // The folder creation stops at the mkdir(2) that failed.
+        const auto error = errno;
+        auto ec = std::error_code{};
+        const auto folder = file.parent_path();
+        failed("cannot create the folder", folder,
+               std::filesystem::exists(folder, ec) ? "it is not a folder" : std::strerror(error));
 
         return;
     }
@@ -31,21 +59,16 @@ Paths::Lock::Lock(const path& file) noexcept
     } while ((-1 == fd) && (EINTR == errno));
 
     if (-1 == fd) {
-        util::LogError()(std::source_location::current())("unable to open ")(file)(": ")(std::strerror(errno))
-            .Flush();
+        failed("cannot open", file, std::strerror(errno));
 
         return;
     }
 
     if (0 != ::flock(fd, LOCK_EX | LOCK_NB)) {
         if (EWOULDBLOCK == errno) {
-            util::LogConsole()(std::source_location::current())(
-                "Another process has locked the data directory")
-                .Flush();
+            refuse("Another process has locked the data directory");
         } else {
-            util::LogError()(std::source_location::current())("unable to lock ")(file)(": ")(
-                std::strerror(errno))
-                .Flush();
+            failed("cannot lock", file, std::strerror(errno));
         }
 
         ::close(fd);
@@ -65,6 +88,7 @@ Paths::Lock::Lock(const path& file) noexcept
 
 Paths::Lock::Lock(Lock&& rhs) noexcept
     : fd_(std::exchange(rhs.fd_, -1))
+    , error_(std::move(rhs.error_))
 {}
 
 Paths::Lock::~Lock()

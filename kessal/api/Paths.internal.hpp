@@ -36,11 +36,13 @@ public:
     class Lock
     {
     public:
+        /// Why the lock is not held: "Another process has locked the data directory" when another holder
+        /// has it, otherwise what kept the file from being created, opened or locked. Empty while held.
+        [[nodiscard]] auto Error() const noexcept -> const std::string& { return error_; }
         [[nodiscard]] auto IsHeld() const noexcept -> bool { return -1 != fd_; }
 
         /// Creates the file (and its folders) when missing, empties it and takes the lock without waiting.
-        /// When another holder has it: "Another process has locked the data directory" at console level
-        /// and IsHeld() is false.
+        /// When it cannot, IsHeld() is false and the reason is printed on the console and kept in Error().
         explicit Lock(const path& file) noexcept;
         Lock(const Lock&) = delete;
         Lock(Lock&& rhs) noexcept;
@@ -51,6 +53,7 @@ public:
 
     private:
         int fd_;
+        std::string error_;
     };
 
     /// The root the options select: "vq_home" as given; otherwise $XDG_DATA_HOME/Kessalnet/ when that

@@ -168,6 +168,50 @@ auto read_number(const std::string& value) noexcept -> std::int64_t
     return ((end == start) || ('\0' != *end)) ? 0 : static_cast<std::int64_t>(out);
 }
 
+// The number of the first line that is neither blank, a comment, a section line nor a key line, or 0 when
+// every line is one of these. The file's reader skips lines it cannot use, and saving would then drop them
+// for good: a file with such a line, or with a NUL byte, is damaged.
+auto damaged_line(std::string_view content) noexcept -> std::size_t
+{
+    auto number = std::size_t{0};
+
+    for (auto rest = content; false == rest.empty();) {
+        const auto end = rest.find('\n');
+        auto line = rest.substr(0, end);
+        rest = (std::string_view::npos == end) ? std::string_view{} : rest.substr(end + 1);
+        ++number;
+
+        if (std::string_view::npos != line.find('\0')) { return number; }
+
+        const auto first = line.find_first_not_of(" \t\v\f\r");
+
+        if (std::string_view::npos == first) { continue; }
+
+        line = line.substr(first, line.find_last_not_of(" \t\v\f\r") + 1 - first);
+
+        switch (line.front()) {
+        case ';':
+        case '#': {
+            continue;
+        }
+        case '[': {
+            if ((']' == line.back()) && (2u < line.size())) { continue; }
+
+            return number;
+        }
+        default: {
+            if (const auto equals = line.find('='); (std::string_view::npos != equals) && (0u < equals)) {
+                continue;
+            }
+
+            return number;
+        }
+        }
+    }
+
+    return 0;
+}
+
 auto error_text() -> std::string
 {
     return std::strerror(errno);
@@ -534,6 +578,14 @@ auto SettingsPrivate::load() -> bool
 
     if (stream.bad() || (false == stream.is_open())) {
         util::LogError()(Location::current())("unable to read ")(path_).Flush();
+
+        return false;
+    }
+
+    if (const auto line = damaged_line(content); 0u < line) {
+        util::LogError()(Location::current())("unable to parse ")(path_)(": line ")(
+            line)(" is not a section, a key, a comment or blank")
+            .Flush();
 
         return false;
     }

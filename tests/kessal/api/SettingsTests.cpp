@@ -358,6 +358,48 @@ TEST_F(SettingsFixture, AnUnreadableFileIsMovedAsideNeverOverwritten)
     EXPECT_EQ(contents(file_), "[logging]\nlog_level = 2\n");
 }
 
+// A file is damaged when a line is something the reader would skip: saving would lose it. Files written by
+// hand (comments, CRLF line ends, blanks, no spaces around "=") are not.
+TEST_F(SettingsFixture, OnlyFilesWithLinesTheReaderWouldDropAreSetAside)
+{
+    const struct
+    {
+        const char* content;
+        bool damaged;
+    } cases[] = {
+        {"; by hand\r\n[Logging]\r\n  log_level=3  \r\n\n# end\n", false},
+        {"log_level = 3\n[logging]\nlog_level = 3", false},
+        {"[logging]\nlog_level 3\n", true},
+        {"[logging\nlog_level = 3\n", true},
+        {"[]\nlog_level = 3\n", true},
+        {"[logging]\n= 3\n", true},
+    };
+
+    for (const auto& [content, damaged] : cases) {
+        SCOPED_TRACE(content);
+        write(content);
+        const auto aside = fs::path{file_.string() + ".unreadable"};
+        auto number = std::int64_t{};
+        {
+            auto settings = open();
+            EXPECT_TRUE(settings->IsLoaded());
+            EXPECT_TRUE(settings->ReadNumber("logging", "log_level", number));
+        }
+
+        EXPECT_EQ(number, damaged ? 0 : 3);
+        EXPECT_EQ(fs::exists(aside), damaged);
+
+        if (damaged) { EXPECT_EQ(contents(aside), content); }
+
+        fs::remove(aside);
+    }
+
+    // A NUL byte cuts a line short for the reader.
+    write(std::string{"[logging]\nlog_level = 3\0 junk\n", 30});
+    static_cast<void>(open());
+    EXPECT_EQ(contents(fs::path{file_.string() + ".unreadable"}).size(), 30u);
+}
+
 TEST_F(SettingsFixture, TheHandleForwards)
 {
     auto settings = kessal::api::Settings{open()};

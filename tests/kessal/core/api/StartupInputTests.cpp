@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
+
+// The library started as its own process on a data folder that something has damaged: it starts degraded or
+// refuses with a clear line, never crashes and never throws away what it found.
+namespace
+{
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+auto read(const fs::path& file) -> std::string
+{
+    auto in = std::ifstream{file, std::ios::binary};
+
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
+auto write(const fs::path& file, const std::string& content) -> void
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream{file, std::ios::binary} << content;
+}
+
+// File modes bind a process that is not root: an unprivileged account plays the user where needed.
+constexpr auto nobody_ = 65534;
+
+struct Damage
+{
+    const char* name;
+    std::function<void(const fs::path& root)> make;
+    // A mode of the root, set last; 0 leaves it.
+    fs::perms root_mode;
+    // Whether the library runs on this folder (degraded) rather than refuse it.
+    bool starts;
+    const char* line;
+    // What must survive, relative to the root (empty: the root itself), and its content.
+    const char* kept;
+    std::string content;
+};
+
+const auto settings_ = std::string{"[logging]\nlog_level = 0\n\n\n[profile]\nprofile_id = mine\n"};
+const auto binary_ = std::string{"\x7f"
+                                 "ELF\x02\x01\x00\x00\xff\xfe=\n[x]\n",
+                                 16};
+
+const Damage cases_[] = {
+    {"settings of plain text",
+     [](const fs::path& root) { write(root / "kessal.cfg-0", "these are not settings\n"); }, fs::perms::none,
+     true, "unable to read config file", "kessal.cfg-0.unreadable", "these are not settings\n"},
+    {"settings of binary bytes", [](const fs::path& root) { write(root / "kessal.cfg-0", binary_); },
+     fs::perms::none, true, "unable to read config file", "kessal.cfg-0.unreadable", binary_},
+    {"truncated settings",
+     [](const fs::path& root) { write(root / "kessal.cfg-0", settings_.substr(0, 33)); }, fs::perms::none,
+     true, "unable to read config file", "kessal.cfg-0.unreadable", settings_.substr(0, 33)},
+    {"unreadable settings",
+     [](const fs::path& root) {
+         write(root / "kessal.cfg-0", settings_);
+         fs::permissions(root / "kessal.cfg-0", fs::perms::none);
+     },
+     fs::perms::none, true, "unable to read config file", "kessal.cfg-0.unreadable", settings_},
+    {"lock file of garbage", [](const fs::path& root) { write(root / "kessal.lock-0", binary_); },
+     fs::perms::none, true, "data folder: ", "kessal.lock-0", ""},
+    {"folder in place of the lock file",
+     [](const fs::path& root) { write(root / "kessal.lock-0" / "keep", "precious"); }, fs::perms::none, false,
+     "unable to lock the data directory: cannot open", "kessal.lock-0/keep", "precious"},
+    {"unreadable lock file",
+     [](const fs::path& root) {
+         write(root / "kessal.lock-0", "held");
+         fs::permissions(root / "kessal.lock-0", fs::perms::none);
+     },
+     fs::perms::none, false, "unable to lock the data directory: cannot open", "kessal.lock-0", "held"},
+    {"file in place of the data folder",
+     [](const fs::path& root) {
+         fs::create_directories(root.parent_path());
+         std::ofstream{root} << "precious";
+     },
+     fs::perms::none, false, "unable to lock the data directory: cannot create the folder", "", "precious"},
+    {"unwritable data folder", [](const fs::path& root) { write(root / "kessal.cfg-0", settings_); },
+     fs::perms::owner_read | fs::perms::owner_exec, false, "unable to lock the data directory: cannot open",
+     "kessal.cfg-0", settings_},
+};
+
+auto give_to_nobody(const fs::path& path) -> void
+{
+    ASSERT_EQ(0, ::lchown(path.c_str(), nobody_, nobody_)) << path;
+
+    if (fs::is_directory(fs::symlink_status(path))) {
+        for (const auto& entry : fs::recursive_directory_iterator{path}) {
+            ASSERT_EQ(0, ::lchown(entry.path().c_str(), nobody_, nobody_)) << entry.path();
+        }
+    }
+}
+
+TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
+{
+    for (const auto& damage : cases_) {
+        SCOPED_TRACE(damage.name);
+        const auto dir = test::TempDir{};
+        const auto data = dir.Path() / "data";
+        const auto root = data / "Kessalnet";
+        const auto log = dir.Path() / "out.log";
+        damage.make(root);
+        auto command = std::vector<std::string>{};
+
+        if (0 == ::geteuid()) {
+            // The test folder itself stays root's: the unprivileged process may only pass through it.
+            fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+            give_to_nobody(data);
+            command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        }
+
+        if (fs::perms::none != damage.root_mode) { fs::permissions(root, damage.root_mode); }
+
+        command.emplace_back(KESSAL_HEADLESS);
+        auto process =
+            test::Process{command, log, {"XDG_DATA_HOME=" + data.string(), "HOME=" + data.string()}};
+
+        if (damage.starts) {
+            const auto deadline = std::chrono::steady_clock::now() + 30s;
+
+            while ((std::string::npos == read(log).find("data folder: ")) && process.Running() &&
+                   (std::chrono::steady_clock::now() < deadline)) {
+                std::this_thread::sleep_for(50ms);
+            }
+
+            ASSERT_NE(std::string::npos, read(log).find("data folder: ")) << read(log);
+            process.Signal(SIGTERM);
+            EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
+        } else {
+            EXPECT_EQ(std::optional<int>{1}, process.Wait(30s)) << read(log);
+        }
+
+        EXPECT_NE(std::string::npos, read(log).find(damage.line)) << read(log);
+        // Root reads whatever mode the survivor has; another user gives itself the right first.
+        if (fs::is_directory(root)) { fs::permissions(root, fs::perms::owner_all, fs::perm_options::add); }
+        const auto kept = (std::string{damage.kept}.empty()) ? root : root / damage.kept;
+
+        if (fs::is_regular_file(kept)) {
+            fs::permissions(kept, fs::perms::owner_read, fs::perm_options::add);
+        }
+
+        EXPECT_EQ(damage.content, read(kept));
+
+        if (damage.starts && (std::string{"kessal.lock-0"} != damage.kept)) {
+            // The library went on with settings of its own beside the damaged ones.
+            EXPECT_NE(std::string::npos, read(root / "kessal.cfg-0").find("log_level = 0")) << damage.name;
+        }
+    }
+}
+} // namespace
