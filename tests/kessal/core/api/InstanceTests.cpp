@@ -97,9 +97,11 @@ TEST(Instance, ContextBuiltAndDestroyedWithoutInitFinishesInTime)
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto begin = std::chrono::steady_clock::now();
-    auto monitor = kessal::util::AsyncMonitor{};
 
-    {
+    // Dropped as built, and shut down before it ever ran.
+    for (const auto shutdown : {false, true}) {
+        SCOPED_TRACE(shutdown ? "shut down first" : "dropped");
+        auto monitor = kessal::util::AsyncMonitor{};
         auto network = kessal::api::Network{kessal::factory::NetworkAPI(options, 1u)};
         auto sender = kessal::util::ShutdownSender{
             network, kessal::network::zeromq::MakeDeterministicInproc("shutdown", -1, 1), "test shutdown"};
@@ -107,6 +109,9 @@ TEST(Instance, ContextBuiltAndDestroyedWithoutInitFinishesInTime)
         ASSERT_NE(nullptr, context);
         EXPECT_EQ(-1, context->Instance());
         EXPECT_FALSE(context->ShuttingDown());
+
+        if (shutdown) { context->Shutdown(); }
+
         context.reset();
         // The context has let its owner go.
         monitor.Wait();
