@@ -73,6 +73,13 @@ const Damage cases_[] = {
          fs::permissions(root / "kessal.cfg-0", fs::perms::none);
      },
      fs::perms::none, true, "unable to read config file", "kessal.cfg-0.unreadable", settings_},
+    {"damaged settings in a folder that keeps its files",
+     [](const fs::path& root) {
+         write(root / "kessal.lock-0", "");
+         write(root / "kessal.cfg-0", "these are not settings\n");
+     },
+     fs::perms::owner_read | fs::perms::owner_exec, true, "it is left as it is and will not be written",
+     "kessal.cfg-0", "these are not settings\n"},
     {"lock file of garbage", [](const fs::path& root) { write(root / "kessal.lock-0", binary_); },
      fs::perms::none, true, "data folder: ", "kessal.lock-0", ""},
     {"folder in place of the lock file",
@@ -156,7 +163,7 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
 
         EXPECT_EQ(damage.content, read(kept));
 
-        if (damage.starts && (std::string{"kessal.lock-0"} != damage.kept)) {
+        if (damage.starts && (std::string{"kessal.cfg-0.unreadable"} == damage.kept)) {
             // The library went on with settings of its own beside the damaged ones.
             EXPECT_NE(std::string::npos, read(root / "kessal.cfg-0").find("log_level = 0")) << damage.name;
         }
