@@ -2,6 +2,8 @@
 // SIGTERM, SIGQUIT or SIGHUP, so that its start and stop can be watched as a process. Takes the library's own
 // command-line options.
 
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 
@@ -40,11 +42,19 @@ auto main(int argc, char* argv[]) -> int
     }
 
     context->Internal().HandleSignals(nullptr);
-    std::cout << "data folder: " << context->Internal().Paths().KessalConfigFilePath().parent_path().string()
-              << std::endl;
-    const auto& client = context->StartClientSession(0);
-    std::cout << "client session " << client.Instance() << " data folder: " << client.DataFolder().string()
-              << std::endl;
+    const auto root = context->Internal().Paths().KessalConfigFilePath().parent_path();
+    std::cout << "data folder: " << root.string() << std::endl;
+
+    // A session needs files of its own beside the library's: in a folder that takes no new files the library
+    // runs without one.
+    if (0 == ::access(root.c_str(), W_OK)) {
+        const auto& client = context->StartClientSession(0);
+        std::cout << "client session " << client.Instance()
+                  << " data folder: " << client.DataFolder().string() << std::endl;
+    } else {
+        std::cerr << "no client session: the data folder " << root.string() << " is not writable"
+                  << std::endl;
+    }
     kessal::util::Signals::WaitForShutdown();
 
     return 0;
