@@ -64,21 +64,22 @@ auto ShutdownSenderPrivate::Activate() noexcept -> void
 {
     LogInsane()(std::source_location::current())(description_).Flush();
     activated_.store(true);
+    // The timer is armed and cancelled from the caller's thread and from its own callback's thread, and a
+    // timer object is not safe for concurrent use: every use happens under the lock.
+    auto lock = std::lock_guard{lock_};
 
-    {
-        auto lock = std::lock_guard{lock_};
+    // The sender is closing: no more repetitions. A timer without a pool completes its wait at once, on this
+    // thread, inside the lock: that is no repetition either.
+    if ((false == socket_.has_value()) || arming_) { return; }
 
-        // The sender is closing: no more repetitions.
-        if (false == socket_.has_value()) { return; }
-
-        try {
-            socket_->Internal().SendDeferred(notice(), std::source_location::current(), true);
-        } catch (...) {
-            // A notice that cannot be sent is dropped; the next repetition tries again.
-        }
+    try {
+        socket_->Internal().SendDeferred(notice(), std::source_location::current(), true);
+    } catch (...) {
+        // A notice that cannot be sent is dropped; the next repetition tries again.
     }
 
     timer_.SetRelative(std::chrono::seconds{1});
+    arming_ = true;
     timer_.Wait([weak = weak_from_this()](const boost::system::error_code& error) {
         if (error) {
             LogInsane()(std::source_location::current())(error.message()).Flush();
@@ -88,14 +89,15 @@ auto ShutdownSenderPrivate::Activate() noexcept -> void
 
         if (auto me = weak.lock(); nullptr != me) { me->Activate(); }
     });
+    arming_ = false;
 }
 
 auto ShutdownSenderPrivate::Close() noexcept -> void
 {
     if (false == activated_.load()) { Activate(); }
 
-    timer_.Cancel();
     auto lock = std::lock_guard{lock_};
+    timer_.Cancel();
 
     if (socket_.has_value()) {
         socket_->Internal().Close();

@@ -38,7 +38,9 @@ private:
     const std::string description_;
     std::atomic<bool> activated_;
     std::optional<network::zeromq::Socket> socket_;
-    std::mutex lock_;
+    // Recursive: a timer without a pool runs its callback inside Wait, on the thread that holds the lock.
+    std::recursive_mutex lock_;
+    bool arming_{false};
     Timer timer_;
 };
 } // namespace kessal::util
