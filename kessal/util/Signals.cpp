@@ -131,11 +131,10 @@ auto Signals::Shutdown() noexcept -> bool
     std::cout << "kessal cleanup complete" << std::endl;
     auto& done = completion();
 
-    {
-        auto lock = std::lock_guard{done.lock_};
-        done.done_ = true;
-    }
-
+    // Notified under the lock: the waiter returns from main once it sees done_, and the condition variable is
+    // destroyed with the other statics; a notification still running on this thread would then use it.
+    auto lock = std::lock_guard{done.lock_};
+    done.done_ = true;
     done.cv_.notify_all();
 
     return true;
