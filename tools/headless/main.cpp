@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "kessal/api/Context.hpp"
 #include "kessal/api/Context.internal.hpp"
@@ -41,7 +42,8 @@ auto main(int argc, char* argv[]) -> int
         return 1;
     }
 
-    context->Internal().HandleSignals(nullptr);
+    // Everything that reads the context runs before the signal thread exists: a shutdown signal destroys the
+    // context on the library's thread. Until then the signals wait, blocked.
     const auto root = context->Internal().Paths().KessalConfigFilePath().parent_path();
     std::cout << "data folder: " << root.string() << std::endl;
 
@@ -55,6 +57,9 @@ auto main(int argc, char* argv[]) -> int
         std::cerr << "no client session: the data folder " << root.string() << " is not writable"
                   << std::endl;
     }
+
+    context->Internal().HandleSignals(nullptr);
+    context = nullptr;
     kessal::util::Signals::WaitForShutdown();
 
     return 0;
