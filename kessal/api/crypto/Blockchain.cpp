@@ -9,14 +9,17 @@
 namespace kessal::api::crypto
 {
 Blockchain::Blockchain(std::shared_ptr<internal::Blockchain> imp) noexcept
-    : imp_(std::move(imp))
+    : lock_()
+    , imp_(std::move(imp))
 {
-    if (nullptr == imp_.load()) { util::broken_invariant("a blockchain handle has an implementation"); }
+    if (nullptr == imp_) { util::broken_invariant("a blockchain handle has an implementation"); }
 }
 
 auto Blockchain::Internal() const noexcept -> std::shared_ptr<internal::Blockchain>
 {
-    return imp_.load();
+    auto lock = std::lock_guard{lock_};
+
+    return imp_;
 }
 
 Blockchain::~Blockchain() = default;
@@ -33,12 +36,25 @@ auto Blockchain::Null() noexcept -> std::shared_ptr<Blockchain>
 
 auto Blockchain::Init(api::crypto::Blockchain& target, const api::crypto::Blockchain& source) noexcept -> void
 {
-    target.imp_.store(source.imp_.load());
+    // The copy is taken before the target's lock, so a handle given as its own source cannot deadlock, and
+    // the released implementation is destroyed outside the lock.
+    auto next = source.Internal();
+
+    {
+        auto lock = std::lock_guard{target.lock_};
+        target.imp_.swap(next);
+    }
 }
 
 auto Blockchain::Shutdown(api::crypto::Blockchain& handle) noexcept -> void
 {
-    const auto previous = handle.imp_.exchange(Null());
+    auto previous = Null();
+
+    {
+        auto lock = std::lock_guard{handle.lock_};
+        handle.imp_.swap(previous);
+    }
+
     previous->Shutdown();
 }
 } // namespace kessal::api::crypto::internal

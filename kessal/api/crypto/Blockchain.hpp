@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace kessal::api::crypto::internal
 {
@@ -11,8 +11,8 @@ class Blockchain;
 namespace kessal::api::crypto
 {
 /// A session's blockchain accounts, through a shared implementation that the session may exchange while the
-/// handle is in use: every call works on a copy of the pointer taken atomically, so it sees either the old or
-/// the new implementation, never a torn one. Any thread.
+/// handle is in use: every call works on a copy of the pointer taken under the handle's lock, so it sees
+/// either the old or the new implementation, never a torn one. Any thread.
 class Blockchain
 {
 public:
@@ -31,6 +31,9 @@ public:
 private:
     friend internal::Blockchain;
 
-    std::atomic<std::shared_ptr<internal::Blockchain>> imp_;
+    // A lock rather than the standard library's atomic shared pointer, whose load in this toolchain releases
+    // its internal lock without ordering its read of the pointer before the next store.
+    mutable std::mutex lock_;
+    std::shared_ptr<internal::Blockchain> imp_;
 };
 } // namespace kessal::api::crypto
