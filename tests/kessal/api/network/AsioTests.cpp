@@ -14,7 +14,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -650,6 +652,8 @@ TEST_F(AsioFixture, NotificationsOfOneEndpointShareOnePublisher)
     na::internal::SetWebServices({}, {});
 }
 
+constexpr auto acceptor_port_variable_ = "KESSAL_ACCEPTOR_CHILD_PORT";
+
 // The child's side of the test below: the library's network services listen, run out of descriptors while a
 // client waits, and must take the client once descriptors are free. The result is the child's exit code.
 auto accept_after_exhaustion(std::uint16_t port) -> int
@@ -717,49 +721,35 @@ auto accept_after_exhaustion(std::uint16_t port) -> int
     return 0;
 }
 
+// The child of the test below, started as a new process of this program: a fork of the test process would
+// inherit the threads of earlier tests, and starting threads in such a fork is undefined. Skipped unless
+// started by that test.
+TEST(AsioAcceptorChild, AcceptsAfterRunningOutOfDescriptors)
+{
+    const auto* port = std::getenv(acceptor_port_variable_);
+
+    if (nullptr == port) { GTEST_SKIP() << "run only as the child of AsioAcceptor"; }
+
+    EXPECT_EQ(0, accept_after_exhaustion(static_cast<std::uint16_t>(std::stoul(port))));
+}
+
 TEST(AsioAcceptor, ListensAgainWithBackoffAfterRunningOutOfDescriptors)
 {
     // The descriptor limit is the process's: the listener runs out of descriptors in a child of its own.
     const auto folder = test::TempDir{};
     const auto log = folder.Path() / "child.log";
     const auto port = test::FreePort();
-    const auto pid = ::fork();
-    ASSERT_GE(pid, 0);
-
-    if (0 == pid) {
-        const auto fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-        if (fd >= 0) {
-            ::dup2(fd, STDERR_FILENO);
-            ::dup2(fd, STDOUT_FILENO);
-            ::close(fd);
-        }
-
-        ::_exit(accept_after_exhaustion(port));
-    }
-
-    auto status = 0;
-    auto ended = false;
-
-    for (auto i = 0; (i < 600) && (false == ended); ++i) {
-        ended = (pid == ::waitpid(pid, &status, WNOHANG));
-
-        if (false == ended) { std::this_thread::sleep_for(100ms); }
-    }
-
-    if (false == ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    }
-
-    ASSERT_TRUE(ended) << "the child did not finish";
-    ASSERT_TRUE(WIFEXITED(status));
+    auto child = test::Process{{std::filesystem::read_symlink("/proc/self/exe").string(),
+                                "--gtest_filter=AsioAcceptorChild.AcceptsAfterRunningOutOfDescriptors"},
+                               log,
+                               {std::string{acceptor_port_variable_} + "=" + std::to_string(port)}};
+    const auto status = child.Wait(60s);
     const auto text = [&] {
         auto in = std::ifstream{log};
 
         return std::string{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
     }();
-    EXPECT_EQ(0, WEXITSTATUS(status)) << text;
+    ASSERT_EQ(std::optional<int>{0}, status) << text;
 
     // A failed accept waits before the next one, twice as long each time: a few failures, not a busy loop.
     auto failures = 0;
