@@ -58,41 +58,9 @@ auto subaccount(std::string_view name) -> id::Account
     return id::AccountIDFromPreimage(name, id::AccountSubtype::blockchain_subaccount);
 }
 
-class SessionStorageHoldings : public test::SessionStorageFacade
+class SessionStorageHoldings : public test::SessionStorageNym
 {
 protected:
-    static inline std::optional<kessal::identity::Nym> nym_{};
-    static inline std::optional<pb::Nym> nym_record_{};
-
-    static auto SetUpTestSuite() -> void
-    {
-        SessionStorageFacade::SetUpTestSuite();
-        nym_.emplace(make_nym(parameters()));
-        nym_record_.emplace();
-        ASSERT_TRUE(nym_->Internal().Serialize(*nym_record_));
-    }
-    static auto TearDownTestSuite() -> void
-    {
-        nym_record_.reset();
-        nym_.reset();
-        SessionStorageFacade::TearDownTestSuite();
-    }
-
-    std::shared_ptr<Facade> facade_;
-
-    auto SetUp() -> void override
-    {
-        facade_ = started();
-        ASSERT_TRUE(facade_->Store(*nym_record_, "me"));
-    }
-    auto restart() -> void
-    {
-        facade_.reset();
-        facade_ = started();
-    }
-    static auto me() -> const id::Nym& { return nym_->ID(); }
-    auto text(const id::Generic& value) const -> std::string { return value.asBase58(api().Crypto()); }
-
     auto hd(const id::Account& account, std::uint64_t revision) const -> pb::HDAccount
     {
         auto out = pb::HDAccount{};

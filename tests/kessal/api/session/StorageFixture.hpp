@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +14,11 @@
 #include "kessal/api/Settings.hpp"
 #include "kessal/api/session/Storage.factory.hpp"
 #include "kessal/api/session/Storage.imp.hpp"
+#include "kessal/identifier/Generic.hpp"
+#include "kessal/identifier/Nym.hpp"
+#include "kessal/identity/Nym.hpp"
+#include "kessal/identity/Nym.internal.hpp"
+#include "kessal/protobuf/Nym.pb.h"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "tests/kessal/doubles/Identity.hpp"
 #include "tests/support/TempDir.hpp"
@@ -54,6 +61,47 @@ protected:
         out->Upgrade();
 
         return out;
+    }
+};
+
+/// A started facade whose tree holds one local nym, "me", signed by the suite's own identity.
+class SessionStorageNym : public SessionStorageFacade
+{
+protected:
+    static inline std::optional<kessal::identity::Nym> nym_{};
+    static inline std::optional<kessal::protobuf::Nym> nym_record_{};
+
+    static auto SetUpTestSuite() -> void
+    {
+        SessionStorageFacade::SetUpTestSuite();
+        nym_.emplace(make_nym(parameters()));
+        nym_record_.emplace();
+        ASSERT_TRUE(nym_->Internal().Serialize(*nym_record_));
+    }
+    static auto TearDownTestSuite() -> void
+    {
+        nym_record_.reset();
+        nym_.reset();
+        SessionStorageFacade::TearDownTestSuite();
+    }
+
+    std::shared_ptr<Facade> facade_;
+
+    auto SetUp() -> void override
+    {
+        facade_ = started();
+        ASSERT_TRUE(facade_->Store(*nym_record_, "me"));
+    }
+    /// Closes the facade and opens the folder again.
+    auto restart() -> void
+    {
+        facade_.reset();
+        facade_ = started();
+    }
+    static auto me() -> const kessal::identifier::Nym& { return nym_->ID(); }
+    auto text(const kessal::identifier::Generic& id) const -> std::string
+    {
+        return id.asBase58(api().Crypto());
     }
 };
 } // namespace test

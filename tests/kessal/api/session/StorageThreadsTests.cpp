@@ -47,45 +47,10 @@ auto generic(std::string_view name) -> kessal::identifier::Generic
     return kessal::identifier::IdentifierFromPreimage(name);
 }
 
-class SessionStorageExchanges : public test::SessionStorageFacade
+// The local nym owns every box and signs every request and reply.
+class SessionStorageExchanges : public test::SessionStorageNym
 {
 protected:
-    // The local nym: it owns every box and signs every request and reply.
-    static inline std::optional<kessal::identity::Nym> nym_{};
-    static inline std::optional<pb::Nym> nym_record_{};
-
-    static auto SetUpTestSuite() -> void
-    {
-        SessionStorageFacade::SetUpTestSuite();
-        nym_.emplace(make_nym(parameters()));
-        nym_record_.emplace();
-        ASSERT_TRUE(nym_->Internal().Serialize(*nym_record_));
-    }
-    static auto TearDownTestSuite() -> void
-    {
-        nym_record_.reset();
-        nym_.reset();
-        SessionStorageFacade::TearDownTestSuite();
-    }
-
-    std::shared_ptr<Facade> facade_;
-
-    auto SetUp() -> void override
-    {
-        facade_ = started();
-        ASSERT_TRUE(facade_->Store(*nym_record_, "me"));
-    }
-    auto restart() -> void
-    {
-        facade_.reset();
-        facade_ = started();
-    }
-    static auto me() -> const kessal::identifier::Nym& { return nym_->ID(); }
-    auto text(const kessal::identifier::Generic& id) const -> std::string
-    {
-        return id.asBase58(api().Crypto());
-    }
-
     static auto set(const kessal::identifier::Generic& id, pb::Identifier& out) -> void
     {
         ASSERT_TRUE(id.Internal().Serialize(out));
