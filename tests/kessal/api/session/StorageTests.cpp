@@ -33,6 +33,7 @@
 #include "kessal/protobuf/Seed.pb.h"
 #include "kessal/protobuf/ServerContract.pb.h"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Types.hpp"
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "tests/kessal/TestBasic.hpp"
@@ -303,22 +304,24 @@ TEST_F(SessionStorage, ABackupFolderNeedsADriverThisBuildLacks)
     EXPECT_EQ(facade->DefaultSeed(), *seed_);
 }
 
-/// Publishes the session's shutdown notice until the collector lets the facade go.
-auto stop_collector(test::Basic& basic, zmq::Socket& publisher, std::shared_ptr<Facade>& facade) -> bool
+/// Publishes the session's shutdown notice until the collector lets the facade go, and gives the time of the
+/// last collection: read once nothing but this function holds the facade, so no collection can end after it.
+/// The facade is released on return.
+auto stop_collector(zmq::Socket& publisher, std::shared_ptr<Facade>& facade)
+    -> std::optional<kessal::util::Time>
 {
-    auto watch = std::weak_ptr<Facade>{facade};
-    facade.reset();
+    const auto held = std::move(facade);
     const auto type = std::uint16_t{0};
 
-    for (auto i = 0; (i < 500) && (false == watch.expired()); ++i) {
+    for (auto i = 0; i < 500; ++i) {
+        if (1 == held.use_count()) { return held->GCStatus().last_; }
+
         (void)publisher.Internal().SendDeferred(zmq::tagged_message(&type, sizeof(type), true),
                                                 std::source_location::current(), false);
         std::this_thread::sleep_for(10ms);
     }
 
-    (void)basic;
-
-    return watch.expired();
+    return std::nullopt;
 }
 
 TEST_F(SessionStorage, RecordsWrittenDuringCollectionsSurvive)
@@ -362,14 +365,17 @@ TEST_F(SessionStorage, RecordsWrittenDuringCollectionsSurvive)
     ASSERT_EQ(collections, 2);
     const auto final_alias = "alias " + std::to_string(written.load());
     EXPECT_EQ(alias(*facade), final_alias);
-    ASSERT_TRUE(stop_collector(*basic, publisher, facade));
+    // A further collection may end before the collector stops: the root keeps the last one that ended.
+    const auto stopped = stop_collector(publisher, facade);
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_GE(*stopped, last);
     publisher.Internal().Close();
 
     const auto restarted = started();
     EXPECT_FALSE(restarted->GCStatus().running_);
     // The root keeps the time in whole seconds.
     EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(restarted->GCStatus().last_),
-              std::chrono::floor<std::chrono::seconds>(last));
+              std::chrono::floor<std::chrono::seconds>(*stopped));
     EXPECT_EQ(alias(*restarted), final_alias);
     auto record = pb::Seed{};
     EXPECT_TRUE(restarted->Load(*seed_, record));
