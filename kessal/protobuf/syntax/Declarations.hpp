@@ -30,6 +30,8 @@ class BasketParams;
 class Bip47Channel;
 class Bip47Direction;
 class BlindedSeriesList;
+class BlockchainAccountBirthDate;
+class BlockchainAccountData;
 class BlockchainAddress;
 class BlockchainBlockPosition;
 class BlockchainDeterministicAccountData;
@@ -169,6 +171,8 @@ KESSAL_SYNTAX_DECLARE(BasketParams)
 KESSAL_SYNTAX_DECLARE(Bip47Channel)
 KESSAL_SYNTAX_DECLARE(Bip47Direction)
 KESSAL_SYNTAX_DECLARE(BlindedSeriesList, const std::string&)
+KESSAL_SYNTAX_DECLARE(BlockchainAccountBirthDate)
+KESSAL_SYNTAX_DECLARE(BlockchainAccountData)
 KESSAL_SYNTAX_DECLARE(BlockchainAddress)
 KESSAL_SYNTAX_DECLARE(BlockchainAddress, bool, bool)
 KESSAL_SYNTAX_DECLARE(BlockchainBlockPosition)

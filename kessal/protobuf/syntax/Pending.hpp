@@ -19,8 +19,6 @@
 #define KESSAL_SYNTAX_PENDING_RECORDS(X)                                                                     \
     X(AccountData, 1, 2)                                                                                     \
     X(AccountEvent, 1, 2)                                                                                    \
-    X(BlockchainAccountBirthDate, 1, 1)                                                                      \
-    X(BlockchainAccountData, 1, 1)                                                                           \
     X(BlockchainActivity, 1, 1)                                                                              \
     X(BlockchainAuxpow, 1, 1)                                                                                \
     X(BlockchainBlockHeader, 1, 1)                                                                           \

@@ -89,7 +89,7 @@ protected:
         out.set_next_nonce(nonce);
         return out;
     }
-    static auto channel(pb::ContactItemType chain) -> pb::Bip47Channel
+    auto channel(pb::ContactItemType chain, const id::Account& account) const -> pb::Bip47Channel
     {
         const auto code = [](char key) {
             auto out = pb::PaymentCode{};
@@ -107,6 +107,7 @@ protected:
         deterministic.set_version(1);
         auto& common = *deterministic.mutable_common();
         common.set_version(1);
+        common.set_id(text(account));
         common.set_chain(chain);
         auto& path = *deterministic.mutable_path();
         path.set_version(1);
@@ -187,7 +188,8 @@ TEST_F(SessionStorageHoldings, BlockchainAccountsAndChannelsAreTypedByTheirUnit)
 {
     ASSERT_TRUE(facade_->Store(me(), Unit::Btc, hd(subaccount("hd"), 1)));
     ASSERT_TRUE(facade_->Store(me(), Unit::Eth, ethereum(subaccount("eth"), 7)));
-    ASSERT_TRUE(facade_->Store(me(), subaccount("channel"), channel(pb::CITEMTYPE_LTC)));
+    ASSERT_TRUE(
+        facade_->Store(me(), subaccount("channel"), channel(pb::CITEMTYPE_LTC, subaccount("channel"))));
 
     restart();
     EXPECT_EQ(facade_->BlockchainAccountList(me(), Unit::Btc, {}).size(), 1u);
@@ -211,7 +213,8 @@ TEST_F(SessionStorageHoldings, BlockchainAccountsAndChannelsAreTypedByTheirUnit)
     EXPECT_EQ(eth.next_nonce(), 7u);
     auto loaded = pb::Bip47Channel{};
     ASSERT_TRUE(facade_->Load(me(), subaccount("channel"), loaded, ErrorReporting::verbose));
-    EXPECT_EQ(loaded.SerializeAsString(), channel(pb::CITEMTYPE_LTC).SerializeAsString());
+    EXPECT_EQ(loaded.SerializeAsString(),
+              channel(pb::CITEMTYPE_LTC, subaccount("channel")).SerializeAsString());
     loaded.set_version(42);
     EXPECT_FALSE(facade_->Load(me(), subaccount("hd"), loaded, ErrorReporting::silent));
     EXPECT_EQ(loaded.version(), 42u);
@@ -220,7 +223,8 @@ TEST_F(SessionStorageHoldings, BlockchainAccountsAndChannelsAreTypedByTheirUnit)
     const auto stranger = id::NymIDFromPreimage("stranger");
     const auto err = test::errors_of([&] {
         EXPECT_TRUE(facade_->Bip47ChannelsByChain(stranger, Unit::Ltc, {}).empty());
-        EXPECT_FALSE(facade_->Store(stranger, subaccount("other"), channel(pb::CITEMTYPE_BTC)));
+        EXPECT_FALSE(
+            facade_->Store(stranger, subaccount("other"), channel(pb::CITEMTYPE_BTC, subaccount("other"))));
     });
     EXPECT_NE(err.find("Nym " + text(stranger) + " doesn't exist."), std::string::npos) << err;
 }

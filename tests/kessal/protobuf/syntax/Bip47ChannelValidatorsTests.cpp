@@ -1,12 +1,16 @@
 // checkers of payment-code channels, their directions, and the subaccount parts they hold: the deterministic
-// account data and the address elements
+// account data, its common part and the address elements
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "kessal/protobuf/Bip47Channel.pb.h"
 #include "kessal/protobuf/Bip47Direction.pb.h"
+#include "kessal/protobuf/BlockchainAccountBirthDate.pb.h"
+#include "kessal/protobuf/BlockchainAccountData.pb.h"
+#include "kessal/protobuf/BlockchainActivity.pb.h"
 #include "kessal/protobuf/BlockchainAddress.pb.h"
 #include "kessal/protobuf/BlockchainDeterministicAccountData.pb.h"
 #include "kessal/protobuf/Ciphertext.pb.h"
@@ -151,6 +155,80 @@ TEST(Bip47ChannelValidators, DeterministicAccountData)
                        chain({gate("HDPath", 2), fail("invalid path")})},
                   });
     expect_undefined(deterministic_account(), versions(2, 20), "BlockchainDeterministicAccountData");
+}
+
+TEST(Bip47ChannelValidators, AccountCommonPart)
+{
+    using A = kp::BlockchainAccountData;
+    const auto fail = [](const std::string& reason) { return report("BlockchainAccountData", 1, reason); };
+    const auto birth = [](std::uint32_t subchain, std::int64_t height) {
+        auto out = kp::BlockchainAccountBirthDate{};
+        out.set_version(1);
+        out.set_subchain(subchain);
+        out.set_height(height);
+
+        return out;
+    };
+    const auto birth_fail = [&](const std::string& reason) {
+        return chain({report("BlockchainAccountBirthDate", 1, reason), fail("invalid birth_dates")});
+    };
+
+    run_mutations(deterministic_account().common(),
+                  std::vector<Mutation<A>>{
+                      {"any revision", [](A& r) { r.set_revision(~std::uint64_t{}); }, {}},
+                      {"no id", [](A& r) { r.clear_id(); }, fail("missing id")},
+                      {"empty id", [](A& r) { r.set_id(""); }, fail("missing id")},
+                      {"id of 19", [](A& r) { r.set_id(std::string(19, 'a')); }, fail("invalid id size(19)")},
+                      {"id of 117, no chain",
+                       [](A& r) {
+                           r.set_id(std::string(117, 'a'));
+                           r.clear_chain();
+                       },
+                       fail("invalid id size(117)")},
+                      {"no chain", [](A& r) { r.clear_chain(); }, fail("invalid type")},
+                      {"a chain outside the contract section", [](A& r) { r.set_chain(kp::CITEMTYPE_PHONE); },
+                       fail("invalid type")},
+                      {"regtest", [](A& r) { r.set_chain(kp::CITEMTYPE_REGTEST); }, {}},
+                      {"legacy activity of version 1",
+                       [](A& r) {
+                           r.add_unspent()->set_version(1);
+                           r.add_spent()->set_version(1);
+                       },
+                       {}},
+                      {"spent activity of version 2, then a bad birth date",
+                       [&](A& r) {
+                           r.add_spent()->set_version(2);
+                           *r.add_birth_dates() = birth(0, 1);
+                       },
+                       chain({gate("BlockchainActivity", 2), fail("invalid spent")})},
+                      {"birth dates of every subchain",
+                       [&](A& r) {
+                           for (const auto subchain : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 255u}) {
+                               *r.add_birth_dates() = birth(subchain, 0);
+                           }
+                       },
+                       {}},
+                      // The first failing entry ends the check.
+                      {"birth date of subchain 0 before a negative height",
+                       [&](A& r) {
+                           *r.add_birth_dates() = birth(2, 700000);
+                           *r.add_birth_dates() = birth(0, 1);
+                           *r.add_birth_dates() = birth(2, -1);
+                       },
+                       birth_fail("invalid subchain")},
+                      {"birth date of subchain 9", [&](A& r) { *r.add_birth_dates() = birth(9, 1); },
+                       birth_fail("invalid subchain")},
+                      {"birth date with a negative height",
+                       [&](A& r) { *r.add_birth_dates() = birth(1, -1); }, birth_fail("invalid height")},
+                      {"birth date of version 2",
+                       [&](A& r) {
+                           *r.add_birth_dates() = birth(1, 1);
+                           r.mutable_birth_dates(0)->set_version(2);
+                       },
+                       chain({gate("BlockchainAccountBirthDate", 2), fail("invalid birth_dates")})},
+                  });
+    expect_undefined(deterministic_account().common(), versions(2, 20), "BlockchainAccountData");
+    expect_undefined(kp::BlockchainAccountBirthDate{}, versions(2, 20), "BlockchainAccountBirthDate");
 }
 
 TEST(Bip47ChannelValidators, AddressElements)
