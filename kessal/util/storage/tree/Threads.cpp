@@ -139,8 +139,17 @@ auto Threads::thread(const Lock& lock, const identifier::Generic& id) const noex
         auto& slot = threads_[id];
 
         if (nullptr == slot) {
-            slot = std::make_unique<tree::Thread>(crypto_, factory_, plugin_, id, key, alias, mail_inbox_,
-                                                  mail_outbox_);
+            if (is_valid(key)) {
+                slot = std::make_unique<tree::Thread>(crypto_, factory_, plugin_, id, key, alias, mail_inbox_,
+                                                      mail_outbox_);
+            } else {
+                // A thread that is not stored yet: a thread record needs a participant, and an edit that
+                // finds the thread missing creates it, so it starts with itself as its participant.
+                slot = std::make_unique<tree::Thread>(crypto_, factory_, plugin_, id, ThreadSet{id},
+                                                      mail_inbox_, mail_outbox_);
+
+                if (false == alias.empty()) { (void)slot->SetAlias(alias); }
+            }
         }
 
         return slot.get();

@@ -122,6 +122,26 @@ TEST_F(StorageThreadList, ThreadsAndTheirItemsSurviveRestarts)
     EXPECT_TRUE(threads_->List(true).empty());
 }
 
+// A thread that an edit finds missing is made with itself as its participant, so its first item is stored.
+TEST_F(StorageThreadList, AnItemStoredIntoAMissingThreadCreatesIt)
+{
+    {
+        auto editor = threads_->mutable_Thread(id("new"));
+        ASSERT_TRUE(editor.has_value());
+        ASSERT_TRUE(editor->get().Add(id("item"), storage::tree::Thread::Time{std::chrono::seconds{10}},
+                                      Box::INCOMINGCHEQUE, "", "", 0, {}, 0));
+    }
+
+    reopen();
+    ASSERT_TRUE(threads_->Exists(id("new")));
+    const auto* thread = threads_->Thread(id("new"));
+    ASSERT_NE(thread, nullptr);
+    EXPECT_TRUE(thread->Check(id("item")));
+    const auto record = thread->Items();
+    ASSERT_EQ(record.participant_size(), 1);
+    EXPECT_EQ(record.participant(0), id("new").asBase58(crypto()));
+}
+
 TEST_F(StorageThreadList, RenamingMovesTheThreadAndRefusesATakenName)
 {
     ASSERT_TRUE(add("old", "item", Box::INCOMINGCHEQUE));
