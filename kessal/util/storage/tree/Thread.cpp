@@ -1,6 +1,9 @@
 #include "kessal/util/storage/tree/Thread.hpp"
 
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/StorageThread.pb.h"
@@ -57,6 +60,9 @@ Thread::Thread(const api::Crypto& crypto, const api::session::Factory& factory, 
     , items_()
     , participants_()
     , order_()
+    , encoded_()
+    , header_size_(0)
+    , encoded_valid_(false)
 {
     if (is_valid(hash)) {
         init(hash);
@@ -77,6 +83,9 @@ Thread::Thread(const api::Crypto& crypto, const api::session::Factory& factory, 
     , items_()
     , participants_(participants)
     , order_()
+    , encoded_()
+    , header_size_(0)
+    , encoded_valid_(true)
 {
     blank();
 }
@@ -295,10 +304,21 @@ auto Thread::index_item(const identifier::Generic& id, const protobuf::StorageTh
 
         if (bytes.empty() && (0u < item.ByteSizeLong())) { return false; }
 
-        order_.insert_or_assign({item.index(), item.time(), id}, std::move(bytes));
+        const auto [i, added] = order_.insert_or_assign({item.index(), item.time(), id}, std::move(bytes));
+        encoded_valid_ = encoded_valid_ && added && (order_.end() == std::next(i));
+
+        if (encoded_valid_) {
+            try {
+                encode_item(i->second, encoded_);
+            } catch (...) {
+                encoded_valid_ = false;
+            }
+        }
 
         return true;
     } catch (...) {
+        encoded_valid_ = false;
+
         return false;
     }
 }
@@ -307,8 +327,28 @@ auto Thread::unindex_item(const identifier::Generic& id, const protobuf::Storage
     -> void
 {
     try {
-        order_.erase({item.index(), item.time(), id});
-    } catch (...) {}
+        if (0u < order_.erase({item.index(), item.time(), id})) { encoded_valid_ = false; }
+    } catch (...) {
+        encoded_valid_ = false;
+    }
+}
+
+auto Thread::encode_item(std::string_view item, std::string& out) noexcept(false) -> void
+{
+    constexpr auto item_tag = char{(4 << 3) | 2};
+    out.push_back(item_tag);
+
+    for (auto length = static_cast<std::uint64_t>(item.size()); true; length >>= 7u) {
+        if (length < 0x80u) {
+            out.push_back(static_cast<char>(length));
+
+            break;
+        }
+
+        out.push_back(static_cast<char>(0x80u | (length & 0x7fu)));
+    }
+
+    out.append(item);
 }
 
 auto Thread::serialize(const Lock& lock) const noexcept -> protobuf::StorageThread
@@ -335,7 +375,8 @@ auto Thread::serialize(const Lock& lock) const noexcept -> protobuf::StorageThre
 }
 
 // The record is written as its fields without the items, then each item as field 4 in record order: the
-// bytes a serialisation of the whole record gives, since fields are written in number order. The items are
+// bytes a serialisation of the whole record gives, since fields are written in number order. The item fields
+// are kept encoded between saves. The items are
 // not checked again: each passed its checker when it was added or loaded, and reading flags cannot make one
 // fail.
 auto Thread::save(const Lock& lock) const noexcept -> bool
@@ -355,36 +396,33 @@ auto Thread::save(const Lock& lock) const noexcept -> bool
 
         if (false == protobuf::syntax::check(LogError(), header)) { return false; }
 
-        auto bytes = protobuf::to_string(header);
+        const auto bytes = protobuf::to_string(header);
 
         if (bytes.empty() && (0u < header.ByteSizeLong())) { return false; }
 
-        constexpr auto item_tag = char{(4 << 3) | 2};
-        auto size = bytes.size();
+        if (false == encoded_valid_) {
+            auto size = bytes.size();
 
-        for (const auto& [key, item] : order_) {
-            size += 1u + 10u + item.size();
-        }
-
-        bytes.reserve(size);
-
-        for (const auto& [key, item] : order_) {
-            bytes.push_back(item_tag);
-
-            for (auto length = static_cast<std::uint64_t>(item.size()); true; length >>= 7u) {
-                if (length < 0x80u) {
-                    bytes.push_back(static_cast<char>(length));
-
-                    break;
-                }
-
-                bytes.push_back(static_cast<char>(0x80u | (length & 0x7fu)));
+            for (const auto& [key, item] : order_) {
+                size += 1u + 10u + item.size();
             }
 
-            bytes.append(item);
+            encoded_.clear();
+            encoded_.reserve(size);
+            encoded_.append(bytes);
+
+            for (const auto& [key, item] : order_) {
+                encode_item(item, encoded_);
+            }
+
+            encoded_valid_ = true;
+        } else if (std::string_view{encoded_}.substr(0, header_size_) != bytes) {
+            encoded_.replace(0, header_size_, bytes);
         }
 
-        return plugin_.Store(bytes, root_);
+        header_size_ = bytes.size();
+
+        return plugin_.Store(encoded_, root_);
     } catch (...) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -77,11 +78,20 @@ private:
     /// every item of `items_` whose identifier is not empty; each passed its checker when it was added or
     /// loaded.
     std::map<std::tuple<std::uint64_t, std::uint64_t, identifier::Generic>, std::string> order_;
+    /// The record as the last save wrote it: its first `header_size_` bytes are the fields before the items,
+    /// the rest the items of `order_` as the record's item fields, valid while `encoded_valid_`. An item that
+    /// sorts last (each new item of a growing thread) is appended, so that an add neither walks every item
+    /// again nor builds the record anew; any other change of the items rebuilds it at the next save.
+    mutable std::string encoded_;
+    mutable std::size_t header_size_;
+    mutable bool encoded_valid_;
 
     /// Enters the item, as it is now, into `order_`. False when it cannot be serialised.
     auto index_item(const identifier::Generic& id, const protobuf::StorageThreadItem& item) noexcept -> bool;
     auto unindex_item(const identifier::Generic& id, const protobuf::StorageThreadItem& item) noexcept
         -> void;
+    /// Appends one item's bytes as a record item field.
+    static auto encode_item(std::string_view item, std::string& out) noexcept(false) -> void;
     [[nodiscard]] auto serialize(const Lock& lock) const noexcept -> protobuf::StorageThread;
     auto init(const Key& hash) noexcept(false) -> void final;
     auto save(const Lock& lock) const noexcept -> bool final;

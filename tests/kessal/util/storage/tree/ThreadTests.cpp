@@ -235,6 +235,15 @@ TEST_F(StorageThreads, StoredBytesAreThoseOfTheWholeRecord)
     EXPECT_EQ(kessal::protobuf::to_string(thread->Items()), kessal::protobuf::to_string(before));
     ASSERT_TRUE(add(*thread, "after reload", Box::OUTGOINGCHEQUE));
     stored_as_whole("after reload");
+    // Items that sort last are appended to what the previous save wrote; one that sorts before the last
+    // item is not.
+    ASSERT_TRUE(add(*thread, "appended", Box::OUTGOINGCHEQUE));
+    ASSERT_TRUE(add(*thread, "appended too", Box::INCOMINGCHEQUE, 0, 50));
+    stored_as_whole("appended");
+    ASSERT_TRUE(add(*thread, "inserted", Box::INCOMINGCHEQUE, 2, 100));
+    stored_as_whole("inserted");
+    ASSERT_TRUE(add(*thread, "appended after an insert", Box::INCOMINGCHEQUE));
+    stored_as_whole("appended after an insert");
 
     auto order = std::vector<std::string>{};
     const auto record = thread->Items();
@@ -244,6 +253,8 @@ TEST_F(StorageThreads, StoredBytesAreThoseOfTheWholeRecord)
     }
 
     const auto text = [&](std::string_view name) { return id(name).asBase58(crypto()); };
-    EXPECT_EQ(order, (std::vector{text("mail"), text("late"), text("middle"), text("after reload")}));
+    EXPECT_EQ(order,
+              (std::vector{text("mail"), text("late"), text("inserted"), text("middle"), text("after reload"),
+                           text("appended"), text("appended too"), text("appended after an insert")}));
 }
 } // namespace
