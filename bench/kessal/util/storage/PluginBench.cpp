@@ -219,6 +219,49 @@ auto BM_ThreadAddAt(benchmark::State& state) -> void
 }
 BENCHMARK(BM_ThreadAddAt)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
+/// The anchor of BM_ThreadAddAt: raw LMDB puts and durable commits of the records its adds write, each one
+/// item longer than the one before, under a new 32-byte key as the plugin's digests.
+auto BM_ThreadAddAt_RawLMDB(benchmark::State& state) -> void
+{
+    const auto temp = test::TempDir{};
+    auto* env = static_cast<MDB_env*>(nullptr);
+    ::mdb_env_create(&env);
+    ::mdb_env_set_mapsize(env, std::size_t{1} << 32);
+    ::mdb_env_set_maxdbs(env, 3);
+    ::mdb_env_open(env, temp.Path().c_str(), 0, 0600);
+    auto* txn = static_cast<MDB_txn*>(nullptr);
+    auto db = MDB_dbi{};
+    ::mdb_txn_begin(env, nullptr, 0, &txn);
+    ::mdb_dbi_open(txn, "a", MDB_CREATE, &db);
+    ::mdb_txn_commit(txn);
+    auto session = test::Session{};
+    const auto id = kessal::identifier::IdentifierFromPreimage("thread");
+    const auto held = static_cast<std::uint64_t>(state.range(0));
+    auto record = thread_record(session.Crypto(), id, held).SerializeAsString();
+    // One more item field, as an add appends (the items of thread_record are alike in size): a record that
+    // holds nothing but one item is that item's field.
+    auto one = kessal::protobuf::StorageThread{};
+    *one.add_item() = thread_record(session.Crypto(), id, 1).item(0);
+    const auto field = one.SerializeAsString();
+    auto n = std::uint64_t{0};
+
+    for (auto _ : state) {
+        ++n;
+        record.append(field);
+        auto key = std::string(32, '\0');
+        key.replace(0, sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+        auto k = MDB_val{key.size(), key.data()};
+        auto v = MDB_val{record.size(), record.data()};
+        ::mdb_txn_begin(env, nullptr, 0, &txn);
+        ::mdb_put(txn, db, &k, &v, 0);
+        benchmark::DoNotOptimize(::mdb_txn_commit(txn));
+    }
+
+    ::mdb_env_close(env);
+    state.counters["record_bytes"] = static_cast<double>(record.size());
+}
+BENCHMARK(BM_ThreadAddAt_RawLMDB)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+
 /// The floor under BM_ThreadAddAt: a record of the same size stored and committed through the plugin.
 auto BM_ThreadAddAt_RecordCommit(benchmark::State& state) -> void
 {
