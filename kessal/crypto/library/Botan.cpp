@@ -19,15 +19,15 @@ namespace kessal::crypto::library
 {
 namespace
 {
-auto system() noexcept -> util::alloc::Default
+auto botan_system() noexcept -> util::alloc::Default
 {
     return util::alloc::Default{util::alloc::System()};
 }
 
 template <typename T, typename... Args>
-auto make(Args&&... args) noexcept -> hasher::Streaming
+auto make_streaming(Args&&... args) noexcept -> hasher::Streaming
 {
-    auto alloc = system();
+    auto alloc = botan_system();
 
     return hasher::Streaming{
         hasher::internal::Streaming::Pointer{alloc.new_object<T>(std::forward<Args>(args)...)}, alloc};
@@ -52,18 +52,18 @@ auto Botan::get_deleter() noexcept -> delete_function
 
 auto Botan::Hasher(HashType type) const noexcept -> hasher::Streaming
 {
-    return make<botan::Hasher>(type);
+    return make_streaming<botan::Hasher>(type);
 }
 
 auto Botan::Hasher(HashType type, std::string_view key) const noexcept -> hasher::Streaming
 {
-    return make<botan::MAC>(botan::translate_mac(type), key);
+    return make_streaming<botan::MAC>(botan::translate_mac(type), key);
 }
 
 auto Botan::HMAC(HashType type, std::string_view key, std::string_view data, Writer&& digest) const noexcept
     -> bool
 {
-    auto hmac = make<botan::MAC>(botan::translate_hmac(type), key);
+    auto hmac = make_streaming<botan::MAC>(botan::translate_hmac(type), key);
 
     if (false == hmac(data)) { return false; }
 

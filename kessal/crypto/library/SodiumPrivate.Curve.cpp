@@ -29,18 +29,18 @@ constexpr auto signature_size_ = std::size_t{crypto_sign_BYTES};
 constexpr auto scalar_size_ = std::size_t{crypto_core_ed25519_SCALARBYTES};
 constexpr auto curve_size_ = std::size_t{crypto_scalarmult_BYTES};
 
-auto bytes(std::string_view view) noexcept -> const unsigned char*
+auto curve_bytes(std::string_view view) noexcept -> const unsigned char*
 {
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
-auto bytes(const WriteBuffer& buffer) noexcept -> unsigned char*
+auto curve_bytes(const WriteBuffer& buffer) noexcept -> unsigned char*
 {
     return reinterpret_cast<unsigned char*>(buffer.data());
 }
 
-auto fail(std::string_view message,
-          const std::source_location& location = std::source_location::current()) noexcept -> bool
+auto curve_fail(std::string_view message,
+                const std::source_location& location = std::source_location::current()) noexcept -> bool
 {
     util::LogError()(location)(message).Flush();
 
@@ -75,7 +75,7 @@ auto size_error(const char* what, std::size_t expected, std::size_t actual) -> s
 
 auto SodiumPrivate::PubkeyAdd(std::string_view, std::string_view, Writer&&) const noexcept -> bool
 {
-    return fail("Not implemented");
+    return curve_fail("Not implemented");
 }
 
 auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymmetric::Role,
@@ -83,18 +83,20 @@ auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymm
 {
     auto seed = factory::Secret(0);
 
-    if (false == seed.Randomize(crypto_sign_SEEDBYTES)) { return fail("Failed to generate a random seed"); }
+    if (false == seed.Randomize(crypto_sign_SEEDBYTES)) {
+        return curve_fail("Failed to generate a random seed");
+    }
 
     auto pub = std::array<std::byte, public_size_>{};
 
-    if (false ==
-        sodium::ExpandSeed(seed.Bytes(), std::move(privateKey), util::preallocated(pub.size(), pub.data()))) {
+    if (false == crypto::sodium::ExpandSeed(seed.Bytes(), std::move(privateKey),
+                                            util::preallocated(pub.size(), pub.data()))) {
         return false;
     }
 
     const auto out = publicKey.Reserve(public_size_);
 
-    if (false == out.IsValid(public_size_)) { return fail("Failed to allocate space for public key"); }
+    if (false == out.IsValid(public_size_)) { return curve_fail("Failed to allocate space for public key"); }
 
     std::copy(pub.begin(), pub.end(), out.data());
 
@@ -104,33 +106,33 @@ auto SodiumPrivate::RandomKeypair(Writer&& privateKey, Writer&& publicKey, asymm
 auto SodiumPrivate::ScalarAdd(std::string_view lhs, std::string_view rhs, Writer&& result) const noexcept
     -> bool
 {
-    if (scalar_size_ != lhs.size()) { return fail("Invalid lhs scalar"); }
-    if (scalar_size_ != rhs.size()) { return fail("Invalid rhs scalar"); }
+    if (scalar_size_ != lhs.size()) { return curve_fail("Invalid lhs scalar"); }
+    if (scalar_size_ != rhs.size()) { return curve_fail("Invalid rhs scalar"); }
 
     const auto out = result.Reserve(scalar_size_);
 
-    if (false == out.IsValid(scalar_size_)) { return fail("Failed to allocate space for result"); }
+    if (false == out.IsValid(scalar_size_)) { return curve_fail("Failed to allocate space for result"); }
 
-    ::crypto_core_ed25519_scalar_add(bytes(out), bytes(lhs), bytes(rhs));
+    ::crypto_core_ed25519_scalar_add(curve_bytes(out), curve_bytes(lhs), curve_bytes(rhs));
 
     return true;
 }
 
 auto SodiumPrivate::ScalarMultiplyBase(std::string_view scalar, Writer&& result) const noexcept -> bool
 {
-    if (scalar_size_ != scalar.size()) { return fail("Invalid scalar"); }
+    if (scalar_size_ != scalar.size()) { return curve_fail("Invalid scalar"); }
 
     const auto out = result.Reserve(public_size_);
 
-    if (false == out.IsValid(public_size_)) { return fail("Failed to allocate space for public key"); }
+    if (false == out.IsValid(public_size_)) { return curve_fail("Failed to allocate space for public key"); }
 
-    return 0 == ::crypto_scalarmult_ed25519_base(bytes(out), bytes(scalar));
+    return 0 == ::crypto_scalarmult_ed25519_base(curve_bytes(out), curve_bytes(scalar));
 }
 
 auto SodiumPrivate::SharedSecret(std::string_view publicKey, std::string_view privateKey, SecretStyle style,
                                  base::Secret& secret) const noexcept -> bool
 {
-    if (SecretStyle::Default != style) { return fail("Unsupported secret style"); }
+    if (SecretStyle::Default != style) { return curve_fail("Unsupported secret style"); }
 
     if (public_size_ != publicKey.size()) {
         const auto& log = util::LogError();
@@ -162,16 +164,16 @@ auto SodiumPrivate::SharedSecret(std::string_view publicKey, std::string_view pr
         util::broken_invariant("both curve buffers have the curve's size");
     }
 
-    if (0 != ::crypto_sign_ed25519_pk_to_curve25519(curvePublic.data(), bytes(publicKey))) {
-        return fail("crypto_sign_ed25519_pk_to_curve25519 error");
+    if (0 != ::crypto_sign_ed25519_pk_to_curve25519(curvePublic.data(), curve_bytes(publicKey))) {
+        return curve_fail("crypto_sign_ed25519_pk_to_curve25519 error");
     }
 
-    if (0 != ::crypto_sign_ed25519_sk_to_curve25519(bytes(priv), bytes(privateKey))) {
-        return fail("crypto_sign_ed25519_sk_to_curve25519 error");
+    if (0 != ::crypto_sign_ed25519_sk_to_curve25519(curve_bytes(priv), curve_bytes(privateKey))) {
+        return curve_fail("crypto_sign_ed25519_sk_to_curve25519 error");
     }
 
     // libsodium refuses a result of all zeros (a low-order public key): an answer, not an error.
-    return 0 == ::crypto_scalarmult(bytes(out), bytes(priv), curvePublic.data());
+    return 0 == ::crypto_scalarmult(curve_bytes(out), curve_bytes(priv), curvePublic.data());
 }
 
 auto SodiumPrivate::Sign(std::string_view plaintext, std::string_view key, HashType hash,
@@ -190,14 +192,14 @@ auto SodiumPrivate::Sign(std::string_view plaintext, std::string_view key, HashT
             throw std::runtime_error{"failed to allocate 64 bytes for signature"};
         }
 
-        if (0 !=
-            ::crypto_sign_detached(bytes(out), nullptr, bytes(plaintext), plaintext.size(), bytes(key))) {
+        if (0 != ::crypto_sign_detached(curve_bytes(out), nullptr, curve_bytes(plaintext), plaintext.size(),
+                                        curve_bytes(key))) {
             throw std::runtime_error{"crypto_sign_detached returned error"};
         }
 
         return true;
     } catch (const std::exception& e) {
-        return fail(e.what());
+        return curve_fail(e.what());
     }
 }
 
@@ -213,14 +215,14 @@ auto SodiumPrivate::Verify(std::string_view plaintext, std::string_view key, std
         if (nullptr == key.data() || key.empty()) { throw std::runtime_error{"public key missing"}; }
         if (public_size_ != key.size()) { throw size_error("public key", public_size_, key.size()); }
 
-        if (0 !=
-            ::crypto_sign_verify_detached(bytes(signature), bytes(plaintext), plaintext.size(), bytes(key))) {
+        if (0 != ::crypto_sign_verify_detached(curve_bytes(signature), curve_bytes(plaintext),
+                                               plaintext.size(), curve_bytes(key))) {
             throw std::runtime_error{"crypto_sign_verify_detached returned error"};
         }
 
         return true;
     } catch (const std::exception& e) {
-        return fail(e.what());
+        return curve_fail(e.what());
     }
 }
 } // namespace kessal::crypto::library

@@ -30,8 +30,8 @@ constexpr auto min_memory_ = std::uint64_t{8192};
 constexpr auto max_memory_ = std::uint64_t{4398046510080};
 constexpr auto max_scrypt_ = std::size_t{137438953440};
 
-auto fail(std::string_view message,
-          const std::source_location& location = std::source_location::current()) noexcept -> bool
+auto symmetric_fail(std::string_view message,
+                    const std::source_location& location = std::source_location::current()) noexcept -> bool
 {
     util::LogError()(location)(message).Flush();
 
@@ -44,12 +44,12 @@ auto unsupported_mode(int mode,
     util::LogError()(location)("Unsupported encryption mode (")(mode)(").").Flush();
 }
 
-auto bytes(std::string_view view) noexcept -> const unsigned char*
+auto symmetric_bytes(std::string_view view) noexcept -> const unsigned char*
 {
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
-auto bytes(std::string& text) noexcept -> unsigned char*
+auto symmetric_bytes(std::string& text) noexcept -> unsigned char*
 {
     return reinterpret_cast<unsigned char*>(text.data());
 }
@@ -60,11 +60,11 @@ auto SodiumPrivate::Decrypt(const protobuf::Ciphertext& ciphertext, const std::u
 {
     const auto mode = translate(ciphertext.mode());
 
-    if (KeySize(mode) != keySize) { return fail("Incorrect key size."); }
+    if (KeySize(mode) != keySize) { return symmetric_fail("Incorrect key size."); }
 
     const auto& iv = ciphertext.iv();
 
-    if (IvSize(mode) != iv.size()) { return fail("Incorrect nonce size."); }
+    if (IvSize(mode) != iv.size()) { return symmetric_fail("Incorrect nonce size."); }
 
     if (protobuf::SMODE_CHACHA20POLY1305 != ciphertext.mode()) {
         unsupported_mode(ciphertext.mode());
@@ -75,13 +75,14 @@ auto SodiumPrivate::Decrypt(const protobuf::Ciphertext& ciphertext, const std::u
     const auto& tag = ciphertext.tag();
 
     // libsodium reads exactly one tag's worth of bytes: a shorter field must never reach it.
-    if (chacha_tag_ != tag.size()) { return fail("Incorrect tag size."); }
+    if (chacha_tag_ != tag.size()) { return symmetric_fail("Incorrect tag size."); }
 
     const auto& data = ciphertext.data();
 
     // An authentication failure is an ordinary answer (wrong key, tampered record): no log line.
     return 0 == ::crypto_aead_chacha20poly1305_ietf_decrypt_detached(
-                    plaintext, nullptr, bytes(data), data.size(), bytes(tag), nullptr, 0, bytes(iv), key);
+                    plaintext, nullptr, symmetric_bytes(data), data.size(), symmetric_bytes(tag), nullptr, 0,
+                    symmetric_bytes(iv), key);
 }
 
 auto SodiumPrivate::DefaultMode() const noexcept -> symmetric::Algorithm
@@ -144,7 +145,7 @@ auto SodiumPrivate::Derive(const std::uint8_t* input, std::size_t inputSize, con
 
         return true;
     } catch (const std::exception& e) {
-        return fail(e.what());
+        return symmetric_fail(e.what());
     }
 }
 
@@ -162,9 +163,9 @@ auto SodiumPrivate::Encrypt(const std::uint8_t* input, std::size_t inputSize, co
     auto& tag = *ciphertext.mutable_tag();
     auto& data = *ciphertext.mutable_data();
 
-    if (symmetric::Algorithm::Error == mode) { return fail("Incorrect mode."); }
-    if (KeySize(mode) != keySize) { return fail("Incorrect key size."); }
-    if (IvSize(mode) != ciphertext.iv().size()) { return fail("Incorrect nonce size."); }
+    if (symmetric::Algorithm::Error == mode) { return symmetric_fail("Incorrect mode."); }
+    if (KeySize(mode) != keySize) { return symmetric_fail("Incorrect key size."); }
+    if (IvSize(mode) != ciphertext.iv().size()) { return symmetric_fail("Incorrect nonce size."); }
 
     ciphertext.set_version(1);
     tag.assign(TagSize(mode), '\0');
@@ -177,8 +178,9 @@ auto SodiumPrivate::Encrypt(const std::uint8_t* input, std::size_t inputSize, co
     }
 
     return 0 == ::crypto_aead_chacha20poly1305_ietf_encrypt_detached(
-                    bytes(data), bytes(tag), nullptr, (nullptr == input) ? &nothing : input, inputSize,
-                    nullptr, 0, nullptr, bytes(ciphertext.iv()), key);
+                    symmetric_bytes(data), symmetric_bytes(tag), nullptr,
+                    (nullptr == input) ? &nothing : input, inputSize, nullptr, 0, nullptr,
+                    symmetric_bytes(ciphertext.iv()), key);
 }
 
 auto SodiumPrivate::Generate(std::string_view input, std::string_view salt, std::uint64_t N, std::uint32_t r,

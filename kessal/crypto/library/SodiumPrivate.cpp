@@ -26,15 +26,15 @@ constexpr auto basic_ = std::array{HashType::Sha256, HashType::Sha512, HashType:
 constexpr auto basic_keyed_ =
     std::array{HashType::Blake2b160, HashType::Blake2b256, HashType::Blake2b512, HashType::SipHash24};
 
-auto system() noexcept -> util::alloc::Default
+auto sodium_system() noexcept -> util::alloc::Default
 {
     return util::alloc::Default{util::alloc::System()};
 }
 
 template <typename T, typename... Args>
-auto make(Args&&... args) noexcept -> hasher::Basic
+auto make_basic(Args&&... args) noexcept -> hasher::Basic
 {
-    auto alloc = system();
+    auto alloc = sodium_system();
     auto* object = alloc.new_object<T>(std::forward<Args>(args)...);
 
     return hasher::Basic{hasher::internal::Basic::Pointer{object}, alloc};
@@ -73,13 +73,13 @@ auto SodiumPrivate::HasherBasic(HashType type) const noexcept -> hasher::Basic
         case HashType::Blake2b160:
         case HashType::Blake2b256:
         case HashType::Blake2b512: {
-            return make<sodium::Blake>(HashSize(type), std::string_view{});
+            return make_basic<sodium::Blake>(HashSize(type), std::string_view{});
         }
         case HashType::Sha256: {
-            return make<sodium::SHA256>();
+            return make_basic<sodium::SHA256>();
         }
         case HashType::Sha512: {
-            return make<sodium::SHA512>();
+            return make_basic<sodium::SHA512>();
         }
         default: {
             unsupported(type);
@@ -99,10 +99,10 @@ auto SodiumPrivate::HasherBasic(HashType type, std::string_view key) const noexc
         case HashType::Blake2b160:
         case HashType::Blake2b256:
         case HashType::Blake2b512: {
-            return make<sodium::Blake>(HashSize(type), key);
+            return make_basic<sodium::Blake>(HashSize(type), key);
         }
         case HashType::SipHash24: {
-            return make<sodium::Siphash>(key);
+            return make_basic<sodium::Siphash>(key);
         }
         default: {
             unsupported(type);
@@ -124,10 +124,10 @@ auto SodiumPrivate::HMAC(HashType type, std::string_view key, std::string_view d
 
         switch (type) {
         case HashType::Sha256: {
-            return make<sodium::HMAC_SHA256>(key)(data, std::move(digest));
+            return make_basic<sodium::HMAC_SHA256>(key)(data, std::move(digest));
         }
         case HashType::Sha512: {
-            return make<sodium::HMAC_SHA512>(key)(data, std::move(digest));
+            return make_basic<sodium::HMAC_SHA512>(key)(data, std::move(digest));
         }
         default: {
             throw std::runtime_error{std::string{"unsupported hmac type: "}.append(print(type))};

@@ -26,7 +26,7 @@ namespace kessal::crypto::asymmetric::key::implementation
 {
 namespace
 {
-constexpr auto algorithm_ = asymmetric::Algorithm::ED25519;
+constexpr auto ed25519_algorithm_ = asymmetric::Algorithm::ED25519;
 } // namespace
 
 Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
@@ -43,7 +43,7 @@ Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, as
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , CurveKey(alloc, api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
+    , CurveKey(alloc, api, ecdsa, ed25519_algorithm_, role, version, sessionKey, reason, alloc)
 {
     require_generated();
 }
@@ -56,8 +56,8 @@ Ed25519::Ed25519(const api::Session& api, const crypto::EcdsaProvider& ecdsa, co
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role, version,
-               sessionKey, reason, alloc)
+    , CurveKey(alloc, api, ecdsa, ed25519_algorithm_, privateKey, chainCode, publicKey, path, parent, role,
+               version, sessionKey, reason, alloc)
 {}
 
 Ed25519::Ed25519(const Ed25519& rhs, allocator_type alloc) noexcept(false)
@@ -107,6 +107,8 @@ namespace kessal::factory
 {
 namespace
 {
+namespace ed25519_key
+{
 using Implementation = crypto::asymmetric::key::implementation::Ed25519;
 using ReturnType = crypto::asymmetric::key::Ed25519;
 
@@ -125,27 +127,30 @@ auto make_protected(util::alloc::Default alloc, const api::Session& api, const P
     return crypto::asymmetric::key::implementation::protected_key<Implementation, ReturnType>(
         alloc, api, reason, std::forward<Args>(args)...);
 }
+} // namespace ed25519_key
 } // namespace
 
 auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
-                const protobuf::AsymmetricKey& serialized, util::alloc::Default alloc) noexcept -> ReturnType
+                const protobuf::AsymmetricKey& serialized, util::alloc::Default alloc) noexcept
+    -> crypto::asymmetric::key::Ed25519
 {
-    return make(alloc, api, ecdsa, serialized);
+    return ed25519_key::make(alloc, api, ecdsa, serialized);
 }
 
 auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, crypto::asymmetric::Role role,
                 std::uint32_t version, const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
-    -> ReturnType
+    -> crypto::asymmetric::key::Ed25519
 {
-    return make_protected(alloc, api, reason, ecdsa, role, version);
+    return ed25519_key::make_protected(alloc, api, reason, ecdsa, role, version);
 }
 
 auto Ed25519Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
                 const base::Secret& chainCode, const base::Data& publicKey, const protobuf::HDPath& path,
                 crypto::Bip32Fingerprint parent, crypto::asymmetric::Role role, std::uint32_t version,
-                const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
+                const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
+    -> crypto::asymmetric::key::Ed25519
 {
-    return make_protected(alloc, api, reason, ecdsa, privateKey, chainCode, publicKey, path, parent, role,
-                          version);
+    return ed25519_key::make_protected(alloc, api, reason, ecdsa, privateKey, chainCode, publicKey, path,
+                                       parent, role, version);
 }
 } // namespace kessal::factory

@@ -29,7 +29,7 @@ namespace kessal::crypto::asymmetric::key::implementation
 {
 namespace
 {
-constexpr auto algorithm_ = asymmetric::Algorithm::Secp256k1;
+constexpr auto secp256k1_algorithm_ = asymmetric::Algorithm::Secp256k1;
 } // namespace
 
 Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
@@ -47,7 +47,7 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , CurveKey(alloc, api, ecdsa, algorithm_, role, version, sessionKey, reason, alloc)
+    , CurveKey(alloc, api, ecdsa, secp256k1_algorithm_, role, version, sessionKey, reason, alloc)
     , uncompressed_()
 {
     require_generated();
@@ -60,7 +60,8 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, publicKey, role, version, sessionKey, reason, alloc)
+    , CurveKey(alloc, api, ecdsa, secp256k1_algorithm_, privateKey, publicKey, role, version, sessionKey,
+               reason, alloc)
     , uncompressed_()
 {}
 
@@ -72,8 +73,8 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role, version,
-               sessionKey, reason, alloc)
+    , CurveKey(alloc, api, ecdsa, secp256k1_algorithm_, privateKey, chainCode, publicKey, path, parent, role,
+               version, sessionKey, reason, alloc)
     , uncompressed_()
 {}
 
@@ -84,8 +85,8 @@ Secp256k1::Secp256k1(const api::Session& api, const crypto::EcdsaProvider& ecdsa
     : asymmetric::KeyPrivate(alloc)
     , EllipticCurvePrivate(alloc)
     , HDPrivate(alloc)
-    , CurveKey(alloc, api, ecdsa, algorithm_, privateKey, chainCode, publicKey, path, parent, role, version,
-               alloc)
+    , CurveKey(alloc, api, ecdsa, secp256k1_algorithm_, privateKey, chainCode, publicKey, path, parent, role,
+               version, alloc)
     , uncompressed_()
 {}
 
@@ -145,6 +146,8 @@ namespace kessal::factory
 {
 namespace
 {
+namespace secp256k1_key
+{
 using Implementation = crypto::asymmetric::key::implementation::Secp256k1;
 using ReturnType = crypto::asymmetric::key::Secp256k1;
 
@@ -163,40 +166,43 @@ auto make_protected(util::alloc::Default alloc, const api::Session& api, const P
     return crypto::asymmetric::key::implementation::protected_key<Implementation, ReturnType>(
         alloc, api, reason, std::forward<Args>(args)...);
 }
+} // namespace secp256k1_key
 } // namespace
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa,
                   const protobuf::AsymmetricKey& serialized, util::alloc::Default alloc) noexcept
-    -> ReturnType
+    -> crypto::asymmetric::key::Secp256k1
 {
-    return make(alloc, api, ecdsa, serialized);
+    return secp256k1_key::make(alloc, api, ecdsa, serialized);
 }
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, crypto::asymmetric::Role role,
                   std::uint32_t version, const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
-    -> ReturnType
+    -> crypto::asymmetric::key::Secp256k1
 {
-    return make_protected(alloc, api, reason, ecdsa, role, version);
+    return secp256k1_key::make_protected(alloc, api, reason, ecdsa, role, version);
 }
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
                   const base::Data& publicKey, crypto::asymmetric::Role role, std::uint32_t version,
-                  const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
+                  const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
+    -> crypto::asymmetric::key::Secp256k1
 {
-    return make_protected(alloc, api, reason, ecdsa, privateKey, publicKey, role, version);
+    return secp256k1_key::make_protected(alloc, api, reason, ecdsa, privateKey, publicKey, role, version);
 }
 
 auto Secp256k1Key(const api::Session& api, const crypto::EcdsaProvider& ecdsa, const base::Secret& privateKey,
                   const base::Secret& chainCode, const base::Data& publicKey, const protobuf::HDPath& path,
                   crypto::Bip32Fingerprint parent, crypto::asymmetric::Role role, std::uint32_t version,
-                  const PasswordPrompt& reason, util::alloc::Default alloc) noexcept -> ReturnType
+                  const PasswordPrompt& reason, util::alloc::Default alloc) noexcept
+    -> crypto::asymmetric::key::Secp256k1
 {
-    return make_protected(alloc, api, reason, ecdsa, privateKey, chainCode, publicKey, path, parent, role,
-                          version);
+    return secp256k1_key::make_protected(alloc, api, reason, ecdsa, privateKey, chainCode, publicKey, path,
+                                         parent, role, version);
 }
 
 auto Secp256k1Key(const api::Session& api, std::string_view publicKey, std::string_view chainCode,
-                  util::alloc::Default alloc) noexcept -> ReturnType
+                  util::alloc::Default alloc) noexcept -> crypto::asymmetric::key::Secp256k1
 {
     try {
         static const auto blank = api.Factory().Secret(0);
@@ -206,12 +212,12 @@ auto Secp256k1Key(const api::Session& api, std::string_view publicKey, std::stri
         const auto code = api.Factory().SecretFromBytes(chainCode);
         const auto key = api.Factory().DataFromBytes(publicKey);
 
-        return make(alloc, api, ecdsa, blank, code, key, path, crypto::Bip32Fingerprint{0},
-                    crypto::asymmetric::Role::Sign, std::uint32_t{2});
+        return secp256k1_key::make(alloc, api, ecdsa, blank, code, key, path, crypto::Bip32Fingerprint{0},
+                                   crypto::asymmetric::Role::Sign, std::uint32_t{2});
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())(e.what()).Flush();
 
-        return ReturnType{alloc};
+        return crypto::asymmetric::key::Secp256k1{alloc};
     }
 }
 } // namespace kessal::factory
