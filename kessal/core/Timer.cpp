@@ -5,6 +5,7 @@
 #include <source_location>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal
@@ -27,7 +28,7 @@ Timer::Timer() noexcept
 Timer::Timer(std::unique_ptr<Imp> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("a timer has its implementation"); }
 }
 
 Timer::Timer(Timer&& rhs) noexcept

@@ -6,6 +6,7 @@
 #include <source_location>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::util
@@ -32,7 +33,7 @@ public:
         , unlocked_save_()
         , callback_(std::move(callback))
     {
-        if (nullptr == object_) { LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (nullptr == object_) { util::broken_invariant("an editor has an object to edit"); }
     }
     Editor(ChildType* object, UnlockedSave save, OptionalCallback callback = {}) noexcept
         : object_(object)
@@ -42,7 +43,7 @@ public:
         , unlocked_save_(std::move(save))
         , callback_(std::move(callback))
     {
-        if (nullptr == object_) { LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (nullptr == object_) { util::broken_invariant("an editor has an object to edit"); }
     }
     Editor(const Editor&) = delete;
     Editor(Editor&& rhs) noexcept

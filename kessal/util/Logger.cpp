@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "kessal/core/Stacktrace.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/LoggerPrivate.hpp"
 
 namespace kessal::util
@@ -37,7 +38,7 @@ auto to_text(std::chrono::nanoseconds duration) -> std::string
 Logger::Logger(LoggerPrivate* imp) noexcept
     : imp_(imp)
 {
-    if (nullptr == imp_) { LogAbort()("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("a logger has its implementation"); }
 }
 
 Logger::~Logger() = default;

@@ -15,6 +15,7 @@
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/socket/Types.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/ShutdownSenderPrivate.hpp"
 #include "kessal/util/WorkType.hpp"
@@ -38,7 +39,7 @@ auto make_socket(const api::Network& network, std::string_view endpoint) noexcep
         }
     } catch (...) {}
 
-    LogAbort()(std::source_location::current())("assertion failure").Abort();
+    util::broken_invariant("the shutdown sender binds its endpoint");
 }
 
 auto notice() noexcept(false) -> zmq::Message

@@ -5,6 +5,7 @@
 #include "kessal/api/network/Asio.internal.hpp"
 #include "kessal/network/asio/SocketPrivate.hpp"
 #include "kessal/network/zeromq/Envelope.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::asio
@@ -13,7 +14,7 @@ Socket::Socket(const api::network::internal::Asio& asio, std::shared_ptr<SocketP
     : asio_(std::addressof(asio))
     , imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("a socket has its implementation"); }
 }
 
 Socket::Socket(Socket&& rhs) noexcept

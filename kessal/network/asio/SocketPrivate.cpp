@@ -13,17 +13,13 @@
 #include <utility>
 
 #include "kessal/network/asio/EndpointPrivate.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::asio
 {
 namespace
 {
-auto abort_invariant(std::source_location location = std::source_location::current()) noexcept -> void
-{
-    util::LogAbort()(location)("assertion failure").Abort();
-}
-
 auto as_frame(std::uint64_t value) -> std::string
 {
     auto out = std::string(sizeof(value), '\0');
@@ -56,14 +52,14 @@ auto SocketPrivate::Buffer::Receive(Reply reply, std::uint16_t type, std::string
     const auto id = next_id_++;
     auto [bytes, added] = storage_.try_emplace(id);
 
-    if (false == added) { abort_invariant(); }
+    if (false == added) { util::broken_invariant("a buffer number is used once"); }
 
     if (false == bytes->second.resize(static_cast<std::size_t>(count))) { throw std::bad_alloc{}; }
 
     auto [record, inserted] = receive_.try_emplace(
         id, ReceiveRecord{id, std::addressof(bytes->second), std::move(endpoint), type, std::move(reply)});
 
-    if (false == inserted) { abort_invariant(); }
+    if (false == inserted) { util::broken_invariant("a transfer number is used once"); }
 
     return record->second;
 }
@@ -73,12 +69,12 @@ auto SocketPrivate::Buffer::Transmit(Reply reply, std::string_view bytes) -> Tra
     const auto id = next_id_++;
     auto [copy, added] = storage_.try_emplace(id, bytes);
 
-    if (false == added) { abort_invariant(); }
+    if (false == added) { util::broken_invariant("a buffer number is used once"); }
 
     auto [record, inserted] =
         transmit_.try_emplace(id, TransmitRecord{id, copy->second.Bytes(), std::move(reply)});
 
-    if (false == inserted) { abort_invariant(); }
+    if (false == inserted) { util::broken_invariant("a transfer number is used once"); }
 
     return record->second;
 }

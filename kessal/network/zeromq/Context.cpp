@@ -15,6 +15,7 @@
 #include "kessal/network/zeromq/socket/Push.hpp"
 #include "kessal/network/zeromq/socket/Request.hpp"
 #include "kessal/network/zeromq/socket/Subscribe.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
 
@@ -23,7 +24,7 @@ namespace kessal::network::zeromq
 Context::Context(std::shared_ptr<const internal::Context> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("a context has its implementation"); }
 }
 
 Context::~Context() = default;

@@ -25,6 +25,7 @@
 #include "kessal/network/zeromq/socket/Request.hpp"
 #include "kessal/network/zeromq/socket/SocketObsolete.factory.hpp"
 #include "kessal/network/zeromq/socket/Subscribe.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/log/EventLoop.hpp"
 #include "kessal/util/log/backend/ZeroMQ.hpp"
@@ -92,7 +93,7 @@ ContextPrivate::~ContextPrivate()
 
 auto ContextPrivate::pool() const noexcept -> PoolPrivate&
 {
-    if (nullptr == pool_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == pool_) { util::broken_invariant("a context has its thread pool once initialised"); }
 
     return *pool_;
 }
@@ -103,7 +104,7 @@ auto ContextPrivate::Init(const api::Options& options,
     auto lock = std::lock_guard{pool_lock_};
 
     if ((nullptr != pool_) || (this != self.get())) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a context is initialised once, with its own handle");
     }
 
     try {

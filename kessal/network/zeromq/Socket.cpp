@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq
@@ -15,7 +16,7 @@ Socket::Socket() noexcept
 Socket::Socket(std::unique_ptr<internal::Socket> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(Location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("a socket has its implementation"); }
 }
 
 Socket::Socket(Socket&& rhs) noexcept

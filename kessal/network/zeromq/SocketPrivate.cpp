@@ -13,6 +13,7 @@
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.factory.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq
@@ -163,13 +164,13 @@ auto SocketPrivate::record(Endpoints& map, const char* endpoint) noexcept -> voi
     auto size = buffer.size();
 
     if ((0 != ::zmq_getsockopt(socket_, ZMQ_LAST_ENDPOINT, buffer.data(), &size)) || (size <= 1u)) {
-        util::LogAbort()(Location::current())("assertion failure").Abort();
+        util::broken_invariant("a bound or connected socket reports its endpoint");
     }
 
     try {
         map.try_emplace(endpoint, buffer.data(), size - 1u);
     } catch (...) {
-        util::LogAbort()(Location::current())("assertion failure").Abort();
+        util::broken_invariant("the socket's endpoint is recorded");
     }
 }
 

@@ -28,6 +28,7 @@
 #include "kessal/network/zeromq/Pipeline.internal.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/socket/Types.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
 #include "kessal/util/actor/Background.hpp"
@@ -70,7 +71,7 @@ public:
     /// Starts the actor; called once by the owner right after making it.
     auto signal_startup(std::shared_ptr<CRTP> me) noexcept -> void
     {
-        if (nullptr == me) { LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (nullptr == me) { util::broken_invariant("an actor starts with its own handle"); }
 
         if (false == running_.load()) { return; }
 
@@ -155,9 +156,7 @@ protected:
         , task_manager_()
         , me_()
     {
-        if (nullptr == background_) {
-            LogAbort()(std::source_location::current())("assertion failure").Abort();
-        }
+        if (nullptr == background_) { util::broken_invariant("an actor has a background handler"); }
 
         index_.emplace(pipeline_.ConnectionIDSubscribe(), eventloop::subscribe_socket_index_);
         index_.emplace(pipeline_.ConnectionIDPull(), eventloop::pull_socket_index_);
@@ -240,9 +239,7 @@ private:
         log_(name_)(": Message received").Flush();
         auto message = std::move(in);
 
-        if (message.get().empty()) {
-            LogAbort()(std::source_location::current())("assertion failure").Abort();
-        }
+        if (message.get().empty()) { util::broken_invariant("an actor message has a work type frame"); }
 
         try {
             const auto connection = message.ExtractFront().as<zmq::socket::ID>();
@@ -353,7 +350,7 @@ private:
 
         log_(name_)(": initializing").Flush();
 
-        if (nullptr == me_) { LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (nullptr == me_) { util::broken_invariant("an actor holds its own handle once initialised"); }
 
         background_->init_ = true;
         auto stop = false;
@@ -411,7 +408,7 @@ private:
     {
         if ((false == background_->HasWork()) || (false == task_manager_.StartIfNotRunning())) { return; }
 
-        if (nullptr == me_) { LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+        if (nullptr == me_) { util::broken_invariant("an actor holds its own handle for background work"); }
 
         auto record = std::exchange(background_, std::make_shared<BackgroundType>());
         auto started = api_.RunJob([me = me_, record = std::move(record)](alloc::Strategy pool) {

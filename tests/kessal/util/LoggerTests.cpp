@@ -297,7 +297,9 @@ TEST(LoggingDeathTest, StreamWithoutSettingsIsABrokenInvariant)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
-    EXPECT_DEATH(Logger{nullptr}, "\\*\\*\\* FATAL \\*\\*\\* assertion failure\n");
+    EXPECT_DEATH(Logger{nullptr},
+                 "\\*\\*\\* FATAL \\*\\*\\* .*Logger\\.cpp: [0-9]+:\n \\* assertion failure: a logger has "
+                 "its implementation\n");
 }
 
 [[gnu::noinline]] auto trace_here() -> std::string

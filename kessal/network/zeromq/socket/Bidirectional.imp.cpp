@@ -13,6 +13,7 @@
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq::socket::implementation
@@ -27,7 +28,7 @@ auto make_internal(const zeromq::internal::Context& context, int type) noexcept 
 
     if (nullptr == out) {
         report(std::source_location::current(), last_error());
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a socket is created");
     }
 
     // Internal sockets never linger and wait as long as it takes.

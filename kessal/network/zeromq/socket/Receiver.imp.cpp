@@ -11,6 +11,7 @@
 #include "kessal/core/Thread.hpp"
 #include "kessal/network/zeromq/ListenCallback.hpp"
 #include "kessal/network/zeromq/Message.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq::socket::implementation
@@ -46,9 +47,7 @@ auto Receiver::start_thread() noexcept -> void
 {
     auto lock = std::lock_guard{thread_lock_};
 
-    if (receiver_thread_.joinable()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (receiver_thread_.joinable()) { util::broken_invariant("the receiver thread starts once"); }
 
     try {
         receiver_thread_ = std::thread{[this] { thread(); }};
@@ -85,7 +84,7 @@ auto Receiver::apply_socket(Task&& task) const noexcept -> bool
         const auto id = ++next_task_;
 
         if (false == tasks_.emplace(id, std::move(task)).second) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("a task number is used once");
         }
 
         while (true) {

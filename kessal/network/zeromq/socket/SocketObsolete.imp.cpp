@@ -10,6 +10,7 @@
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq::socket::implementation
@@ -78,7 +79,7 @@ SocketObsolete::SocketObsolete(const zeromq::internal::Context& context, socket:
 {
     if (nullptr == socket_.load()) {
         report(std::source_location::current(), last_error());
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("a socket is created");
     }
 }
 
@@ -97,12 +98,12 @@ auto SocketObsolete::verify_lock(const Lock& lock, const std::source_location& l
 {
     if (lock.mutex() != &lock_) {
         util::LogError()(location)(": Lock is on incorrect mutex.").Flush();
-        util::LogAbort()(location)("assertion failure").Abort();
+        util::broken_invariant("a lock is on this socket's mutex", location);
     }
 
     if (false == lock.owns_lock()) {
         util::LogError()(location)(": Lock is unlocked.").Flush();
-        util::LogAbort()(location)("assertion failure").Abort();
+        util::broken_invariant("a lock is held", location);
     }
 }
 

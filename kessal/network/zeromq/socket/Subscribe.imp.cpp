@@ -10,6 +10,7 @@
 #include "kessal/network/zeromq/curve/Client.imp.hpp"
 #include "kessal/network/zeromq/socket/Receiver.imp.hpp"
 #include "kessal/network/zeromq/socket/SocketObsolete.factory.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::zeromq::socket::implementation
@@ -55,7 +56,7 @@ private:
 
             // An empty prefix: every message is taken.
             if (0 != ::zmq_setsockopt(native(lock), ZMQ_SUBSCRIBE, "", 0)) {
-                util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+                util::broken_invariant("a subscriber subscribes to every message");
             }
         }
 
