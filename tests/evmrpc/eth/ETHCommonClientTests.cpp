@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace eth_common_client_tests
+{
 using namespace redezevado::eth;
 using redezevado::common::utils::lowercase;
 using test::evm::Account;
@@ -149,4 +151,5 @@ TEST(EvmCommonClient, ContractQueriesWithoutANode)
     EXPECT_EQ(sent.get_error().rfind("Cannot read the nonce: Failed to connect endpoint 127.0.0.1:", 0), 0u)
         << sent.get_error();
 }
+} // namespace eth_common_client_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace common_crypto_keccak_tests
+{
 using namespace redezevado::common;
 
 auto keccak_hex(const std::string& text) -> std::string
@@ -66,4 +68,5 @@ TEST(EvmKeccak, DigestKinds)
               std::make_pair(false, std::string{}));
     EXPECT_TRUE(log.Contains("Not supported hash type!"));
 }
+} // namespace common_crypto_keccak_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace common_parsers_json_tests
+{
 using namespace redezevado::common::parsers;
 using nlohmann::json;
 
@@ -114,4 +116,5 @@ TEST(EvmJson, Items)
         EXPECT_EQ(items.get_error().rfind("Json parsing exception, what: ", 0), 0u);
     }
 }
+} // namespace common_parsers_json_tests
 } // namespace

@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace common_rpc_network_tests
+{
 using namespace redezevado::common::rpc;
 namespace http = boost::beast::http;
 
@@ -122,4 +124,5 @@ TEST(EvmHttpsPeer, UntrustedCertificatesFailTheHandshake)
     EXPECT_TRUE(log.Contains(", falling back to system certs"));
     EXPECT_TRUE(elsewhere.Requests().empty());
 }
+} // namespace common_rpc_network_tests
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace common_utils_converters_tests
+{
 using namespace redezevado::common;
 
 TEST(EvmConverters, ToNumberReadsHexQuantitiesOnly)
@@ -61,4 +63,5 @@ TEST(EvmConverters, TextHelpers)
     EXPECT_EQ(crypto::eliptic_curve::get_prefix("0x12", 2), "0x");
     EXPECT_EQ(crypto::eliptic_curve::get_prefix("0x", 2), "O_o");
 }
+} // namespace common_utils_converters_tests
 } // namespace

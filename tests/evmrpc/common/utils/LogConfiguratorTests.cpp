@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace common_utils_log_configurator_tests
+{
 using namespace redezevado::common;
 
 TEST(EvmLogger, LibraryDefaultLoggerIsInstalled)
@@ -67,4 +69,5 @@ TEST(EvmLogger, ThreadsMakingOneNewNameGetOneLogger)
         EXPECT_EQ(logger, loggers.front());
 }
 
+} // namespace common_utils_log_configurator_tests
 } // namespace

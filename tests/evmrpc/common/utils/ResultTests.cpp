@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace common_utils_result_tests
+{
 using redezevado::common::utils::Result;
 using redezevado::common::utils::Status;
 
@@ -53,4 +55,5 @@ TEST(EvmResult, VoidFormAndEquality)
     b.status = Status::Error; // same value, another status
     EXPECT_NE(a, b);
 }
+} // namespace common_utils_result_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace eth_crypto_address_tests
+{
 using namespace redezevado::eth::crypto;
 using redezevado::common::utils::lowercase;
 using redezevado::common::utils::to_hex;
@@ -168,4 +170,5 @@ TEST(EvmAddress, CompressedKeyRefusals)
     EXPECT_EQ(short_text.get_error().rfind("Calculation ETH address error: ", 0), 0u);
     EXPECT_EQ(calculate_address(std::vector<unsigned char>{}).get_value().size(), 20u);
 }
+} // namespace eth_crypto_address_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace eth_datatypes_converters_tests
+{
 using namespace redezevado::eth::datatypes;
 using nlohmann::json;
 using redezevado::common::datatypes::TransferDirection;
@@ -158,4 +160,5 @@ TEST(EvmReaders, BalanceReplies)
     EXPECT_THROW((void)process_eth_balance_response(R"({"result":"Max rate limit reached"})"),
                  std::runtime_error);
 }
+} // namespace eth_datatypes_converters_tests
 } // namespace

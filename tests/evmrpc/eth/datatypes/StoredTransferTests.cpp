@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace eth_datatypes_stored_transfer_tests
+{
 using namespace redezevado::eth::datatypes;
 using redezevado::common::datatypes::Transfer;
 using redezevado::common::datatypes::TransferDirection;
@@ -99,4 +101,5 @@ TEST(EvmStoredTransfer, EveryWeiSurvivesRewriting)
         ASSERT_EQ(nlohmann::json::parse(twice)["amount"], wei.str());
     }
 }
+} // namespace eth_datatypes_stored_transfer_tests
 } // namespace

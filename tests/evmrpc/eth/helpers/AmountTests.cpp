@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace eth_helpers_amount_tests
+{
 using namespace redezevado::eth::helpers;
 
 TEST(EvmAmount, ExactTexts)
@@ -129,4 +131,5 @@ TEST(EvmAmount, NodeAndStoredNumbers)
     EXPECT_EQ(fraction_to_token(1500000, 6), 1.5);
     EXPECT_EQ(WEI_ETH_SCALE_FACTOR, 1e18);
 }
+} // namespace eth_helpers_amount_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace eth_rpc_tests
+{
 using namespace redezevado::eth;
 using test::evm::anvil_accounts;
 
@@ -113,4 +115,5 @@ TEST(EvmRpcPeer, BrokenNodesGiveClearErrorsInTime)
                   datatypes::TransactionStatus::pending);
     }
 }
+} // namespace eth_rpc_tests
 } // namespace

@@ -16,6 +16,8 @@
 
 namespace
 {
+namespace eth_transaction_tests
+{
 using namespace redezevado::eth::transaction;
 using boost::multiprecision::int128_t;
 using redezevado::common::utils::to_hex;
@@ -195,4 +197,5 @@ TEST(EvmSigning, RefusedKeys)
     EXPECT_ANY_THROW((void)transaction.sign_transaction(logger(), "zz"));
     EXPECT_ANY_THROW((void)transaction.sign_transaction(logger(), "123"));
 }
+} // namespace eth_transaction_tests
 } // namespace
