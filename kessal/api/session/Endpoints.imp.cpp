@@ -1,6 +1,7 @@
 #include "kessal/api/session/Endpoints.imp.hpp"
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -84,6 +85,22 @@ auto Endpoints::SessionStarted() noexcept -> std::string_view
 namespace kessal::api::session::imp
 {
 namespace zmq = network::zeromq;
+
+namespace
+{
+// The endpoint of one nym or key: built on first use under the map's lock and kept for the session's life, so
+// the view handed out stays valid.
+template <typename Map, typename Key, typename Build>
+auto built_once(std::mutex& lock, Map& map, const Key& key, const Build& build) noexcept(false)
+    -> std::string_view
+{
+    auto guard = std::lock_guard{lock};
+
+    if (const auto i = map.find(key); map.end() != i) { return i->second; }
+
+    return map.try_emplace(typename Map::key_type{key}, build()).first->second;
+}
+} // namespace
 
 Endpoints::Endpoints(const api::Crypto& crypto, int instance) noexcept(false)
     : crypto_(crypto)
@@ -173,26 +190,15 @@ auto Endpoints::make_chains() const noexcept(false) -> std::unordered_map<blockc
 
 auto Endpoints::BlockchainTransactions(const identifier::Nym& nym) const noexcept(false) -> std::string_view
 {
-    auto lock = std::lock_guard{by_nym_lock_};
-
-    if (const auto i = by_nym_.find(nym); by_nym_.end() != i) { return i->second; }
-
-    auto path = std::string{"blockchain/transactions"}.append("by_nym/").append(nym.asBase58(crypto_));
-    const auto [i, added] = by_nym_.try_emplace(nym, make(path));
-
-    return i->second;
+    return built_once(by_nym_lock_, by_nym_, nym, [&] {
+        return make(std::string{"blockchain/transactions"}.append("by_nym/").append(nym.asBase58(crypto_)));
+    });
 }
 
 auto Endpoints::ThreadUpdate(std::string_view key) const noexcept(false) -> std::string_view
 {
-    auto lock = std::lock_guard{by_key_lock_};
-
-    if (const auto i = by_key_.find(key); by_key_.end() != i) { return i->second; }
-
-    const auto [i, added] = by_key_.try_emplace(
-        std::string{key}, zmq::MakeDeterministicInproc("threadupdate", instance_, version_, key));
-
-    return i->second;
+    return built_once(by_key_lock_, by_key_, key,
+                      [&] { return zmq::MakeDeterministicInproc("threadupdate", instance_, version_, key); });
 }
 
 auto Endpoints::VQDHTBlockchain(blockchain::Type chain) const noexcept(false) -> std::string_view
