@@ -45,5 +45,5 @@ namespace kessal::blockchain
                                       Writer&& output) noexcept -> bool;
 /// A fresh streaming double SHA-256 hasher for transaction identifiers.
 [[nodiscard]] auto transaction_hasher(const api::Crypto& crypto, type::Type chain) noexcept
-    -> crypto::hasher::Streaming;
+    -> kessal::crypto::hasher::Streaming;
 } // namespace kessal::blockchain
