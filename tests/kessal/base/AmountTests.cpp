@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace base_amount_tests
+{
 using kessal::base::Amount;
 
 constexpr auto one_unit_ = "18446744073709551616";
@@ -259,4 +261,5 @@ TEST(Amount, CopiesAndMoves)
     EXPECT_EQ(b, Amount{4}); // NOLINT(bugprone-use-after-move): move assignment exchanges
     EXPECT_EQ(Amount::Null(), Amount{});
 }
+} // namespace base_amount_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace base_byte_array_tests
+{
 using kessal::base::ByteArray;
 
 auto hex(const ByteArray& value) -> std::string
@@ -225,4 +227,5 @@ TEST(ByteArray, MovesBetweenResources)
     EXPECT_EQ(hex(copy), "0102");
     EXPECT_EQ(copy.get_allocator().resource(), std::pmr::get_default_resource());
 }
+} // namespace base_byte_array_tests
 } // namespace

@@ -16,6 +16,8 @@
 
 namespace
 {
+namespace base_secret_tests
+{
 using kessal::base::Secret;
 using Mode = kessal::base::Secret::Mode;
 
@@ -199,4 +201,5 @@ TEST(Secret, WriterFillsWithZero)
     EXPECT_EQ(stored(text), std::string("ppp\0", 4u));
     EXPECT_EQ(text.Bytes(), "ppp");
 }
+} // namespace base_secret_tests
 } // namespace

@@ -4,6 +4,8 @@
 
 namespace
 {
+namespace blockchain_chain_facts_tests
+{
 using Chain = kessal::blockchain::type::Type;
 namespace bc = kessal::blockchain;
 
@@ -42,4 +44,5 @@ TEST(ChainFacts, NamesAndRelations)
     EXPECT_TRUE(bc::is_testnet(Chain::UnitTest));
     EXPECT_EQ(Chain::Bitcoin, bc::associated_mainnet(Chain::Bitcoin_testnet4));
 }
+} // namespace blockchain_chain_facts_tests
 } // namespace

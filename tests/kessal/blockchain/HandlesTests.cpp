@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace blockchain_handles_tests
+{
 namespace bc = kessal::blockchain;
 namespace txo = kessal::blockchain::style::txo;
 using Chain = bc::type::Type;
@@ -136,4 +138,5 @@ TEST(BlockchainHandles, BlankInputsOutputsAndScripts)
         EXPECT_EQ(std::string(65u, '\x33'), txo::internal::Script::blank_pubkey(chain, false).Bytes());
     }
 }
+} // namespace blockchain_handles_tests
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace blockchain_hash_rules_peer_tests
+{
 using Chain = kessal::blockchain::type::Type;
 namespace bc = kessal::blockchain;
 
@@ -95,4 +97,5 @@ TEST(LitecoinHashesPeer, ScryptProofAndSha256dHashOfMinedHeaders)
         EXPECT_LT(bc::Hash{pow}.asAmount(), bc::block::decode_difficulty(bits));
     }
 }
+} // namespace blockchain_hash_rules_peer_tests
 } // namespace

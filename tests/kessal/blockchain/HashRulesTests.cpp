@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace blockchain_hash_rules_tests
+{
 using Chain = kessal::blockchain::type::Type;
 namespace bc = kessal::blockchain;
 
@@ -120,4 +122,5 @@ TEST_F(ChainHashes, ExplorerOrderOfHashes)
     EXPECT_EQ(bytes, back);
     EXPECT_FALSE(bc::number_to_hash(kessal::util::hex_type, "zz", kessal::util::writer(back)));
 }
+} // namespace blockchain_hash_rules_tests
 } // namespace

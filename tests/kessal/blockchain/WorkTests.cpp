@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace blockchain_work_tests
+{
 using kessal::base::Amount;
 using kessal::blockchain::Work;
 using kessal::blockchain::block::decode_difficulty;
@@ -144,4 +146,5 @@ TEST(ChainWork, SumsRoundToFiftyThreeBits)
     total = total + Work(hex, "01");
     EXPECT_EQ("9007199254740992", total.Decimal());
 }
+} // namespace blockchain_work_tests
 } // namespace

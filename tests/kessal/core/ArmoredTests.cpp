@@ -22,6 +22,8 @@ namespace kessal
 {
 namespace
 {
+namespace core_armored_tests
+{
 using ::test::logged;
 
 auto text(const vqx::String& string) -> std::string
@@ -319,5 +321,6 @@ TEST_F(Armored, SavesToAndLoadsFromFiles)
     EXPECT_NE(std::string::npos, log.find("Failed opening file: ")) << log;
     util::log::Buffer::SetVerbosity(previous);
 }
+} // namespace core_armored_tests
 } // namespace
 } // namespace kessal

@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace core_fixed_byte_array_tests
+{
 using kessal::Hash;
 
 const auto digits64 = std::string{"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"};
@@ -153,4 +155,5 @@ TEST(Hash, OrderingAndStdHash)
     EXPECT_EQ(sixteen.asHex(), "000102030405060708090a0b0c0d0e0f");
     EXPECT_FALSE(sixteen.DecodeHex(digits64));
 }
+} // namespace core_fixed_byte_array_tests
 } // namespace

@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace core_page_size_tests
+{
 TEST(PageSize, RoundsUpToTheNextBoundary)
 {
     const auto page = kessal::PageSize();
@@ -31,4 +33,5 @@ TEST(PageSize, RoundsUpToTheNextBoundary)
         EXPECT_EQ(kessal::IsPageAligned(c.value), c.aligned);
     }
 }
+} // namespace core_page_size_tests
 } // namespace

@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace core_password_prompt_tests
+{
 // Records how it was asked and answers with a fixed text.
 class Recorder final : public kessal::util::PasswordCallback
 {
@@ -147,4 +149,5 @@ TEST(DefaultPassword, IsASettingOfSevenLowerCaseLetters)
     EXPECT_EQ(original, before); // what a reader held stays valid
     ASSERT_TRUE(kessal::SetDefaultPassword(original));
 }
+} // namespace core_password_prompt_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace core_random_tests
+{
 TEST(RandomBytes, WritesExactlyTheCountAsked)
 {
     auto out = std::string{};
@@ -29,4 +31,5 @@ TEST(RandomBytes, RefusesZeroAndAWriterThatCannotTakeTheBytes)
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(kessal::random_bytes_non_crypto(kessal::Writer::Null(), 8u));
 }
+} // namespace core_random_tests
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace core_shared_utilities_tests
+{
 TEST(SharedUtilities, AsioErrorsWorthReporting)
 {
     const struct
@@ -66,4 +68,5 @@ TEST(SharedUtilities, StacktraceStartsWithTheCaller)
     EXPECT_EQ(trace.find("get_stacktrace"), std::string::npos) << trace;
     EXPECT_EQ(trace_from_here(1).find("trace_from_here"), std::string::npos);
 }
+} // namespace core_shared_utilities_tests
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace core_state_machine_tests
+{
 using namespace std::chrono_literals;
 
 /// The callback under the machine: answers from a script, counts its calls and can be held inside a call.
@@ -182,4 +184,5 @@ TEST(StateMachine, DestructionWaitsForTheRunningCall)
     EXPECT_TRUE(destroyed.get());
     EXPECT_EQ(probe.calls(), 1);
 }
+} // namespace core_state_machine_tests
 } // namespace

@@ -16,6 +16,8 @@
 
 namespace
 {
+namespace core_sync_tests
+{
 using namespace std::chrono_literals;
 
 TEST(Flag, OnAndOffReportAChangeSetAndToggleThePreviousValue)
@@ -168,4 +170,5 @@ TEST(ThreadSizing, OneCapSizesEveryPool)
 
     kessal::SetJobCap(previous);
 }
+} // namespace core_sync_tests
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace core_tag_tests
+{
 using kessal::Tag;
 
 auto render(const Tag& tag) -> std::string
@@ -107,4 +109,5 @@ TEST(Tag, OutputAppendsAndSharesChildren)
     parent.outputXML(again);
     EXPECT_EQ(again, out);
 }
+} // namespace core_tag_tests
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace core_timer_tests
+{
 using namespace std::chrono_literals;
 
 class DeadlineTimer : public ::testing::Test
@@ -67,4 +69,5 @@ TEST_F(DeadlineTimer, FiresAfterTheDelayAndCancelsWhenRearmed)
     EXPECT_EQ(timer.SetRelative(std::chrono::microseconds::max()), 0u);
     EXPECT_EQ(timer.Cancel(), 0u);
 }
+} // namespace core_timer_tests
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace core_writer_tests
+{
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
@@ -251,4 +253,5 @@ TEST(WriteBuffer, CursorAdvancesBeforeAnythingIsWritten)
     EXPECT_EQ(cursor.size(), 0u);
     EXPECT_EQ(std::memcmp(region.data() + 1, "xy", 2u), 0);
 }
+} // namespace core_writer_tests
 } // namespace

@@ -29,6 +29,8 @@ namespace kessal::crypto
 {
 namespace
 {
+namespace crypto_bip32_tests
+{
 using ::test::bytes;
 using ::test::hex;
 using ::test::logged;
@@ -334,5 +336,6 @@ TEST_F(Bip32Derivation, Ed25519MatchesModel)
                   expected);
     }
 }
+} // namespace crypto_bip32_tests
 } // namespace
 } // namespace kessal::crypto

@@ -18,6 +18,8 @@ namespace kessal::crypto
 {
 namespace
 {
+namespace crypto_contract_signing_tests
+{
 using ::test::logged;
 
 constexpr auto private_key_ =
@@ -90,5 +92,6 @@ TEST_F(ContractSignature, RefusesWhatCannotBeSignedOrRead)
             provider_.VerifyContractSignature(api_, contract, public_key_, signature, HashType::Sha256));
     });
 }
+} // namespace crypto_contract_signing_tests
 } // namespace
 } // namespace kessal::crypto

@@ -23,6 +23,8 @@ namespace kessal::crypto
 {
 namespace
 {
+namespace crypto_parameters_tests
+{
 using Credential = identity::CredentialType;
 using Source = identity::SourceType;
 using Proof = identity::SourceProofType;
@@ -388,5 +390,6 @@ TEST_F(CryptoParameters, KeypairSlot)
     EXPECT_NE(&refilled, &key::Keypair::Blank());
     EXPECT_EQ(slot.get(), &refilled);
 }
+} // namespace crypto_parameters_tests
 } // namespace
 } // namespace kessal::crypto

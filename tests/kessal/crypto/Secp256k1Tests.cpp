@@ -22,6 +22,8 @@ namespace kessal::crypto
 {
 namespace
 {
+namespace crypto_secp256k1_tests
+{
 using ::test::bytes;
 using ::test::hex;
 using ::test::logged;
@@ -313,5 +315,6 @@ TEST_F(Secp256k1Provider, AgreesWithPythonEcdsa)
     EXPECT_EQ(::pclose(pipe), 0) << output;
     EXPECT_EQ(output, "ok\n");
 }
+} // namespace crypto_secp256k1_tests
 } // namespace
 } // namespace kessal::crypto

@@ -8,6 +8,8 @@ namespace kessal::crypto
 {
 namespace
 {
+namespace crypto_types_tests
+{
 TEST(CryptoPrint, NamedAndUnknownValues)
 {
     EXPECT_EQ(print(HashType::Error), "invalid");
@@ -77,5 +79,6 @@ TEST(CryptoHashTypes, SizesAndNames)
 
     EXPECT_EQ(HashingProvider::StringToHashType("sha256"), HashType::Error);
 }
+} // namespace crypto_types_tests
 } // namespace
 } // namespace kessal::crypto

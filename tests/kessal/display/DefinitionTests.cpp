@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace display_definition_tests
+{
 using kessal::base::Amount;
 using kessal::display::Definition;
 using kessal::display::Scale;
@@ -145,4 +147,5 @@ TEST(DisplayDefinition, RecordsNoDefinitionCanUseAreRefused)
     record.mutable_scale(0)->mutable_ratios(0)->set_power(-30);
     refused(record, "precision limit outside 0 to 255");
 }
+} // namespace display_definition_tests
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace display_registry_tests
+{
 using kessal::base::Amount;
 using kessal::display::GetDefinition;
 using kessal::display::UnityDefinition;
@@ -241,4 +243,5 @@ TEST(DisplayRegistry, FormatsAsTheDecimalModelDoes)
     testing::internal::GetCapturedStderr();
     EXPECT_GT(rows, 1000);
 }
+} // namespace display_registry_tests
 } // namespace

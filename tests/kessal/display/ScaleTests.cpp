@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace display_scale_tests
+{
 using kessal::base::Amount;
 using kessal::display::DecimalPlaces;
 using kessal::display::Scale;
@@ -276,4 +278,5 @@ TEST(DisplayScale, ImpossibleValuesAreRefusedNotFatal)
     EXPECT_EQ(cents.DefaultMaxDecimals(), DecimalPlaces{0});
     EXPECT_EQ(cents.Format(Amount{1} + units("4611686018427387904")), "$125"); // 1.25 units in cents
 }
+} // namespace display_scale_tests
 } // namespace

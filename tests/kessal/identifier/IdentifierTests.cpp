@@ -21,6 +21,8 @@
 
 namespace
 {
+namespace identifier_identifier_tests
+{
 namespace id = kessal::identifier;
 using id::AccountSubtype;
 using id::Algorithm;
@@ -254,4 +256,5 @@ TEST(IdentifierFrame, SerializeIntoAMessageAndReadTheFrameBack)
     EXPECT_EQ(id::NotaryIDFromZMQ(frame).Type(), Type::invalid);
     EXPECT_EQ(id::AccountIDFromZMQ(kessal::network::zeromq::Frame{"\xff\xff", 2}).Type(), Type::invalid);
 }
+} // namespace identifier_identifier_tests
 } // namespace

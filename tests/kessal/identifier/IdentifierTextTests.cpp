@@ -22,6 +22,8 @@
 
 namespace
 {
+namespace identifier_identifier_text_tests
+{
 namespace id = kessal::identifier;
 using id::AccountSubtype;
 using id::Algorithm;
@@ -227,4 +229,5 @@ TEST_F(IdentifierText, LogLinesCarryTheTextForm)
     EXPECT_NE(std::string::npos, line.find(") vq2xuUXFNHy3soDbiAXnZYymwKgcAiitUeFmrxjvn4mzfrgo2nsvFzG\n"))
         << line;
 }
+} // namespace identifier_identifier_text_tests
 } // namespace

@@ -21,6 +21,8 @@
 
 namespace
 {
+namespace identity_envelope_tests
+{
 namespace pb = kessal::protobuf;
 using kessal::crypto::ParameterType;
 
@@ -128,4 +130,5 @@ TEST_F(Envelopes, SealsOnceAndRefusesTampering)
     EXPECT_TRUE(garbage.result);
     EXPECT_NE(garbage.all().find("Invalid serialized envelope"), std::string::npos);
 }
+} // namespace identity_envelope_tests
 } // namespace

@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace identity_notary_tests
+{
 namespace pb = kessal::protobuf;
 namespace vqx = kessal::contract::vqx;
 using kessal::network::AddressType;
@@ -156,4 +158,5 @@ TEST_F(NotaryContracts, RefusedRecords)
     EXPECT_NE(none.all().find("Invalid contract"), std::string::npos);
     EXPECT_EQ(vqx::print(vqx::Type{4}), "unknown contract::vqx::Type");
 }
+} // namespace identity_notary_tests
 } // namespace

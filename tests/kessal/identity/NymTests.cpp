@@ -40,6 +40,8 @@
 
 namespace
 {
+namespace identity_nym_tests
+{
 namespace pb = kessal::protobuf;
 namespace identity = kessal::identity;
 using Role = kessal::crypto::asymmetric::Role;
@@ -428,4 +430,5 @@ TEST_F(Nyms, ExhaustedSeedIndexIsRefused)
     EXPECT_NE(refused.all().find("Requested seed has already generated maximum number of nyms"),
               std::string::npos);
 }
+} // namespace identity_nym_tests
 } // namespace

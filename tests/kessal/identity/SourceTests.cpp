@@ -32,6 +32,8 @@
 
 namespace
 {
+namespace identity_source_tests
+{
 namespace pb = kessal::protobuf;
 namespace identity = kessal::identity;
 using Role = kessal::crypto::asymmetric::Role;
@@ -146,4 +148,5 @@ TEST_F(Sources, FailedSelfSignatureFailsTheCredentialOnly)
     EXPECT_NE(made.all().find("Failed to create credential: Failed to obtain self signature"),
               std::string::npos);
 }
+} // namespace identity_source_tests
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace protobuf_compare_tests
+{
 namespace kp = kessal::protobuf;
 
 auto identifier(std::string hash, std::uint32_t type) -> kp::Identifier
@@ -66,4 +68,5 @@ TEST(RecordCompare, IdentifiersCompareByHashOnly)
     const google::protobuf::Message& seven = identifier(hash, 7);
     EXPECT_FALSE(kp::operator==(one, seven));
 }
+} // namespace protobuf_compare_tests
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace protobuf_enumeration_tests
+{
 namespace pb = google::protobuf;
 namespace kp = kessal::protobuf;
 
@@ -199,4 +201,5 @@ TEST(RecordEnumerations, RangesOfTheLongEnumerations)
     EXPECT_EQ(kp::SignatureRole_descriptor()->value_count(), 14);
     EXPECT_EQ(kp::SeedLang_descriptor()->value_count(), 12);
 }
+} // namespace protobuf_enumeration_tests
 } // namespace

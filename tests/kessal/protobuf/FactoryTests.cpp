@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace protobuf_factory_tests
+{
 namespace kp = kessal::protobuf;
 using namespace std::literals;
 
@@ -122,4 +124,5 @@ TEST(RecordFactory, InputOf2GiBOrMoreIsLoggedAndRefused)
               }).find("from 18446744073709551615 byte array"),
               std::string::npos);
 }
+} // namespace protobuf_factory_tests
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace protobuf_key_translations_tests
+{
 namespace kp = kessal::protobuf;
 namespace crypto = kessal::crypto;
 namespace identity = kessal::identity;
@@ -144,4 +146,5 @@ TEST(KeyTranslations, SeedLanguagesAreWrittenOneHigher)
     EXPECT_EQ(number(kp::translate(kp::SEEDLANG_ERROR)), 0u);
     EXPECT_EQ(number(kp::translate(static_cast<kp::SeedLang>(12))), 0u);
 }
+} // namespace protobuf_key_translations_tests
 } // namespace

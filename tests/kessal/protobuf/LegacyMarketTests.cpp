@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace protobuf_legacy_market_tests
+{
 namespace pb = google::protobuf;
 namespace db = kessal::VQDB;
 
@@ -106,4 +108,5 @@ TEST(LegacyMarketRecords, BytesThatAreNotARecordFailTheUnpacking)
         EXPECT_FALSE(unpacked.ParseFromString(bad));
     }
 }
+} // namespace protobuf_legacy_market_tests
 } // namespace

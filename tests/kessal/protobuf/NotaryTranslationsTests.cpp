@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace protobuf_notary_translations_tests
+{
 namespace kp = kessal::protobuf;
 namespace network = kessal::network;
 namespace vqx = kessal::vqx;
@@ -173,4 +175,5 @@ TEST(NotaryTranslations, Printers)
         EXPECT_EQ(vqx::client::print(value<Box>(n)), "unknown kessal::vqx::client::StorageBox") << n;
     }
 }
+} // namespace protobuf_notary_translations_tests
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace protobuf_rpctranslations_tests
+{
 namespace kp = kessal::protobuf;
 namespace message = kessal::rpc::message;
 
@@ -121,4 +123,5 @@ TEST(RPCTranslations, PrintedNames)
         EXPECT_NE(message::print(command(n)), unknown_command) << n;
     }
 }
+} // namespace protobuf_rpctranslations_tests
 } // namespace

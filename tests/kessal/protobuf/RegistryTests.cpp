@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace protobuf_registry_tests
+{
 // Every top-level record of every schema in the source tree, as "<package>.<Name>".
 auto schema_records() -> std::vector<std::string>
 {
@@ -56,4 +58,5 @@ TEST(ProtobufRegistry, EveryRecordCanBeFoundByName)
 
     EXPECT_EQ(pool->FindMessageTypeByName("kessal.protobuf.NoSuchRecord"), nullptr);
 }
+} // namespace protobuf_registry_tests
 } // namespace

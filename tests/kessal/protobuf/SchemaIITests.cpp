@@ -128,6 +128,8 @@
 
 namespace
 {
+namespace protobuf_schema_ii_tests
+{
 namespace pb = kessal::protobuf;
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
@@ -557,4 +559,5 @@ TEST(SchemaII, EveryRecordRefusesGarbageAndTruncatedBytes)
         }
     }
 }
+} // namespace protobuf_schema_ii_tests
 } // namespace

@@ -49,6 +49,8 @@
 
 namespace
 {
+namespace protobuf_schema_iiwire_tests
+{
 namespace pb = kessal::protobuf;
 using google::protobuf::Descriptor;
 using google::protobuf::EnumDescriptor;
@@ -415,4 +417,5 @@ TEST(SchemaIIWire, EnumerationValues)
     EXPECT_EQ(pb::StorageItemHash::descriptor()->FindFieldByName("type")->enum_type(),
               pb::StorageHashType_descriptor());
 }
+} // namespace protobuf_schema_iiwire_tests
 } // namespace

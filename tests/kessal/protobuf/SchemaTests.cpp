@@ -86,6 +86,8 @@
 
 namespace
 {
+namespace protobuf_schema_tests
+{
 namespace pb = google::protobuf;
 
 using namespace std::literals;
@@ -574,4 +576,5 @@ TEST(RecordWire, DamagedInputNeverCrashesTheParser)
         EXPECT_FALSE(parsed.ParseFromString(garbage));
     }
 }
+} // namespace protobuf_schema_tests
 } // namespace

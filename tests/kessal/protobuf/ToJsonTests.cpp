@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace protobuf_to_json_tests
+{
 namespace kp = kessal::protobuf;
 
 // The printed text read back as a generic JSON object, so the test checks keys and values, not layout.
@@ -57,4 +59,5 @@ TEST(RecordJson, PrintsEveryScalarAndListButOnlySetSubRecords)
     ASSERT_EQ(filled.fields().count("id"), 1u);
     EXPECT_EQ(filled.fields().at("id").struct_value().fields().at("hash").string_value(), "AQI=");
 }
+} // namespace protobuf_to_json_tests
 } // namespace

@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace protobuf_write_tests
+{
 namespace kp = kessal::protobuf;
 
 // A record that only reports a size, so that the limit can be checked without 2 GiB of memory.
@@ -140,4 +142,5 @@ TEST(RecordWrite, RecordsOf2GiBOrMoreAreRefusedBeforeReserving)
 
     EXPECT_EQ(kp::to_string(SizedRecord{2147483648u}), "");
 }
+} // namespace protobuf_write_tests
 } // namespace

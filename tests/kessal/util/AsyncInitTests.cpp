@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace util_async_init_tests
+{
 using namespace std::literals;
 
 class Service final : public kessal::util::AsyncInit
@@ -51,4 +53,5 @@ TEST(AsyncInitDeathTest, FinishingTwiceIsABrokenInvariant)
         },
         "\\*\\*\\* FATAL \\*\\*\\*(.|\n)*init_is_finished(.|\n)*initialization already performed");
 }
+} // namespace util_async_init_tests
 } // namespace

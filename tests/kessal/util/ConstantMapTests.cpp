@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace util_constant_map_tests
+{
 using namespace std::literals;
 
 enum class Colour : int
@@ -76,4 +78,5 @@ TEST(ConstantTables, EnumNamesBothWays)
     const std::pair<Colour, std::string_view> same_name[] = {{Colour::red, "x"}, {Colour::blue, "x"}};
     EXPECT_THROW((kessal::util::EnumNames<Colour, 2>{same_name}), std::logic_error);
 }
+} // namespace util_constant_map_tests
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace util_deferred_construction_tests
+{
 using Deferred = kessal::util::DeferredConstruction<std::string>;
 
 TEST(DeferredConstruction, CopiesAreNeverLinkedToTheirSource)
@@ -53,4 +55,5 @@ TEST(DeferredConstruction, ReadersWaitForTheValue)
     EXPECT_EQ(reader.get(), "late");
     EXPECT_TRUE(value.IsReady());
 }
+} // namespace util_deferred_construction_tests
 } // namespace

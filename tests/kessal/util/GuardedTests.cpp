@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace util_guarded_tests
+{
 using kessal::util::Guarded;
 using kessal::util::SharedGuarded;
 
@@ -67,4 +69,5 @@ TEST(GuardedValue, ReadersShareWritersExclude)
     ASSERT_TRUE(writer.has_value());
     EXPECT_EQ((*writer)->back(), 8);
 }
+} // namespace util_guarded_tests
 } // namespace

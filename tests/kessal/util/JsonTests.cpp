@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace util_json_tests
+{
 auto printed(const boost::json::value& value) -> std::string
 {
     auto out = std::ostringstream{};
@@ -53,4 +55,5 @@ TEST(JsonPrinter, CallersIndentationIsKeptAndNoFinalNewlineIsAdded)
     EXPECT_EQ(out.str(), "[\n      1\n  ]");
     EXPECT_EQ(indent, "  ");
 }
+} // namespace util_json_tests
 } // namespace

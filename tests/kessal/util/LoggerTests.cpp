@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace util_logger_tests
+{
 using kessal::util::Logger;
 using kessal::util::log::Buffer;
 using kessal::util::log::backend::Console;
@@ -314,4 +316,5 @@ TEST(LogStackTrace, StartsWithTheCaller)
     EXPECT_NE(trace.substr(0, trace.find('\n')).find("trace_here"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("PrintStackTrace"), std::string::npos) << trace;
 }
+} // namespace util_logger_tests
 } // namespace

@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace util_logger_types_tests
+{
 using StorageHash = std::variant<std::monostate, kessal::Hash, std::string>;
 
 // What the operands between the markers render to on an active stream.
@@ -97,4 +99,5 @@ TEST(LoggerTypes, AmountsInTheirUnit)
                   return log(amount, static_cast<UnitType>(0x7fffffff));
               }));
 }
+} // namespace util_logger_types_tests
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace util_ordering_tests
+{
 using kessal::util::FlagTextLess;
 using kessal::util::TextFlagLess;
 
@@ -60,4 +62,5 @@ TEST(RowOrdering, ActivityKeysFollowIdentifierBytesThenBoxThenAccount)
     EXPECT_FALSE(less(Key{generic('\x10'), Box::MAILINBOX, account('\x02')},
                       Key{generic('\x10'), Box::MAILINBOX, account('\x02')}));
 }
+} // namespace util_ordering_tests
 } // namespace

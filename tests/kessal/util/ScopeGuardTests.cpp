@@ -6,6 +6,8 @@
 
 namespace
 {
+namespace util_scope_guard_tests
+{
 using kessal::util::ScopeGuard;
 
 TEST(ScopeGuard, RunsOnEveryExitUnlessDismissed)
@@ -28,4 +30,5 @@ TEST(ScopeGuard, RunsOnEveryExitUnlessDismissed)
     }
     EXPECT_EQ(runs, 2);
 }
+} // namespace util_scope_guard_tests
 } // namespace

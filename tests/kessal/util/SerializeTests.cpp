@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace util_serialize_tests
+{
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
@@ -165,4 +167,5 @@ TEST(ByteHelpers, BuildResultsWithTheResultAllocator)
     EXPECT_FALSE(util::valid(""));
     EXPECT_TRUE(util::valid("a"));
 }
+} // namespace util_serialize_tests
 } // namespace

@@ -27,6 +27,8 @@
 
 namespace
 {
+namespace util_shutdown_sender_tests
+{
 using namespace std::literals;
 namespace zmq = kessal::network::zeromq;
 
@@ -135,4 +137,5 @@ TEST_F(ShutdownSender, NeverActivatedStillPublishesOnceWhenDestroyed)
     EXPECT_EQ(std::optional<bool>{true}, notice(2s));
     EXPECT_EQ(std::nullopt, notice(1500ms));
 }
+} // namespace util_shutdown_sender_tests
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace util_singleton_tests
+{
 using namespace std::literals;
 
 TEST(Singleton, OneHolderAtATime)
@@ -37,4 +39,5 @@ TEST(Singleton, OneHolderAtATime)
     handle.reset();
     EXPECT_TRUE(weak.expired());
 }
+} // namespace util_singleton_tests
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace util_thread_tests
+{
 struct Seen
 {
     std::size_t stack{};
@@ -132,4 +134,5 @@ TEST(DetachedJob, EmptyAndFailingJobsEndTheirThread)
     kessal::util::run_job_detached([](kessal::util::alloc::Strategy) { throw 5; });
     EXPECT_TRUE(threads_return_to(before));
 }
+} // namespace util_thread_tests
 } // namespace

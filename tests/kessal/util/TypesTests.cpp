@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace util_types_tests
+{
 using namespace std::literals;
 using kessal::util::Time;
 
@@ -150,4 +152,5 @@ TEST(UtilityFunctions, ErrorCodeToString)
     EXPECT_EQ(kessal::util::error_code_to_string(-12345), "unknown error code: -12345");
     EXPECT_EQ(kessal::util::error_code_to_string(100000), "unknown error code: 100000");
 }
+} // namespace util_types_tests
 } // namespace

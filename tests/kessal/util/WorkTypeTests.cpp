@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace util_work_type_tests
+{
 using kessal::util::print;
 using kessal::util::WorkType;
 
@@ -86,4 +88,5 @@ TEST(WorkTypeNames, ActorJobsFallBackToTheSharedNames)
     EXPECT_EQ(kessal::util::print_work_type(Job::init), "VQ_ZMQ_INIT_SIGNAL");
     EXPECT_EQ(kessal::util::print_work_type(Job::own), "unknown reserved value: 20000");
 }
+} // namespace util_work_type_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace vqx_string_tests
+{
 using kessal::vqx::String;
 
 TEST(LegacyString, LengthCeiling)
@@ -235,4 +237,5 @@ TEST(LegacyString, TokenizerNeverExpandsAnything)
         EXPECT_EQ(map, (String::Map{{"key", word}, {word, word}}));
     }
 }
+} // namespace vqx_string_tests
 } // namespace

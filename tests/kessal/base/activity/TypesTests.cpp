@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace base_activity_types_tests
+{
 namespace activity = kessal::base::activity;
 namespace proto = kessal::protobuf;
 
@@ -60,4 +62,5 @@ TEST(ActivityEnums, UnknownValuesGiveError)
     EXPECT_EQ(proto::PAYMENTTYPE_ERROR, activity::translate(static_cast<activity::PaymentType>(99)));
     EXPECT_EQ(proto::CONTACTEVENTTYPE_ERROR, activity::translate(activity::ContactEventType::Error));
 }
+} // namespace base_activity_types_tests
 } // namespace

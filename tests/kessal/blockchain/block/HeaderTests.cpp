@@ -21,6 +21,8 @@
 
 namespace
 {
+namespace blockchain_block_header_tests
+{
 using kessal::blockchain::Work;
 using BlockHash = kessal::blockchain::block::Hash;
 using kessal::blockchain::block::Header;
@@ -251,4 +253,5 @@ TEST_F(BlockHeader, Continuity)
     EXPECT_FALSE(
         bc::block::ancestor(log, std::vector<Position>{Position{6, headers[1].Hash()}}, headers).has_value());
 }
+} // namespace blockchain_block_header_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace blockchain_block_pattern_tests
+{
 using kessal::blockchain::block::ElementIndex;
 using kessal::blockchain::block::IndexedElements;
 using kessal::blockchain::block::Match;
@@ -127,4 +129,5 @@ TEST(SetIntersection, MultiplicityIsTheSmallerCount)
     EXPECT_EQ(element("k"), kessal::blockchain::block::Element(moved.data_.begin(), moved.data_.end()));
     EXPECT_EQ(7u, moved.index_.index_);
 }
+} // namespace blockchain_block_pattern_tests
 } // namespace

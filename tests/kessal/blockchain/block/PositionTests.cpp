@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace blockchain_block_position_tests
+{
 using kessal::blockchain::block::Hash;
 using kessal::blockchain::block::Position;
 constexpr auto hex = kessal::util::hex_type;
@@ -132,4 +134,5 @@ TEST(BlockPosition, HashOfUnorderedContainers)
     EXPECT_EQ(std::hash<Position>{}(a), std::hash<Position>{}(Position(1, hash_of('a', 'q'))));
     EXPECT_NE(std::hash<Position>{}(a), std::hash<Position>{}(Position(2, hash_of('a'))));
 }
+} // namespace blockchain_block_position_tests
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace blockchain_log_settings_tests
+{
 using kessal::blockchain::log::Component;
 using kessal::blockchain::log::Level;
 using kessal::blockchain::log::Settings;
@@ -81,4 +83,5 @@ TEST(BlockchainLogSettings, OptionsAnswerTheLoggersOfAComponent)
     EXPECT_EQ("ccdd", consoles(internal.BlockchainLogger(Chain::Bitcoin, Component::Mempool, fallback)));
     EXPECT_EQ("dddd", consoles(internal.BlockchainLogger(Chain::Bitcoin, Component::Node, fallback)));
 }
+} // namespace blockchain_log_settings_tests
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace blockchain_params_chain_data_tests
+{
 using kessal::blockchain::crypto::AddressStyle;
 using kessal::blockchain::filter::gcs::Type;
 using kessal::blockchain::params::Checkpoint;
@@ -137,4 +139,5 @@ TEST(ChainData, CheckpointStore)
     // The snapshots taken at construction do not move.
     EXPECT_EQ(0, data.DefaultCheckpoint().position.height_);
 }
+} // namespace blockchain_params_chain_data_tests
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace blockchain_params_chain_table_tests
+{
 using kessal::blockchain::Style;
 using kessal::blockchain::crypto::AddressStyle;
 using kessal::blockchain::filter::gcs::Type;
@@ -255,4 +257,5 @@ TEST(ChainTable, ServiceAndFilterSets)
     EXPECT_FALSE(record(Chain::Dash).address_styles.at(AddressStyle::P2WPKH));
     EXPECT_TRUE(record(Chain::Dash).bip158_types.contains(Type::Basic_BIP158));
 }
+} // namespace blockchain_params_chain_table_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace blockchain_params_checkpoint_tests
+{
 using kessal::blockchain::block::Position;
 using kessal::blockchain::filter::gcs::Type;
 using kessal::blockchain::params::Checkpoint;
@@ -193,4 +195,5 @@ TEST(Checkpoint, Heights)
     EXPECT_EQ(1000, next_checkpoint(999));
     EXPECT_EQ(2000, next_checkpoint(1000));
 }
+} // namespace blockchain_params_checkpoint_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace blockchain_params_embedded_files_tests
+{
 auto names(const std::filesystem::path& folder) -> std::vector<std::string>
 {
     auto out = std::vector<std::string>{};
@@ -89,4 +91,5 @@ TEST(EmbeddedFiles, CertificateIsTheRootAuthorityInPemForm)
     EXPECT_TRUE(text.starts_with("# ISRG Root X1\n-----BEGIN CERTIFICATE-----\n"));
     EXPECT_TRUE(text.ends_with("-----END CERTIFICATE-----\n"));
 }
+} // namespace blockchain_params_embedded_files_tests
 } // namespace

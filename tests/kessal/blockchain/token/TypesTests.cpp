@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace blockchain_token_types_tests
+{
 using kessal::blockchain::token::Descriptor;
 using kessal::blockchain::token::token_to_unit;
 using kessal::blockchain::token::Type;
@@ -85,4 +87,5 @@ TEST(BlockchainToken, KnownTokensGiveTheirUnit)
 
     EXPECT_EQ(token_to_unit(Descriptor{}), UnitType::Error);
 }
+} // namespace blockchain_token_types_tests
 } // namespace

@@ -36,6 +36,8 @@ namespace kessal
 {
 namespace
 {
+namespace core_crypto_payment_code_tests
+{
 using ::test::bytes;
 using ::test::hex;
 using ::test::logged;
@@ -520,5 +522,6 @@ TEST_F(PaymentCodes, SignsWithTheCodeKey)
         ecdsa.Verify(message.Bytes(), bob_->Key().PublicKey(), signature.Bytes(), crypto::HashType::Sha256));
     EXPECT_FALSE(parse(alice_text).Sign(message, signature, reason()));
 }
+} // namespace core_crypto_payment_code_tests
 } // namespace
 } // namespace kessal

@@ -12,6 +12,8 @@ namespace kessal
 {
 namespace
 {
+namespace core_crypto_signature_tests
+{
 TEST(Signature, CarriesArmouredBytesAndItsOwnMetadata)
 {
     const auto session = ::test::Session{};
@@ -45,5 +47,6 @@ TEST(Signature, CarriesArmouredBytesAndItsOwnMetadata)
     EXPECT_EQ(raw, bytes.Bytes());
     EXPECT_FALSE(restored->getMetaData().HasMetadata());
 }
+} // namespace core_crypto_signature_tests
 } // namespace
 } // namespace kessal

@@ -10,6 +10,8 @@ namespace kessal
 {
 namespace
 {
+namespace core_crypto_vqsignature_metadata_tests
+{
 using ::test::logged;
 
 class SignatureMetadata : public ::testing::Test
@@ -90,5 +92,6 @@ TEST_F(SignatureMetadata, ComparesAndCopiesTheFlagAndTheCharacters)
     EXPECT_TRUE(other == empty);
     EXPECT_FALSE(other.HasMetadata());
 }
+} // namespace core_crypto_vqsignature_metadata_tests
 } // namespace
 } // namespace kessal

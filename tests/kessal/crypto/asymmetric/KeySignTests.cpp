@@ -43,6 +43,8 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
+namespace crypto_asymmetric_key_sign_tests
+{
 using test::Ed25519TestKey;
 using ::test::logged;
 using test::TestKey;
@@ -541,5 +543,6 @@ TEST_F(KeySigning, TransportKeyIsACurve25519PairOfThePrivateKey)
         EXPECT_NE(::test::hex(pub.Bytes()), ::test::hex(otherPub.Bytes()));
     }
 }
+} // namespace crypto_asymmetric_key_sign_tests
 } // namespace
 } // namespace kessal::crypto::asymmetric

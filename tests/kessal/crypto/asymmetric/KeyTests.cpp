@@ -48,6 +48,8 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
+namespace crypto_asymmetric_key_tests
+{
 using test::TestKey;
 
 auto serialize(const asymmetric::Key& key) -> protobuf::AsymmetricKey
@@ -355,5 +357,6 @@ TEST_F(AsymmetricKey, MoveAssignmentAcrossResourcesCopies)
     EXPECT_EQ(blank.get_allocator().resource(), &first);
     EXPECT_EQ(blank.PublicKey(), fresh_->PublicKey());
 }
+} // namespace crypto_asymmetric_key_tests
 } // namespace
 } // namespace kessal::crypto::asymmetric

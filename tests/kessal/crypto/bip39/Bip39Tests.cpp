@@ -27,6 +27,8 @@
 
 namespace
 {
+namespace crypto_bip39_bip39_tests
+{
 using kessal::crypto::Language;
 using kessal::crypto::SeedStyle;
 using Time = kessal::crypto::Bip39::Time;
@@ -550,4 +552,5 @@ TEST_F(Bip39Phrase, SuggestionsAndLongestWord)
     EXPECT_EQ(bip39().LongestWord(Language::none), 0u);
     EXPECT_EQ(bip39().LongestWord(Language::ko), 33u);
 }
+} // namespace crypto_bip39_bip39_tests
 } // namespace

@@ -10,6 +10,8 @@ namespace kessal::crypto::bip39
 {
 namespace
 {
+namespace crypto_bip39_words_tests
+{
 constexpr auto epoch = std::int64_t{1231006505};
 
 auto at(std::int64_t seconds) -> Time
@@ -90,5 +92,6 @@ TEST(Bip39Words, BirthDate)
     EXPECT_EQ(decode_birth_date({reinterpret_cast<const char*>(out.data()), out.size()}),
               at(epoch + 65536 * 7));
 }
+} // namespace crypto_bip39_words_tests
 } // namespace
 } // namespace kessal::crypto::bip39

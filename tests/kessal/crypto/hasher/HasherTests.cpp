@@ -14,6 +14,8 @@ namespace kessal::crypto::hasher
 {
 namespace
 {
+namespace crypto_hasher_hasher_tests
+{
 auto string_writer(std::string& out) -> Writer
 {
     return Writer{[&out](std::size_t size) -> WriteBuffer {
@@ -164,5 +166,6 @@ TEST(Hasher, BufferWriter)
     EXPECT_TRUE(writer.Truncate(10));
     EXPECT_EQ(internal::Streaming::reader(buffer).size(), 10u);
 }
+} // namespace crypto_hasher_hasher_tests
 } // namespace
 } // namespace kessal::crypto::hasher

@@ -13,6 +13,8 @@ namespace kessal::crypto::library
 {
 namespace
 {
+namespace crypto_library_botan_tests
+{
 using test::bytes;
 using test::hex;
 using test::logged;
@@ -232,5 +234,6 @@ TEST_F(BotanProvider, Surface)
     }
     EXPECT_TRUE(botan::translate_hash(HashType::Ripemd160).empty());
 }
+} // namespace crypto_library_botan_tests
 } // namespace
 } // namespace kessal::crypto::library

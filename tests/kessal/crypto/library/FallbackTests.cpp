@@ -9,6 +9,8 @@ namespace kessal::crypto::library
 {
 namespace
 {
+namespace crypto_library_fallback_tests
+{
 using test::bytes;
 using test::hex;
 
@@ -62,5 +64,6 @@ TEST(FallbackProvider, Refusals)
     auto small = std::array<std::byte, 3>{};
     EXPECT_FALSE(hasher("", util::preallocated(small.size(), small.data())));
 }
+} // namespace crypto_library_fallback_tests
 } // namespace
 } // namespace kessal::crypto::library

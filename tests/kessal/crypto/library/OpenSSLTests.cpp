@@ -10,6 +10,8 @@ namespace kessal::crypto::library
 {
 namespace
 {
+namespace crypto_library_open_ssl_tests
+{
 using test::bytes;
 using test::hex;
 
@@ -175,5 +177,6 @@ TEST(Argon2, ReferenceValuesAndRefusals)
     // Below the minimum memory for four lanes.
     EXPECT_FALSE(argon_openssl(symmetric::Source::Argon2i, password, salt, 3, 1024, 4, span));
 }
+} // namespace crypto_library_open_ssl_tests
 } // namespace
 } // namespace kessal::crypto::library

@@ -20,6 +20,8 @@ namespace kessal::crypto::library
 {
 namespace
 {
+namespace crypto_library_sodium_tests
+{
 using test::bytes;
 using test::hex;
 using test::logged;
@@ -576,5 +578,6 @@ TEST_F(Sodium, ProviderSurface)
     EXPECT_TRUE(sodium_.RandomizeMemory(b.data(), b.size()));
     EXPECT_NE(a, b);
 }
+} // namespace crypto_library_sodium_tests
 } // namespace
 } // namespace kessal::crypto::library

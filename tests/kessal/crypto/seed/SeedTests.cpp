@@ -32,6 +32,8 @@
 
 namespace
 {
+namespace crypto_seed_seed_tests
+{
 namespace factory = kessal::factory;
 namespace pb = kessal::protobuf;
 using kessal::crypto::Language;
@@ -388,4 +390,5 @@ TEST_F(HDSeed, BlankSeedAndStoredTypes)
         EXPECT_EQ(row.style, kessal::crypto::internal::Seed::Translate(row.type));
     }
 }
+} // namespace crypto_seed_seed_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace crypto_sodium_sodium_tests
+{
 namespace sodium = kessal::crypto::sodium;
 
 using ::test::bytes;
@@ -85,4 +87,5 @@ TEST(Sodium, ToCurveKeypairMatchesLibsodium)
         sodium::ToCurveKeypair(sk, sk, kessal::util::writer(curve_sk), kessal::util::writer(curve_pk)));
     EXPECT_FALSE(sodium::ToCurveKeypair(sk, pk, kessal::Writer::Null(), kessal::util::writer(curve_pk)));
 }
+} // namespace crypto_sodium_sodium_tests
 } // namespace

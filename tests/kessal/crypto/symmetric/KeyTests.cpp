@@ -25,6 +25,8 @@
 
 namespace
 {
+namespace crypto_symmetric_key_tests
+{
 namespace factory = kessal::factory;
 using kessal::crypto::symmetric::Algorithm;
 using kessal::crypto::symmetric::Key;
@@ -333,4 +335,5 @@ TEST_F(SymmetricKey, HandlesCopyIntoTheirOwnAllocatorAndDefaultToTheBlankKey)
     EXPECT_EQ(raw(original), raw(other));
     EXPECT_EQ(other_raw, raw(copy));
 }
+} // namespace crypto_symmetric_key_tests
 } // namespace

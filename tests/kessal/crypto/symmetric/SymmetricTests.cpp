@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace crypto_symmetric_symmetric_tests
+{
 using kessal::crypto::symmetric::Algorithm;
 using kessal::crypto::symmetric::Key;
 using kessal::crypto::symmetric::Source;
@@ -106,4 +108,5 @@ TEST_F(SymmetricService, KeysTravelInsideTheirCiphertexts)
     EXPECT_FALSE(garbage.result);
     EXPECT_NE(std::string::npos, garbage.all().find("invalid serialized key"));
 }
+} // namespace crypto_symmetric_symmetric_tests
 } // namespace

@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace identity_wot_claim_tests
+{
 namespace wot = kessal::identity::wot;
 namespace pb = kessal::protobuf;
 using wot::claim::Attribute;
@@ -199,4 +201,5 @@ TEST(Claims, ItemRecordsAndEquality)
     EXPECT_FALSE(item.CompareExact(other));
     EXPECT_TRUE(item.CompareExact(kessal::factory::ContactItem(make({Attribute::Primary}))));
 }
+} // namespace identity_wot_claim_tests
 } // namespace

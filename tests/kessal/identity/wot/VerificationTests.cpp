@@ -31,6 +31,8 @@
 
 namespace
 {
+namespace identity_wot_verification_tests
+{
 namespace pb = kessal::protobuf;
 namespace wot = kessal::identity::wot;
 using Time = kessal::util::Time;
@@ -188,4 +190,5 @@ TEST_F(Verifications, RefusedRecords)
         EXPECT_NE(out.all().find(test.text), std::string::npos) << test.what << ": " << out.all();
     }
 }
+} // namespace identity_wot_verification_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace network_asio_endpoint_tests
+{
 using kessal::network::asio::Endpoint;
 using kessal::network::asio::endpoint::Type;
 using namespace std::literals;
@@ -131,4 +133,5 @@ TEST(Endpoint, AddressFunctions)
     ASSERT_TRUE(round.has_value());
     EXPECT_EQ(round->to_v6().scope_id(), 0u);
 }
+} // namespace network_asio_endpoint_tests
 } // namespace

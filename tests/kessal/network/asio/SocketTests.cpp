@@ -21,6 +21,8 @@
 
 namespace
 {
+namespace network_asio_socket_tests
+{
 namespace asio = kessal::network::asio;
 using namespace std::literals;
 
@@ -278,4 +280,5 @@ TEST_F(SocketPeer, UnansweredConnectTimesOut)
     EXPECT_EQ(report->body_, (std::vector<std::string>{"127.0.0.1:" + std::to_string(listener.Port()),
                                                        "Connection timed out"}));
 }
+} // namespace network_asio_socket_tests
 } // namespace

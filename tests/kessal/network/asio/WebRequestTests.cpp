@@ -25,6 +25,8 @@
 
 namespace
 {
+namespace network_asio_web_request_tests
+{
 namespace asio = kessal::network::asio;
 using namespace std::literals;
 
@@ -485,4 +487,5 @@ TEST_F(WebRequestPeer, SilentAndSlowServersTimeOut)
         EXPECT_EQ(slow.calls_, 1);
     }
 }
+} // namespace network_asio_web_request_tests
 } // namespace

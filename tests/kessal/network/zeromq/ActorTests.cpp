@@ -22,6 +22,8 @@
 
 namespace
 {
+namespace network_zeromq_actor_tests
+{
 namespace zmq = kessal::network::zeromq;
 using zmq::socket::Direction;
 using zmq::socket::Type;
@@ -248,4 +250,5 @@ TEST(NullContext, RefusesToStartAnActor)
     EXPECT_FALSE(zmq::Context::Null().PushToEndpoint("inproc://anything", zmq::Message{}));
     api.Stop();
 }
+} // namespace network_zeromq_actor_tests
 } // namespace

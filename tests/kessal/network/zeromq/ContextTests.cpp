@@ -28,6 +28,8 @@
 
 namespace
 {
+namespace network_zeromq_context_tests
+{
 namespace zmq = kessal::network::zeromq;
 using zmq::socket::Type;
 using namespace std::chrono_literals;
@@ -302,4 +304,5 @@ TEST_F(ZMQContext, ShutdownWithLiveBatchesEndsInBoundedTime)
     shutdown();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
+} // namespace network_zeromq_context_tests
 } // namespace

@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace network_zeromq_frame_tests
+{
 using kessal::network::zeromq::Envelope;
 using kessal::network::zeromq::Frame;
 
@@ -154,4 +156,5 @@ TEST(ZMQEnvelope, HashChainsOverFrameBoundaries)
     EXPECT_EQ(table.size(), 2u);
     EXPECT_TRUE(table.contains(envelope({"peer-2"})));
 }
+} // namespace network_zeromq_frame_tests
 } // namespace

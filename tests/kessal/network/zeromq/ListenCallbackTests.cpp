@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace network_zeromq_listen_callback_tests
+{
 namespace zmq = kessal::network::zeromq;
 
 auto text(std::string_view value) -> zmq::Message
@@ -66,4 +68,5 @@ TEST(ZMQListenCallback, FunctionMayReplaceItselfAndDeactivateWaitsForIt)
     EXPECT_TRUE(finished); // Deactivate returned only after the running call
     worker.join();
 }
+} // namespace network_zeromq_listen_callback_tests
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace network_zeromq_message_tests
+{
 using kessal::network::zeromq::Frame;
 using kessal::network::zeromq::Message;
 namespace zmq = kessal::network::zeromq;
@@ -209,4 +211,5 @@ TEST_F(ZMQSendReceive, FailuresAreReportedWithTheCallingSite)
         zmq::send_from_message(log, build({"a", "b"}), a_, ZMQ_DONTWAIT, std::source_location::current()));
     EXPECT_NE(log.str().find("MessageTests.cpp"), std::string::npos);
 }
+} // namespace network_zeromq_message_tests
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace network_zeromq_socket_tests
+{
 namespace zmq = kessal::network::zeromq;
 using zmq::socket::Type;
 using namespace std::chrono_literals;
@@ -166,4 +168,5 @@ TEST(ZMQSocketType, BlankSocketsRefuseEverything)
     }
     ::zmq_ctx_term(context);
 }
+} // namespace network_zeromq_socket_tests
 } // namespace

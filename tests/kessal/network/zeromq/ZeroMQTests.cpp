@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace network_zeromq_zero_mq_tests
+{
 namespace zmq = kessal::network::zeromq;
 using kessal::util::writer;
 
@@ -132,4 +134,5 @@ TEST(ZMQCurve, ReservationFailuresNameTheKey)
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("failed to reserve space for secret key"), std::string::npos) << err;
 }
+} // namespace network_zeromq_zero_mq_tests
 } // namespace

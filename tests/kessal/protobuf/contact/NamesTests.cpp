@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace protobuf_contact_names_tests
+{
 namespace pb = kessal::protobuf;
 using kessal::protobuf::contact::ContactItemAttributes;
 using kessal::protobuf::contact::ContactItemTypes;
@@ -140,4 +142,5 @@ TEST(ContactNames, OnlyExactlyEnglish)
         EXPECT_EQ(text(ContactItemAttributes(), 3, language), "");
     }
 }
+} // namespace protobuf_contact_names_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace protobuf_contact_vocabulary_tests
+{
 namespace pb = kessal::protobuf;
 using kessal::protobuf::contact::AllowedItemAttributes;
 using kessal::protobuf::contact::AllowedItemTypes;
@@ -252,4 +254,5 @@ TEST(ContactVocabulary, FirstCallsFromManyThreadsSeeOneTable)
         EXPECT_EQ(seen[3 * i + 2], &AllowedItemAttributes());
     }
 }
+} // namespace protobuf_contact_vocabulary_tests
 } // namespace

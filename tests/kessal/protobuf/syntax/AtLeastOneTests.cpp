@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace protobuf_syntax_at_least_one_tests
+{
 namespace kp = kessal::protobuf;
 
 auto statuses(std::initializer_list<int> codes) -> google::protobuf::RepeatedPtrField<kp::RPCStatus>
@@ -35,4 +37,5 @@ TEST(RPCResponseSyntax, AtLeastOneSuccess)
     response.add_status()->set_code(kp::RPCRESPONSE_SUCCESS);
     EXPECT_TRUE(kp::syntax::at_least_one(response.status()));
 }
+} // namespace protobuf_syntax_at_least_one_tests
 } // namespace

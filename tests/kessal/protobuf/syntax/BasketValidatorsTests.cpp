@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace protobuf_syntax_basket_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -242,4 +244,5 @@ TEST(BasketValidatorsBlindedSeries, BelongsToTheExpectedNotary)
                                                     "\\x01) expected (" + std::string(19, 'N') + "\\x01x)")))
         << escaped.lines().at(0);
 }
+} // namespace protobuf_syntax_basket_validators_tests
 } // namespace

@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace protobuf_syntax_bip47_channel_validators_tests
+{
 namespace kp = kessal::protobuf;
 using namespace test::syntax;
 
@@ -301,4 +303,5 @@ TEST(Bip47ChannelValidators, AddressElements)
                    false, true);
     expect_undefined(blockchain_address(), versions(2, 20), "BlockchainAddress", false, true);
 }
+} // namespace protobuf_syntax_bip47_channel_validators_tests
 } // namespace

@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace protobuf_syntax_contact_vocabulary_tests
+{
 namespace pb = kessal::protobuf;
 namespace ps = kessal::protobuf::syntax;
 
@@ -216,4 +218,5 @@ TEST(ContactVocabulary, NymAndAuthorityVersions)
     EXPECT_EQ(0u, ps::NymRequiredVersion(1, UINT32_MAX));
     EXPECT_EQ(0u, ps::RequiredAuthorityVersion(1, UINT32_MAX));
 }
+} // namespace protobuf_syntax_contact_vocabulary_tests
 } // namespace

@@ -30,6 +30,8 @@
 
 namespace
 {
+namespace protobuf_syntax_contacts_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
@@ -827,4 +829,5 @@ TEST(ContactsValidatorsClientContext, VersionOneAcceptsEveryList)
     expect_valid(record);
     expect_undefined(record, {2u, 20u}, "ClientContext");
 }
+} // namespace protobuf_syntax_contacts_validators_tests
 } // namespace

@@ -16,6 +16,8 @@
 
 namespace
 {
+namespace protobuf_syntax_context_validators_tests
+{
 namespace kp = kessal::protobuf;
 using namespace test::syntax;
 
@@ -236,4 +238,5 @@ TEST(ContextValidators, TheAdministratorPasswordNeverReachesTheLog)
     EXPECT_EQ(reported(out), server_fail(1, "unexpected adminpassword present"));
     EXPECT_EQ(std::string::npos, out.all().find("correct horse")) << out.all();
 }
+} // namespace protobuf_syntax_context_validators_tests
 } // namespace

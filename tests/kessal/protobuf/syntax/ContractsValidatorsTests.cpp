@@ -27,6 +27,8 @@
 
 namespace
 {
+namespace protobuf_syntax_contracts_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -537,4 +539,5 @@ TEST(ContractsValidatorsUnitDefinition, IssuerNymMustBeTheIssuer)
          {fails("UnitDefinition", 1, "wrong nym"), dump}},
     });
 }
+} // namespace protobuf_syntax_contracts_validators_tests
 } // namespace

@@ -27,6 +27,8 @@
 
 namespace
 {
+namespace protobuf_syntax_credentials_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
@@ -1015,4 +1017,5 @@ TEST(CredentialsValidatorsAuthority, PrivateCredentialsAreNeverStoredInFullForm)
     EXPECT_NE(result.out.dumps()[0].find("\"privateCredential\""), std::string::npos)
         << result.out.dumps()[0];
 }
+} // namespace protobuf_syntax_credentials_validators_tests
 } // namespace

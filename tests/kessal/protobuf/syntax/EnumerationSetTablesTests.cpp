@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace protobuf_syntax_enumeration_set_tables_tests
+{
 namespace kp = kessal::protobuf;
 using kp::syntax::EnumerationSet;
 
@@ -117,4 +119,5 @@ TEST(EnumerationSetTables, PaymentSets)
                  std::out_of_range);
     EXPECT_THROW(static_cast<void>(states.at({3u, 10})), std::out_of_range);
 }
+} // namespace protobuf_syntax_enumeration_set_tables_tests
 } // namespace

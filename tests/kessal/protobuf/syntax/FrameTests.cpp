@@ -23,6 +23,8 @@
 
 namespace
 {
+namespace protobuf_syntax_frame_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
@@ -340,4 +342,5 @@ TEST(ValidationDump, CutsLongFieldsAndEscapesText)
     EXPECT_LT(capped.size(), 65536u + 64u);
     EXPECT_NE(capped.find("dump cut at 65536 bytes"), std::string::npos);
 }
+} // namespace protobuf_syntax_frame_tests
 } // namespace

@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace protobuf_syntax_hdvalidators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -147,4 +149,5 @@ TEST(HDValidatorsAccount, NestedRecordsInOrder)
          {fails("HDAccount", 2, "allowed hd version not defined for version(2)"), dump}},
     });
 }
+} // namespace protobuf_syntax_hdvalidators_tests
 } // namespace

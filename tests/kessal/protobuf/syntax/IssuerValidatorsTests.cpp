@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace protobuf_syntax_issuer_validators_tests
+{
 namespace kp = kessal::protobuf;
 using namespace test::syntax;
 
@@ -87,4 +89,5 @@ TEST(IssuerValidators, IdentifiersListsAndVersions)
          {fails("Issuer", 2, "undefined version(2)")}},
     });
 }
+} // namespace protobuf_syntax_issuer_validators_tests
 } // namespace

@@ -26,6 +26,8 @@
 
 namespace
 {
+namespace protobuf_syntax_keys_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
@@ -1041,4 +1043,5 @@ TEST(KeysValidatorsSpentTokenList, UndefinedVersions)
 {
     expect_undefined(spent_list(), versions(2u, 20u), "SpentTokenList");
 }
+} // namespace protobuf_syntax_keys_validators_tests
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace protobuf_syntax_nested_version_tables_tests
+{
 namespace kp = kessal::protobuf;
 using kp::syntax::VersionRange;
 using kp::syntax::VersionTable;
@@ -178,4 +180,5 @@ TEST(NestedVersionTables, FirstKeys)
     // PeerObjectAllowedPurse and the three verification-offer tables
     EXPECT_EQ(13 + 1 + 1 + 3, above_one);
 }
+} // namespace protobuf_syntax_nested_version_tables_tests
 } // namespace

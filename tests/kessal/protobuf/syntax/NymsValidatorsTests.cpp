@@ -25,6 +25,8 @@
 
 namespace
 {
+namespace protobuf_syntax_nyms_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using kessal::util::LogError;
@@ -670,4 +672,5 @@ TEST(NymsValidatorsServerContract, DirectCallWithAVersionTheTablesDoNotKnow)
                      "defined for version(0)",
                      "input object:"}));
 }
+} // namespace protobuf_syntax_nyms_validators_tests
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace protobuf_syntax_payment_workflow_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -405,4 +407,5 @@ TEST(PaymentWorkflowValidators, EventTransportNymAndTally)
     EXPECT_EQ(2u, tally[kp::PAYMENTEVENTTYPE_CONVEY]);
     EXPECT_EQ(1u, tally.size());
 }
+} // namespace protobuf_syntax_payment_workflow_validators_tests
 } // namespace

@@ -30,6 +30,8 @@
 
 namespace
 {
+namespace protobuf_syntax_peer_detail_validators_tests
+{
 namespace kp = kessal::protobuf;
 using namespace test::syntax;
 using namespace test::syntax::peer;
@@ -372,4 +374,5 @@ TEST(PeerDetailValidators, VerificationOfferRequestAndReply)
     expect_undefined(reply, versions(1, 3), "VerificationReply");
     expect_undefined(reply, versions(5, 20), "VerificationReply");
 }
+} // namespace protobuf_syntax_peer_detail_validators_tests
 } // namespace

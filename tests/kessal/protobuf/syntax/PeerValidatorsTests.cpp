@@ -24,6 +24,8 @@
 
 namespace
 {
+namespace protobuf_syntax_peer_validators_tests
+{
 namespace kp = kessal::protobuf;
 using namespace test::syntax;
 
@@ -344,4 +346,5 @@ TEST(PeerValidators, ReplyFieldsInOrder)
                   });
     expect_undefined(reply(4), versions(5, 20), "PeerReply");
 }
+} // namespace protobuf_syntax_peer_validators_tests
 } // namespace

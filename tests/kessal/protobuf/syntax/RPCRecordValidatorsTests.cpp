@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace protobuf_syntax_rpcrecord_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -220,4 +222,5 @@ TEST(RPCRecordValidatorsScaleRatio, BaseAndPower)
          {fails("ScaleRatio", 2, "undefined version(2)")}},
     });
 }
+} // namespace protobuf_syntax_rpcrecord_validators_tests
 } // namespace

@@ -31,6 +31,8 @@
 
 namespace
 {
+namespace protobuf_syntax_storage_index_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -824,4 +826,5 @@ TEST(StorageIndexValidators, Contacts)
         {"version 3", c(3, [](auto&) {}), {fails("StorageContacts", 3, "undefined version(3)")}},
     });
 }
+} // namespace protobuf_syntax_storage_index_validators_tests
 } // namespace

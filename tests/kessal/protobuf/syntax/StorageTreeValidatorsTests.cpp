@@ -32,6 +32,8 @@
 
 namespace
 {
+namespace protobuf_syntax_storage_tree_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -866,4 +868,5 @@ TEST(StorageTreeValidators, NewNymWithBlankChildren)
           dump}},
     });
 }
+} // namespace protobuf_syntax_storage_tree_validators_tests
 } // namespace

@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace protobuf_syntax_verification_validators_tests
+{
 namespace kp = kessal::protobuf;
 namespace ks = kessal::protobuf::syntax;
 using namespace test::syntax;
@@ -309,4 +311,5 @@ TEST(VerificationValidatorsVerification, ItemNamesItself)
          {"verify version 20 kessal::protobuf::Verification failed: undefined version(20)"}},
     });
 }
+} // namespace protobuf_syntax_verification_validators_tests
 } // namespace

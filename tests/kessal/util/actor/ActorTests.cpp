@@ -30,6 +30,8 @@
 
 namespace
 {
+namespace util_actor_actor_tests
+{
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
 
@@ -251,4 +253,5 @@ TEST(ZMQActor, SampleActorFollowsTheProtocol)
     EXPECT_NE(err.find("instance 7 sample: rate limited for"), std::string::npos) << err;
     EXPECT_NE(err.find("instance 7 sample: background task completed"), std::string::npos) << err;
 }
+} // namespace util_actor_actor_tests
 } // namespace

@@ -24,6 +24,8 @@
 
 namespace
 {
+namespace util_actor_queues_tests
+{
 namespace zmq = kessal::network::zeromq;
 namespace actor = kessal::util::actor;
 namespace eventloop = kessal::util::eventloop;
@@ -275,4 +277,5 @@ TEST(OutputQueueFlags, TimerRequestsAndWorkFlags)
         EXPECT_FALSE(flag.load());
     }
 }
+} // namespace util_actor_queues_tests
 } // namespace

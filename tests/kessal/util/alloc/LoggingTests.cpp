@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace util_alloc_logging_tests
+{
 namespace fs = std::filesystem;
 
 auto read(const fs::path& path) -> std::string
@@ -104,4 +106,5 @@ TEST_F(AllocationLog, NamesLinkToTheFile)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("not replacing the folder"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(dir_.Path() / "busy.csv" / "inside"));
 }
+} // namespace util_alloc_logging_tests
 } // namespace

@@ -31,6 +31,8 @@
 
 namespace
 {
+namespace util_alloc_secure_tests
+{
 using kessal::util::alloc::Secure;
 
 auto is_zero(const void* p, std::size_t bytes) -> bool
@@ -414,4 +416,5 @@ TEST(SecureAllocator, WarnsOncePerRunOfLockFailures)
 
     EXPECT_EXIT(count_lock_warnings(), testing::ExitedWithCode(2), "");
 }
+} // namespace util_alloc_secure_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace util_alloc_thread_pool_tests
+{
 using kessal::util::alloc::ThreadPool;
 
 // Counts what reaches the upstream.
@@ -107,4 +109,5 @@ TEST(ThreadPool, RunsOnAThreadWithASmallStack)
     pthread_attr_destroy(&attr);
     EXPECT_TRUE(used);
 }
+} // namespace util_alloc_thread_pool_tests
 } // namespace

@@ -28,6 +28,8 @@
 
 namespace
 {
+namespace util_log_event_loop_tests
+{
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
 
@@ -197,4 +199,5 @@ TEST_F(LogRoad, MalformedLogMessagesAreSkipped)
         << text;
     EXPECT_NE(text.find("still running"), std::string::npos) << text;
 }
+} // namespace util_log_event_loop_tests
 } // namespace

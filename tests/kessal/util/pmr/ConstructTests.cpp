@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace util_pmr_construct_tests
+{
 namespace pmr = kessal::util::pmr;
 
 // Counts the blocks that are live in it.
@@ -132,4 +134,5 @@ TEST(PmrTemplates, SwapAcrossResourcesCopiesCrosswise)
     EXPECT_EQ(left.live_, 0);
     EXPECT_EQ(right.live_, 0);
 }
+} // namespace util_pmr_construct_tests
 } // namespace

@@ -29,6 +29,8 @@
 
 namespace
 {
+namespace util_storage_crash_tests
+{
 namespace fs = std::filesystem;
 namespace storage = kessal::util::storage;
 
@@ -176,4 +178,5 @@ TEST(StorageCrash, KillStormKeepsTheLastCommittedRoot)
 
     ::unsetenv(folder_variable_);
 }
+} // namespace util_storage_crash_tests
 } // namespace

@@ -27,6 +27,8 @@
 
 namespace
 {
+namespace util_storage_plugin_tests
+{
 namespace storage = kessal::util::storage;
 using storage::Bucket;
 using storage::Key;
@@ -322,4 +324,5 @@ TEST_F(StoragePlugin, OutsideToolsSeeTheTablesAndDigests)
         EXPECT_NE(output.find(table), std::string::npos) << output;
     }
 }
+} // namespace util_storage_plugin_tests
 } // namespace

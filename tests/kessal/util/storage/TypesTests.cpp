@@ -6,6 +6,8 @@
 
 namespace
 {
+namespace util_storage_types_tests
+{
 namespace storage = kessal::util::storage;
 
 auto hash_of(char fill) -> kessal::Hash
@@ -54,4 +56,5 @@ TEST(StorageKey, Buckets)
     EXPECT_EQ(storage::print(storage::Bucket::right), "right");
     EXPECT_EQ(storage::get_search_order(storage::Bucket::right), storage::Search::rtl);
 }
+} // namespace util_storage_types_tests
 } // namespace

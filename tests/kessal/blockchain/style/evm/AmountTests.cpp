@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace blockchain_style_evm_amount_tests
+{
 using kessal::base::Amount;
 using kessal::blockchain::style::evm::amount_to_native;
 using kessal::blockchain::style::evm::native_to_amount;
@@ -49,4 +51,5 @@ TEST(DecodeHex, RightAlignedIntoASpan)
     EXPECT_FALSE(kessal::decode_hex("x", one));
     EXPECT_EQ(std::byte{0xAB}, kessal::decode_hex(std::byte{'a'}, std::byte{'B'}));
 }
+} // namespace blockchain_style_evm_amount_tests
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace blockchain_style_txo_outpoint_tests
+{
 using kessal::blockchain::style::txo::Outpoint;
 using kessal::blockchain::transaction::Hash;
 
@@ -40,4 +42,5 @@ TEST(Outpoint, HashKeyedByTheIndex)
     EXPECT_EQ(hash(Outpoint(Hash{}, 3u)), hash(Outpoint(Hash{}, 3u)));
     EXPECT_NE(hash(Outpoint(Hash{}, 3u)), hash(Outpoint(Hash{}, 4u)));
 }
+} // namespace blockchain_style_txo_outpoint_tests
 } // namespace

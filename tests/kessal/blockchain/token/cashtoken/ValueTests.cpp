@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace blockchain_token_cashtoken_value_tests
+{
 using kessal::blockchain::token::cashtoken::deserialize;
 using kessal::blockchain::token::cashtoken::Value;
 const auto category = std::string(32u, '\xCA');
@@ -134,4 +136,5 @@ TEST(TokenDescriptor, FromHex)
     EXPECT_EQ(std::byte{0}, descriptor.id[20]);
     EXPECT_EQ(std::byte{0}, descriptor.id[31]);
 }
+} // namespace blockchain_token_cashtoken_value_tests
 } // namespace

@@ -26,6 +26,8 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
+namespace crypto_asymmetric_key_asymmetric_tests
+{
 using ::test::logged;
 
 constexpr auto H = bip32_hardened_;
@@ -228,5 +230,6 @@ TEST_F(AsymmetricService, InstantiateFromRecords)
 
     EXPECT_EQ(&service().API(), &session_->Self());
 }
+} // namespace crypto_asymmetric_key_asymmetric_tests
 } // namespace
 } // namespace kessal::crypto::asymmetric

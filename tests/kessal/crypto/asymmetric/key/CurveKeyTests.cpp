@@ -30,6 +30,8 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
+namespace crypto_asymmetric_key_curve_key_tests
+{
 using ::test::logged;
 
 constexpr auto H = bip32_hardened_;
@@ -213,5 +215,6 @@ TEST_F(CurveKey, FactoriesAnswerBlankKeys)
     EXPECT_FALSE(refused->IsValid());
     EXPECT_TRUE(contains(log, "Failed to encrypt key")) << log;
 }
+} // namespace crypto_asymmetric_key_curve_key_tests
 } // namespace
 } // namespace kessal::crypto::asymmetric

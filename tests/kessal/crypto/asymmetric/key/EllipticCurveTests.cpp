@@ -31,6 +31,8 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
+namespace crypto_asymmetric_key_elliptic_curve_tests
+{
 using test::TestCurveKey;
 
 static_assert(key::EllipticCurve::DefaultVersion() == 2u);
@@ -409,5 +411,6 @@ TEST_F(EllipticCurveKey, DerSignatureVerifiesElsewhere)
     EXPECT_TRUE(verify(message));
     EXPECT_FALSE(verify("pay to the order of me"));
 }
+} // namespace crypto_asymmetric_key_elliptic_curve_tests
 } // namespace
 } // namespace kessal::crypto::asymmetric

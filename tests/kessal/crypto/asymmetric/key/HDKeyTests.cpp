@@ -32,6 +32,8 @@ namespace kessal::crypto::asymmetric
 {
 namespace
 {
+namespace crypto_asymmetric_key_hdkey_tests
+{
 using ::test::logged;
 
 constexpr auto H = bip32_hardened_;
@@ -371,5 +373,6 @@ TEST_F(HDKey, BlankKeysAnswerBlank)
     EXPECT_TRUE(key::Secp256k1::Blank().UncompressedPubkey().empty());
     EXPECT_EQ(&key::Ed25519::Blank().asSecp256k1(), &key::Secp256k1::Blank());
 }
+} // namespace crypto_asymmetric_key_hdkey_tests
 } // namespace
 } // namespace kessal::crypto::asymmetric

@@ -9,6 +9,8 @@
 
 namespace
 {
+namespace identity_wot_claim_contact_translations_tests
+{
 namespace claim = kessal::identity::wot::claim;
 namespace pb = kessal::protobuf;
 
@@ -54,4 +56,5 @@ TEST(ContactTranslation, ClaimTypesKeepEveryNumber)
         EXPECT_EQ(static_cast<std::uint32_t>(pb::translate(static_cast<pb::ContactItemType>(value))), value);
     }
 }
+} // namespace identity_wot_claim_contact_translations_tests
 } // namespace

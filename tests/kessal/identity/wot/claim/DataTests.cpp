@@ -23,6 +23,8 @@
 
 namespace
 {
+namespace identity_wot_claim_data_tests
+{
 namespace wot = kessal::identity::wot;
 namespace pb = kessal::protobuf;
 using wot::claim::Attribute;
@@ -230,4 +232,5 @@ TEST_F(ContactData, PrintedLines)
                     "-- Item type: \"Email\", value: \"alice@example.com\", start: 0, end: 0, version: 6\n"
                     "--- Attributes: Active Primary \n");
 }
+} // namespace identity_wot_claim_data_tests
 } // namespace

@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace identity_wot_claim_maps_tests
+{
 using kessal::UnitToClaim;
 using kessal::contract::unittype::UnitType;
 using kessal::identity::NymToClaim;
@@ -155,4 +157,5 @@ TEST(ReverseArbitraryMap, FirstEntryKeepsASharedValue)
 
     EXPECT_EQ(reversed, (std::map<char, int>{{'a', 1}, {'b', 3}}));
 }
+} // namespace identity_wot_claim_maps_tests
 } // namespace

@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace identity_wot_claim_types_tests
+{
 namespace claim = kessal::identity::wot::claim;
 
 TEST(ClaimPrint, ClaimTypesAndSections)
@@ -38,4 +40,5 @@ TEST(ClaimPrint, ClaimTypesAndSections)
         EXPECT_EQ(claim::print(static_cast<claim::SectionType>(section)), text) << int{section};
     }
 }
+} // namespace identity_wot_claim_types_tests
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace network_blockchain_txo_compact_size_tests
+{
 using kessal::network::blockchain::txo::CompactSize;
 using kessal::network::blockchain::txo::DecodeCompactSize;
 using testing::HasSubstr;
@@ -155,4 +157,5 @@ TEST(CompactSize, TotalIsTheLengthOfAPrefixedField)
     value = 253u;
     EXPECT_EQ(value.Size(), 3u);
 }
+} // namespace network_blockchain_txo_compact_size_tests
 } // namespace

@@ -24,6 +24,8 @@
 
 namespace
 {
+namespace network_zeromq_curve_curve_tests
+{
 using namespace test::legacy;
 using kessal::api::network::ZAPPolicy;
 using zmq::socket::Direction;
@@ -219,4 +221,5 @@ TEST_F(CurveZMQ, ClientAndServerTalkThroughTheZAPDomain)
     // The subscriber admitted earlier still hears the publisher.
     EXPECT_GT(named.wait(0u).size(), 1u);
 }
+} // namespace network_zeromq_curve_curve_tests
 } // namespace

@@ -23,6 +23,8 @@
 
 namespace
 {
+namespace network_zeromq_socket_socket_obsolete_tests
+{
 using namespace test::legacy;
 using zmq::socket::Direction;
 using zmq::socket::SendStatus;
@@ -269,4 +271,5 @@ TEST(LegacySocketDeathTest, NullContextMakesNone)
     EXPECT_DEATH(static_cast<void>(null.SubscribeSocket(*Inbox{}.callback_, "x")),
                  "the null context cannot make sockets");
 }
+} // namespace network_zeromq_socket_socket_obsolete_tests
 } // namespace

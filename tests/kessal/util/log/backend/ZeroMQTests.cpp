@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace util_log_backend_zero_mq_tests
+{
 using kessal::util::log::Backend;
 using kessal::util::log::backend::ZeroMQ;
 
@@ -158,4 +160,5 @@ TEST(LogRegistryDeathTest, ContextWithoutALogRoadEndsTheProcess)
         },
         "no push logger factory is installed");
 }
+} // namespace util_log_backend_zero_mq_tests
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace util_storage_driver_config_tests
+{
 namespace fs = std::filesystem;
 using kessal::util::storage::driver::Config;
 
@@ -186,4 +188,5 @@ TEST_F(StorageConfig, TheComputedFolderWinsOverTheStoredPath)
     EXPECT_EQ(c->path_, data_ / "storage" / "storage_lmdb/");
     EXPECT_EQ(value("path"), "/elsewhere");
 }
+} // namespace util_storage_driver_config_tests
 } // namespace

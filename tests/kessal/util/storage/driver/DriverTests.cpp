@@ -23,6 +23,8 @@
 
 namespace
 {
+namespace util_storage_driver_driver_tests
+{
 namespace storage = kessal::util::storage;
 using storage::Bucket;
 using storage::Key;
@@ -175,4 +177,5 @@ TEST(StoragePendingWrite, ViewsFollowTheValues)
     other.Reset();
     EXPECT_EQ(other.size(), 0u);
 }
+} // namespace util_storage_driver_driver_tests
 } // namespace

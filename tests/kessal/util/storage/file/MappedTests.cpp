@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace util_storage_file_mapped_tests
+{
 namespace fs = std::filesystem;
 namespace file = kessal::util::storage::file;
 namespace lmdb = kessal::util::storage::lmdb;
@@ -256,4 +258,5 @@ TEST(BulkFileIndex, SerializedForm)
         EXPECT_STREQ(e.what(), "invalid byte range");
     }
 }
+} // namespace util_storage_file_mapped_tests
 } // namespace

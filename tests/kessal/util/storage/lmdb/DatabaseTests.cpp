@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace util_storage_lmdb_database_tests
+{
 namespace lmdb = kessal::util::storage::lmdb;
 
 enum Table : int
@@ -337,4 +339,5 @@ TEST(LMDBDatabaseReopen, AnEnvironmentThatCannotBeOpenedFailsSoftly)
     // A database that opens is valid.
     EXPECT_TRUE((lmdb::Database{names, dir.Path(), tables}.IsValid()));
 }
+} // namespace util_storage_lmdb_database_tests
 } // namespace

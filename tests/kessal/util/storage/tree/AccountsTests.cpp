@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace util_storage_tree_accounts_tests
+{
 namespace storage = kessal::util::storage;
 namespace id = kessal::identifier;
 using storage::tree::Accounts;
@@ -99,4 +101,5 @@ TEST_F(StorageAccounts, RecordedIndexesAreSetOnce)
     EXPECT_TRUE(node->AccountOwner(account_).empty());
     EXPECT_FALSE(node->Load(account_, data, alias, storage::ErrorReporting::silent));
 }
+} // namespace util_storage_tree_accounts_tests
 } // namespace

@@ -21,6 +21,8 @@
 
 namespace
 {
+namespace util_storage_tree_actor_tests
+{
 namespace zmq = kessal::network::zeromq;
 namespace tree = kessal::util::storage::tree;
 using namespace std::chrono_literals;
@@ -271,4 +273,5 @@ TEST(StorageCollectorSchedule, TheConfiguredIntervalIsAtLeastAMinute)
         EXPECT_EQ(schedule.backoff_, seconds{600});
     }
 }
+} // namespace util_storage_tree_actor_tests
 } // namespace

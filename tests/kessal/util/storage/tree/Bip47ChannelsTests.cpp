@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace util_storage_tree_bip47_channels_tests
+{
 namespace storage = kessal::util::storage;
 namespace pb = kessal::protobuf;
 using storage::tree::Bip47Channels;
@@ -135,4 +137,5 @@ TEST_F(StorageBip47, AnIndexThatDisagreesWithTheChannelsIsRebuilt)
     EXPECT_FALSE(node->Upgrade());
     EXPECT_EQ(node->ChannelsByChain(Unit::Ltc), std::vector{account("two")});
 }
+} // namespace util_storage_tree_bip47_channels_tests
 } // namespace

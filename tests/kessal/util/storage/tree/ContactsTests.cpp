@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace util_storage_tree_contacts_tests
+{
 namespace pb = kessal::protobuf;
 namespace storage = kessal::util::storage;
 using kessal::identifier::Generic;
@@ -226,4 +228,5 @@ TEST_F(StorageContacts, RefusedRecordsChangeNothing)
     ASSERT_TRUE(node->SetAlias(a_, "Renamed"));
     EXPECT_EQ(reload(*node)->Alias(a_), "Renamed");
 }
+} // namespace util_storage_tree_contacts_tests
 } // namespace

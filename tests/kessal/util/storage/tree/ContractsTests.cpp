@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace util_storage_tree_contracts_tests
+{
 namespace storage = kessal::util::storage;
 namespace vqx = kessal::contract::vqx;
 using storage::tree::Servers;
@@ -121,4 +123,5 @@ TEST_F(StorageServers, ARecordItsCheckerRefusesChangesNothing)
     ASSERT_EQ(written.server_size(), 1);
     EXPECT_EQ(written.server(0).alias(), "kept");
 }
+} // namespace util_storage_tree_contracts_tests
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace util_storage_tree_credentials_tests
+{
 namespace storage = kessal::util::storage;
 namespace pb = kessal::protobuf;
 using storage::tree::Credentials;
@@ -106,4 +108,5 @@ TEST_F(StorageCredentials, UnknownAndRefusedRecords)
     EXPECT_FALSE(storage::is_valid(node->Root()));
     EXPECT_TRUE(node->List().empty());
 }
+} // namespace util_storage_tree_credentials_tests
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace util_storage_tree_notary_tests
+{
 namespace storage = kessal::util::storage;
 using storage::tree::Notary;
 
@@ -67,4 +69,5 @@ TEST_F(StorageNotary, BadKeysAreRefused)
     EXPECT_FALSE(node->CheckSpent(unit_, 1, "short"));
     EXPECT_FALSE(storage::is_valid(node->Root()));
 }
+} // namespace util_storage_tree_notary_tests
 } // namespace

@@ -38,6 +38,8 @@
 // A nym's subtree and the list of nyms: records, children, local and default nyms, upgrades.
 namespace
 {
+namespace util_storage_tree_nym_tests
+{
 namespace storage = kessal::util::storage;
 namespace pb = kessal::protobuf;
 using storage::ErrorReporting;
@@ -463,4 +465,5 @@ TEST_F(StorageNyms, AnUnreadableSubtreeIsReportedNotFatal)
     EXPECT_FALSE(nyms->mutable_Nym(*id_).has_value());
     EXPECT_EQ(nyms->List().size(), 1u);
 }
+} // namespace util_storage_tree_nym_tests
 } // namespace

@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace util_storage_tree_payment_workflows_tests
+{
 namespace storage = kessal::util::storage;
 namespace pb = kessal::protobuf;
 using storage::tree::PaymentWorkflows;
@@ -191,4 +193,5 @@ TEST_F(StorageWorkflows, OlderNodesAreRaisedByTheUpgradePass)
     EXPECT_EQ(record.types(0).version(), 3u);
     EXPECT_EQ(record.items_size(), 1);
 }
+} // namespace util_storage_tree_payment_workflows_tests
 } // namespace

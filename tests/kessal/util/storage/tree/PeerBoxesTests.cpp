@@ -31,6 +31,8 @@
 // The keyed record stores of a nym: issuers, contexts, and the peer request and reply boxes.
 namespace
 {
+namespace util_storage_tree_peer_boxes_tests
+{
 namespace storage = kessal::util::storage;
 namespace pb = kessal::protobuf;
 using storage::ErrorReporting;
@@ -289,4 +291,5 @@ TEST_F(StoragePerNym, UnreadableNodeRecordsAreRefusedWithoutEndingTheProcess)
         EXPECT_THROW(storage::tree::PeerReplies(crypto(), factory(), plugin(), key), std::runtime_error);
     }
 }
+} // namespace util_storage_tree_peer_boxes_tests
 } // namespace

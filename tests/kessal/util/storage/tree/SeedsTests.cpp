@@ -15,6 +15,8 @@
 
 namespace
 {
+namespace util_storage_tree_seeds_tests
+{
 namespace storage = kessal::util::storage;
 using storage::tree::Seeds;
 
@@ -188,4 +190,5 @@ TEST_F(StorageSeeds, NoRecoveryWordsInTheDatabaseFile)
         EXPECT_EQ(data.find(word), std::string::npos) << word;
     }
 }
+} // namespace util_storage_tree_seeds_tests
 } // namespace

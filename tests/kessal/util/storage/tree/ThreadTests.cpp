@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace util_storage_tree_thread_tests
+{
 namespace storage = kessal::util::storage;
 using Box = kessal::vqx::client::storagebox::StorageBox;
 using storage::tree::Mailbox;
@@ -257,4 +259,5 @@ TEST_F(StorageThreads, StoredBytesAreThoseOfTheWholeRecord)
               (std::vector{text("mail"), text("late"), text("inserted"), text("middle"), text("after reload"),
                            text("appended"), text("appended too"), text("appended after an insert")}));
 }
+} // namespace util_storage_tree_thread_tests
 } // namespace

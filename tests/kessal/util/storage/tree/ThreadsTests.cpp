@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace util_storage_tree_threads_tests
+{
 namespace storage = kessal::util::storage;
 namespace pb = kessal::protobuf;
 using Box = kessal::vqx::client::storagebox::StorageBox;
@@ -220,4 +222,5 @@ TEST_F(StorageThreadList, AnIndexEntryWithoutTransactionFailsTheLoad)
     EXPECT_EQ(loaded.BlockchainThreadMap(txid_a), std::vector{id("t1")});
     EXPECT_THROW(Threads(crypto(), factory(), plugin(), list(empty), *inbox_, *outbox_), std::runtime_error);
 }
+} // namespace util_storage_tree_threads_tests
 } // namespace

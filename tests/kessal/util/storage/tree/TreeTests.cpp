@@ -44,6 +44,8 @@
 
 namespace
 {
+namespace util_storage_tree_tree_tests
+{
 namespace pb = kessal::protobuf;
 namespace id = kessal::identifier;
 namespace storage = kessal::util::storage;
@@ -559,4 +561,5 @@ TEST_F(StorageRootTree, NoSecretIsStoredInTheClear)
         EXPECT_EQ(file.find(secret), std::string::npos) << what;
     }
 }
+} // namespace util_storage_tree_tree_tests
 } // namespace
