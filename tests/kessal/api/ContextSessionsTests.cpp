@@ -32,6 +32,7 @@
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/util/AsyncMonitor.hpp"
 #include "kessal/util/ShutdownSender.hpp"
+#include "tests/kessal/api/ChildChecks.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace
@@ -39,34 +40,9 @@ namespace
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
 
-auto options_in(const test::TempDir& dir) -> kessal::api::Options
-{
-    auto out = kessal::api::Options{};
-    out.SetHome(dir.Path() / "home");
-    out.SetTestMode(true);
+using test::options_in;
 
-    return out;
-}
-
-// What went wrong in a child process, printed at its end.
-class Checks
-{
-public:
-    auto operator()(bool holds, const std::string& what) -> void
-    {
-        if (false == holds) { failed_.append(what).append("; "); }
-    }
-    // Ends the process: 0 and "all checks passed", or 1 and the failures.
-    [[noreturn]] auto Exit() const -> void
-    {
-        std::fprintf(stderr, "%s\n", failed_.empty() ? "all checks passed" : ("failed: " + failed_).c_str());
-        std::fflush(stderr);
-        std::_Exit(failed_.empty() ? 0 : 1);
-    }
-
-private:
-    std::string failed_{};
-};
+using test::Checks;
 
 template <typename F>
 auto throws_out_of_range(F&& call) -> bool

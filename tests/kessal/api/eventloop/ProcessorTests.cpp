@@ -28,6 +28,7 @@
 #include "kessal/util/ShutdownSender.hpp"
 #include "kessal/util/eventloop/Processor2.hpp"
 #include "tests/kessal/TestContext.hpp"
+#include "tests/kessal/api/ChildChecks.hpp"
 #include "tests/kessal/api/eventloop/Recorder.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
@@ -136,14 +137,7 @@ TEST(ContextEventLoop, StartFailuresAreLoggedAndHoldNothing)
     EXPECT_TRUE(eventually([&] { return 1 == context.use_count(); }));
 }
 
-auto options_in(const test::TempDir& dir) -> kessal::api::Options
-{
-    auto out = kessal::api::Options{};
-    out.SetHome(dir.Path() / "home");
-    out.SetTestMode(true);
-
-    return out;
-}
+using test::options_in;
 
 // In a child process: a started library forbids core files for good, which later tests of this binary that
 // start processes with core files allowed would inherit.

@@ -25,6 +25,7 @@
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "tests/kessal/api/ChildChecks.hpp"
 #include "tests/kessal/api/eventloop/Recorder.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -34,32 +35,9 @@ namespace zmq = kessal::network::zeromq;
 using Loop = test::Recorder<kessal::api::session::client::EventLoop, kessal::api::session::Client>;
 using namespace std::chrono_literals;
 
-auto options_in(const test::TempDir& dir) -> kessal::api::Options
-{
-    auto out = kessal::api::Options{};
-    out.SetHome(dir.Path() / "home");
-    out.SetTestMode(true);
+using test::options_in;
 
-    return out;
-}
-
-class Checks
-{
-public:
-    auto operator()(bool holds, const std::string& what) -> void
-    {
-        if (false == holds) { failed_.append(what).append("; "); }
-    }
-    [[noreturn]] auto Exit() const -> void
-    {
-        std::fprintf(stderr, "%s\n", failed_.empty() ? "all checks passed" : ("failed: " + failed_).c_str());
-        std::fflush(stderr);
-        std::_Exit(failed_.empty() ? 0 : 1);
-    }
-
-private:
-    std::string failed_{};
-};
+using test::Checks;
 
 // A client session built beside the context's own, with an instance number the context never gives out, on
 // the library's crypto facade as the context hands it to its sessions.

@@ -24,20 +24,14 @@
 #include "kessal/rpc/Processor.hpp"
 #include "kessal/util/AsyncMonitor.hpp"
 #include "kessal/util/ShutdownSender.hpp"
+#include "tests/kessal/api/ChildChecks.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace
 {
 using namespace std::literals;
 
-auto options_in(const test::TempDir& dir) -> kessal::api::Options
-{
-    auto out = kessal::api::Options{};
-    out.SetHome(dir.Path() / "home");
-    out.SetTestMode(true);
-
-    return out;
-}
+using test::options_in;
 
 auto elapsed_since(std::chrono::steady_clock::time_point begin) -> std::chrono::steady_clock::duration
 {
