@@ -2,6 +2,7 @@ include(GoogleTest)
 
 # area_tests(<binary> [TIMEOUT s]): registers every GoogleTest case of a test binary with ctest.
 # Suites ending in "Peer" meet real peers (label peer), suites ending in "Gui" run Qt offscreen (label gui),
+# suites ending in "Crash" kill and restart processes many times (label unit, given minutes on a busy machine),
 # everything else is label unit and must finish in seconds.
 function(area_tests binary)
   cmake_parse_arguments(arg "" "TIMEOUT" "" ${ARGN})
@@ -9,8 +10,12 @@ function(area_tests binary)
     set(arg_TIMEOUT 60)
   endif()
   gtest_discover_tests(${binary}
-    TEST_FILTER "-*Peer.*:*Peer/*:*Gui.*:*Gui/*"
+    TEST_FILTER "-*Peer.*:*Peer/*:*Gui.*:*Gui/*:*Crash.*"
     PROPERTIES LABELS unit TIMEOUT ${arg_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${binary}
+    TEST_FILTER "*Crash.*"
+    PROPERTIES LABELS unit TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${binary}
     TEST_FILTER "*Peer.*:*Peer/*"
