@@ -49,11 +49,12 @@ public:
     /// The client session at `instance`, clamped to the sessions there are; asking for one past the last
     /// starts a new session with the context's options merged with `args`. An existing session is returned
     /// as it is.
-    auto StartClientSession(const api::Options& args, int instance) const noexcept -> const session::Client&;
-    auto StartClientSession(int instance) const noexcept -> const session::Client&;
+    auto StartClientSession(const api::Options& args, int instance) const noexcept(false)
+        -> const session::Client&;
+    auto StartClientSession(int instance) const noexcept(false) -> const session::Client&;
     /// As above, then imports the BIP-39 phrase `words` (with `passphrase`) when it is not empty.
     auto StartClientSession(const api::Options& args, int instance, std::string_view words,
-                            std::string_view passphrase) const noexcept -> const session::Client&;
+                            std::string_view passphrase) const noexcept(false) -> const session::Client&;
     /// Throws when the library cannot run a notary session.
     auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)
         -> const session::Notary&;

@@ -81,14 +81,14 @@ public:
     /// The client session at `instance`, clamped to the sessions there are; one past the last (or any index
     /// beyond) starts a new session with the context's options merged with `args`. An existing session is
     /// returned as it is: `args` are then not read. Ends the process when the context is not running.
-    virtual auto StartClientSession(const api::Options& args, int instance) const noexcept
+    virtual auto StartClientSession(const api::Options& args, int instance) const noexcept(false)
         -> const api::session::Client&;
     /// StartClientSession with no options of its own.
-    virtual auto StartClientSession(int instance) const noexcept -> const api::session::Client&;
+    virtual auto StartClientSession(int instance) const noexcept(false) -> const api::session::Client&;
     /// StartClientSession, then, when `words` is not empty, imports the BIP-39 phrase `words` with
     /// `passphrase` into the session's seeds.
     virtual auto StartClientSession(const api::Options& args, int instance, std::string_view words,
-                                    std::string_view passphrase) const noexcept
+                                    std::string_view passphrase) const noexcept(false)
         -> const api::session::Client&;
     /// Starts a notary session; throws when the library cannot run one.
     virtual auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)

@@ -128,12 +128,12 @@ auto ContextPrivate::NotarySessionCount() const noexcept -> std::size_t
     return sessions_.notary_.size();
 }
 
-auto ContextPrivate::StartClientSession(int instance) const noexcept -> const api::session::Client&
+auto ContextPrivate::StartClientSession(int instance) const noexcept(false) -> const api::session::Client&
 {
     return StartClientSession(api::Options{}, instance);
 }
 
-auto ContextPrivate::StartClientSession(const api::Options& args, int instance) const noexcept
+auto ContextPrivate::StartClientSession(const api::Options& args, int instance) const noexcept(false)
     -> const api::session::Client&
 {
     try {
@@ -164,7 +164,10 @@ auto ContextPrivate::StartClientSession(const api::Options& args, int instance) 
         auto session = factory::ClientSession(self_, running_, std::move(merged), config, *crypto_, folder,
                                               2 * index, newFolder, alloc);
 
-        if (nullptr == session) { util::assertion_failure(); }
+        // The factory said why; the folder stays as it is and no session is counted.
+        if (nullptr == session) {
+            throw std::runtime_error{"client session " + std::to_string(index) + " could not be started"};
+        }
 
         clients.emplace_back(session);
         session->Init();
@@ -174,12 +177,14 @@ auto ContextPrivate::StartClientSession(const api::Options& args, int instance) 
 
         return session->asClientPublic();
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        throw;
     }
 }
 
 auto ContextPrivate::StartClientSession(const api::Options& args, int instance, std::string_view words,
-                                        std::string_view passphrase) const noexcept
+                                        std::string_view passphrase) const noexcept(false)
     -> const api::session::Client&
 {
     const auto& client = StartClientSession(args, instance);
@@ -224,18 +229,19 @@ auto Context::NotarySession(int index) const noexcept(false) -> const api::sessi
     throw std::out_of_range{"no session at index " + std::to_string(index)};
 }
 
-auto Context::StartClientSession(const api::Options&, int) const noexcept -> const api::session::Client&
-{
-    util::assertion_failure();
-}
-
-auto Context::StartClientSession(int) const noexcept -> const api::session::Client&
-{
-    util::assertion_failure();
-}
-
-auto Context::StartClientSession(const api::Options&, int, std::string_view, std::string_view) const noexcept
+auto Context::StartClientSession(const api::Options&, int) const noexcept(false)
     -> const api::session::Client&
+{
+    util::assertion_failure();
+}
+
+auto Context::StartClientSession(int) const noexcept(false) -> const api::session::Client&
+{
+    util::assertion_failure();
+}
+
+auto Context::StartClientSession(const api::Options&, int, std::string_view, std::string_view) const
+    noexcept(false) -> const api::session::Client&
 {
     util::assertion_failure();
 }
@@ -274,19 +280,19 @@ auto Context::NotarySessionCount() const noexcept -> std::size_t
     return imp_->NotarySessionCount();
 }
 
-auto Context::StartClientSession(const api::Options& args, int instance) const noexcept
+auto Context::StartClientSession(const api::Options& args, int instance) const noexcept(false)
     -> const session::Client&
 {
     return imp_->StartClientSession(args, instance);
 }
 
-auto Context::StartClientSession(int instance) const noexcept -> const session::Client&
+auto Context::StartClientSession(int instance) const noexcept(false) -> const session::Client&
 {
     return imp_->StartClientSession(instance);
 }
 
 auto Context::StartClientSession(const api::Options& args, int instance, std::string_view words,
-                                 std::string_view passphrase) const noexcept -> const session::Client&
+                                 std::string_view passphrase) const noexcept(false) -> const session::Client&
 {
     return imp_->StartClientSession(args, instance, words, passphrase);
 }

@@ -77,11 +77,12 @@ public:
     [[nodiscard]] auto ClientSessionCount() const noexcept -> std::size_t final;
     [[nodiscard]] auto NotarySession(int index) const noexcept(false) -> const api::session::Notary& final;
     [[nodiscard]] auto NotarySessionCount() const noexcept -> std::size_t final;
-    auto StartClientSession(const api::Options& args, int instance) const noexcept
+    auto StartClientSession(const api::Options& args, int instance) const noexcept(false)
         -> const api::session::Client& final;
-    auto StartClientSession(int instance) const noexcept -> const api::session::Client& final;
+    auto StartClientSession(int instance) const noexcept(false) -> const api::session::Client& final;
     auto StartClientSession(const api::Options& args, int instance, std::string_view words,
-                            std::string_view passphrase) const noexcept -> const api::session::Client& final;
+                            std::string_view passphrase) const noexcept(false)
+        -> const api::session::Client& final;
     auto StartNotarySession(const api::Options& args, int instance) const noexcept(false)
         -> const api::session::Notary& final;
     auto StartNotarySession(int instance) const noexcept(false) -> const api::session::Notary& final;

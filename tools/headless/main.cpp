@@ -50,9 +50,13 @@ auto main(int argc, char* argv[]) -> int
     // A session needs files of its own beside the library's: in a folder that takes no new files the library
     // runs without one.
     if (0 == ::access(root.c_str(), W_OK)) {
-        const auto& client = context->StartClientSession(0);
-        std::cout << "client session " << client.Instance()
-                  << " data folder: " << client.DataFolder().string() << std::endl;
+        try {
+            const auto& client = context->StartClientSession(0);
+            std::cout << "client session " << client.Instance()
+                      << " data folder: " << client.DataFolder().string() << std::endl;
+        } catch (const std::exception& e) {
+            std::cerr << "no client session: " << e.what() << std::endl;
+        }
     } else {
         std::cerr << "no client session: the data folder " << root.string() << " is not writable"
                   << std::endl;

@@ -26,7 +26,13 @@ auto StorageAPI(const api::Crypto& crypto, const api::session::Factory& factory,
 {
     if (nullptr == config) { util::broken_invariant("a storage facade is given its configuration"); }
 
-    return std::make_shared<api::session::imp::Storage>(crypto, factory, std::move(config));
+    try {
+        return std::make_shared<api::session::imp::Storage>(crypto, factory, std::move(config));
+    } catch (const std::exception& e) {
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+
+        return {};
+    }
 }
 } // namespace kessal::factory
 
@@ -36,7 +42,7 @@ using util::LogError;
 using util::storage::ErrorReporting;
 
 Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory,
-                 std::unique_ptr<const util::storage::driver::Config> config) noexcept
+                 std::unique_ptr<const util::storage::driver::Config> config) noexcept(false)
     : crypto_(crypto)
     , factory_(factory)
     , config_(std::move(config))
@@ -46,7 +52,9 @@ Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory
     , primary_bucket_(util::storage::Bucket::left)
     , plugin_(factory::StoragePlugin(crypto_, factory_, primary_bucket_, *config_))
 {
-    if (nullptr == plugin_) { util::broken_invariant("the session's storage plugin could be made"); }
+    if (nullptr == plugin_) {
+        throw std::runtime_error{"the storage in " + config_->path_.string() + " cannot be opened"};
+    }
 }
 
 auto Storage::root() const noexcept -> Root*

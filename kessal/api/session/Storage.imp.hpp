@@ -311,7 +311,7 @@ public:
     auto FinishGC(bool success) const noexcept -> void final;
 
     Storage(const api::Crypto& crypto, const api::session::Factory& factory,
-            std::unique_ptr<const util::storage::driver::Config> config) noexcept;
+            std::unique_ptr<const util::storage::driver::Config> config) noexcept(false);
     Storage(const Storage&) = delete;
     Storage(Storage&&) = delete;
     auto operator=(const Storage&) -> Storage& = delete;

@@ -1,6 +1,7 @@
 #include "kessal/api/session/base/Storage.hpp"
 
 #include <source_location>
+#include <stdexcept>
 #include <utility>
 
 #include "kessal/api/Crypto.hpp"
@@ -36,7 +37,7 @@ Storage::Storage(api::Crypto& crypto, const api::internal::Session& session,
                  const api::internal::Paths& paths, const api::session::Endpoints& endpoints,
                  const kessal::network::zeromq::Context& zmq, api::Settings& settings, api::Options&& options,
                  const std::filesystem::path& dataFolder, bool newFolder,
-                 std::unique_ptr<api::session::internal::Factory> factory) noexcept
+                 std::unique_ptr<api::session::internal::Factory> factory) noexcept(false)
     : config_(settings)
     , options_(std::move(options))
     , data_folder_(dataFolder)
@@ -59,12 +60,13 @@ Storage::Storage(api::Crypto& crypto, const api::internal::Session& session,
 }
 
 auto Storage::make_storage(const api::Crypto& crypto, const api::session::Factory& factory,
-                           std::unique_ptr<const util::storage::driver::Config> config) noexcept
+                           std::unique_ptr<const util::storage::driver::Config> config) noexcept(false)
     -> std::shared_ptr<api::session::Storage>
 {
     auto out = factory::StorageAPI(crypto, factory, std::move(config));
 
-    if (nullptr == out) { util::assertion_failure(); }
+    // The facade said why.
+    if (nullptr == out) { throw std::runtime_error{"the session has no storage"}; }
 
     return out;
 }

@@ -88,13 +88,13 @@ protected:
     Storage(api::Crypto& crypto, const api::internal::Session& session, const api::internal::Paths& paths,
             const api::session::Endpoints& endpoints, const kessal::network::zeromq::Context& zmq,
             api::Settings& settings, api::Options&& options, const std::filesystem::path& dataFolder,
-            bool newFolder, std::unique_ptr<api::session::internal::Factory> factory) noexcept;
+            bool newFolder, std::unique_ptr<api::session::internal::Factory> factory) noexcept(false);
 
     ~Storage();
 
 private:
     static auto make_storage(const api::Crypto& crypto, const api::session::Factory& factory,
-                             std::unique_ptr<const util::storage::driver::Config> config) noexcept
+                             std::unique_ptr<const util::storage::driver::Config> config) noexcept(false)
         -> std::shared_ptr<api::session::Storage>;
 };
 } // namespace kessal::api::session::base
