@@ -442,15 +442,15 @@ auto PluginPrivate::Store(std::string_view bytes, Key& key) const noexcept -> bo
 auto PluginPrivate::StoreRoot(const Key& root) const noexcept -> bool
 {
     LogTrace()(std::source_location::current())("committing queue and updating root hash to ")(root).Flush();
+    // The queue is committed where it is: emptied after a commit, it keeps the buffers of its values for the
+    // objects of the next one.
     auto lock = std::lock_guard{queue_lock_};
-    auto batch = driver::PendingWrite{};
-    batch.swap(queue_);
-    batch.RecalculateViews();
+    queue_.RecalculateViews();
     const auto bucket = current_bucket_.load();
     auto output = false;
 
     for (const auto* d : drivers_) {
-        if (d->Commit(root, batch.Get(), bucket)) {
+        if (d->Commit(root, queue_.Get(), bucket)) {
             output = true;
         } else {
             LogError()(std::source_location::current())("error committing to ")(d->Description())(" driver")
@@ -459,13 +459,12 @@ auto PluginPrivate::StoreRoot(const Key& root) const noexcept -> bool
     }
 
     if (output) {
+        queue_.Reset();
         auto rlock = std::lock_guard{root_lock_};
         root_ = root;
-    } else {
-        // Nothing reached a driver: the objects stay queued for the next commit whose root names them, and
-        // the published root still names a tree the drivers hold.
-        batch.swap(queue_);
     }
+    // Otherwise nothing reached a driver: the objects stay queued for the next commit whose root names them,
+    // and the published root still names a tree the drivers hold.
 
     return output;
 }

@@ -32,16 +32,27 @@ public:
     [[nodiscard]] auto Data() const noexcept -> std::span<const std::string_view> { return views_; }
     [[nodiscard]] auto Get() const noexcept -> Batch { return {Keys(), Data()}; }
     [[nodiscard]] auto size() const noexcept -> std::size_t { return keys_.size(); }
-    /// Empties the lists, keeping their capacity.
+    /// Empties the lists, keeping their capacity and, up to a bound, the buffers of the values for the next
+    /// adds: a batch refilled with objects of similar sizes allocates nothing.
     auto Reset() noexcept -> void;
+    /// Exchanges the objects; each batch keeps its own spare buffers.
     auto swap(PendingWrite& rhs) noexcept -> void;
 
     PendingWrite() noexcept = default;
 
 private:
+    static constexpr auto spare_bytes_ = std::size_t{16u * 1024u * 1024u};
+
     std::vector<Key> keys_;
     // Owned values are kept behind stable addresses so that writers handed out stay valid as the list grows.
     std::vector<std::unique_ptr<std::string>> values_;
     std::vector<std::string_view> views_;
+    // Emptied buffers of earlier values, reused before any new one is allocated.
+    std::vector<std::unique_ptr<std::string>> spare_;
+
+    /// An empty value, from the spare buffers when there are any.
+    auto next_value() noexcept(false) -> std::string&;
+    /// Undoes next_value after a failed add.
+    auto drop_last_value() noexcept -> void;
 };
 } // namespace kessal::util::storage::driver

@@ -177,5 +177,26 @@ TEST(StoragePendingWrite, ViewsFollowTheValues)
     other.Reset();
     EXPECT_EQ(other.size(), 0u);
 }
+
+// A refilled batch reuses the buffers of its earlier values: none of their bytes may show through.
+TEST(StoragePendingWrite, RefilledBatchHoldsOnlyTheNewValues)
+{
+    auto batch = storage::driver::PendingWrite{};
+    batch.Add(key('a'), std::string(5000, 'x'));
+    batch.Add(key('b'), "short");
+    batch.Reset();
+    batch.Add(key('c'), "ab");
+    {
+        auto writer = batch.Add(key('d'));
+        ASSERT_TRUE(kessal::util::copy("appended", std::move(writer)));
+    }
+    batch.Add(key('e'), "fresh");
+    batch.RecalculateViews();
+    ASSERT_EQ(batch.size(), 3u);
+    EXPECT_EQ(batch.Data()[0], "ab");
+    EXPECT_EQ(batch.Data()[1], "appended");
+    EXPECT_EQ(batch.Data()[2], "fresh");
+    EXPECT_EQ(batch.Keys()[2], key('e'));
+}
 } // namespace util_storage_driver_driver_tests
 } // namespace
