@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -54,6 +55,18 @@ auto value(const std::string& ini, const std::string& key) -> std::string
     return {};
 }
 
+// This process's hard core-file limit as prlimit takes it for both limits.
+auto core_hard_limit() -> std::string
+{
+    auto limit = ::rlimit{};
+
+    if (0 != ::getrlimit(RLIMIT_CORE, &limit)) { return "0:0"; }
+
+    const auto hard = (RLIM_INFINITY == limit.rlim_max) ? "unlimited"s : std::to_string(limit.rlim_max);
+
+    return hard + ":" + hard;
+}
+
 class Headless : public ::testing::Test
 {
 protected:
@@ -72,8 +85,10 @@ protected:
 TEST_F(Headless, FirstStartMakesThePrivateDataFolderAndASecondProcessIsRefused)
 {
     // Start with a low open-file limit and core files allowed: the library raises the one and forbids the
-    // other.
-    auto first = start("first.log", {"/usr/bin/prlimit", "--nofile=64:1024", "--core=unlimited", "--"});
+    // other. Cores are allowed up to this process's hard limit, which a library started earlier in it has
+    // already lowered to 0.
+    auto first =
+        start("first.log", {"/usr/bin/prlimit", "--nofile=64:1024", "--core=" + core_hard_limit(), "--"});
     ASSERT_TRUE(wait_for(dir_.Path() / "first.log", "data folder: " + root_.string(), 30s))
         << read(dir_.Path() / "first.log");
     // The first client session opens on its own folder inside the data folder.
