@@ -9,7 +9,7 @@
 #include "kessal/api/network/Asio.internal.hpp"
 #include "kessal/api/session/Network.internal.hpp"
 #include "kessal/network/zeromq/Context.hpp"
-#include "kessal/util/Logger.hpp"
+#include "kessal/util/Invariant.hpp"
 
 namespace kessal::factory
 {
@@ -25,7 +25,7 @@ namespace kessal::api
 Network::Network(std::unique_ptr<internal::Network> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto Network::Null() noexcept -> const Network&
@@ -65,9 +65,7 @@ NetworkPrivate::NetworkPrivate(const api::Options& options, unsigned pollThreads
 
 auto NetworkPrivate::Asio() const noexcept -> const api::network::Asio&
 {
-    if (false == asio_.has_value()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (false == asio_.has_value()) { util::broken_invariant("the Asio service exists"); }
 
     return *asio_;
 }

@@ -9,6 +9,7 @@
 #include <source_location>
 
 #include "kessal/core/AsioError.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -146,7 +147,7 @@ auto PeriodicPrivate::Schedule(std::chrono::seconds interval, const PeriodicTask
         data_->jobs_.try_emplace(id, Data::Job{boost::asio::steady_timer{data_->asio_}, task,
                                                std::chrono::microseconds{interval}.count()});
 
-    if (false == added) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (false == added) { util::broken_invariant("each task id is new"); }
 
     const auto delay = (last <= interval) ? (interval - last) : interval;
     entry->second.timer_.expires_after(delay);

@@ -25,7 +25,9 @@ auto bound_publisher(const zmq::internal::Context& zmq) noexcept -> zmq::Socket
         if (out.Bind(session::internal::Endpoints::SessionStarted())) { return out; }
     } catch (...) {}
 
-    util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+    util::LogAbort()(std::source_location::current())(
+        "could not bind the session-started publisher to its in-process endpoint")
+        .Abort();
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "kessal/network/asio/Endpoint.hpp"
 #include "kessal/network/asio/Socket.hpp"
 #include "kessal/network/zeromq/Envelope.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/alloc/System.hpp"
 #include "kessal/util/pmr/Construct.hpp"
@@ -20,13 +21,15 @@ namespace
 {
 auto accept(internal::Asio::Pointer& imp, util::alloc::Default alloc) noexcept -> internal::Asio::Pointer
 {
-    if (nullptr == imp) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp) { util::broken_invariant("the handle holds its implementation"); }
 
     if (util::pmr::same_resource(imp->get_allocator(), alloc)) { return std::move(imp); }
 
     auto clone = imp->clone(alloc);
 
-    if (nullptr == clone) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == clone) {
+        util::broken_invariant("a clone into another allocator holds an implementation");
+    }
 
     imp.reset();
 

@@ -23,6 +23,7 @@
 #include "kessal/network/zeromq/Envelope.hpp"
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/Thread.hpp"
 #include "kessal/util/alloc/ThreadPool.hpp"
@@ -203,7 +204,7 @@ auto AsioPrivate::Init(std::shared_ptr<const api::session::Basic> context) noexc
     auto shared = shared_.lock();
 
     if ((nullptr == shared) || (nullptr == context)) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the shared state and the session outlive the start");
     }
 
     shared->Init(io_threads_, job_threads_);

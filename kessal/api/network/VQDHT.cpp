@@ -4,7 +4,7 @@
 
 #include "kessal/api/network/VQDHT.factory.hpp"
 #include "kessal/api/network/VQDHT.internal.hpp"
-#include "kessal/util/Logger.hpp"
+#include "kessal/util/Invariant.hpp"
 
 namespace kessal::factory
 {
@@ -21,7 +21,7 @@ namespace kessal::api::network
 VQDHT::VQDHT(std::unique_ptr<internal::VQDHT> imp) noexcept
     : imp_(std::move(imp))
 {
-    if (nullptr == imp_) { util::LogAbort()(std::source_location::current())("assertion failure").Abort(); }
+    if (nullptr == imp_) { util::broken_invariant("the handle holds its implementation"); }
 }
 
 auto VQDHT::Null() noexcept -> const VQDHT&

@@ -7,7 +7,7 @@
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Context.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
-#include "kessal/util/Logger.hpp"
+#include "kessal/util/Invariant.hpp"
 
 namespace kessal::api::network
 {
@@ -50,7 +50,7 @@ auto ZeroMQ::Context() const noexcept -> const kessal::network::zeromq::Context&
 auto ZeroMQ::ZAP() const noexcept -> const network::ZAP&
 {
     if (false == imp_->zap_.has_value()) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the ZAP handler exists wherever a context does");
     }
 
     return *imp_->zap_;
@@ -64,7 +64,7 @@ auto ZeroMQ::Start() noexcept -> void
     context.Internal().Start(context);
 
     if ((false == imp_->zap_.has_value()) || (false == imp_->zap_->Start(context.Internal()))) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+        util::broken_invariant("the ZAP handler exists and starts once");
     }
 }
 

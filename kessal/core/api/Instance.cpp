@@ -15,6 +15,7 @@
 #include "kessal/core/api/Instance.internal.hpp"
 #include "kessal/crypto/library/OpenSSL.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/ShutdownSender.hpp"
 #include "kessal/util/Signals.hpp"
@@ -125,9 +126,7 @@ auto Instance::run() noexcept -> void
         while (false == tasks_.empty()) {
             const auto task = tasks_.front();
 
-            if (nullptr == task.logger_) {
-                util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-            }
+            if (nullptr == task.logger_) { util::broken_invariant("every task carries a logger"); }
 
             switch (task.op_) {
             case instance::Task::Op::Start: {
@@ -208,7 +207,7 @@ auto Instance::stop_vq() noexcept -> void
         util::LogConsole()("terminating libkessal context").Flush();
 
         if (nullptr == shutdown_sender_) {
-            util::LogAbort()(std::source_location::current())("assertion failure").Abort();
+            util::broken_invariant("the shutdown sender exists while a context runs");
         }
 
         shutdown_sender_->Activate();

@@ -16,6 +16,7 @@
 #include "kessal/network/zeromq/Pipeline.internal.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api::network::zap
@@ -144,9 +145,7 @@ EventLoop::EventLoop(const kessal::network::zeromq::internal::Context& context,
                      std::shared_ptr<Shared> shared) noexcept
     : imp_(std::make_shared<Imp>(std::move(shared)))
 {
-    if (nullptr == imp_->shared_) {
-        util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (nullptr == imp_->shared_) { util::broken_invariant("the event loop shares the handler's state"); }
 
     using zmq::socket::Direction;
     using zmq::socket::Policy;

@@ -129,7 +129,7 @@ TEST_F(SessionRegistry, ASecondRegistryOnTheSameContextEndsTheProcess)
         auto first = Sessions{api_.ZeroMQ(), {}};
         auto second = Sessions{api_.ZeroMQ(), {}};
     };
-    EXPECT_DEATH(twice(), "assertion failure");
+    EXPECT_DEATH(twice(), "could not bind the session-started publisher");
 }
 
 TEST_F(SessionRegistry, ClearWithoutSessionsReturnsAtOnceAndLogsNothing)
