@@ -73,10 +73,10 @@ auto at(const std::vector<std::shared_ptr<Session>>& sessions, int index) noexce
 }
 
 auto started_notice(std::int32_t index, std::string_view taskComplete) noexcept(false)
-    -> network::zeromq::Message
+    -> kessal::network::zeromq::Message
 {
     const auto type = static_cast<std::uint16_t>(util::VQ_ZMQ_CLIENT_SESSION_STARTED);
-    auto out = network::zeromq::tagged_message(&type, sizeof(type), true);
+    auto out = kessal::network::zeromq::tagged_message(&type, sizeof(type), true);
     out.AddFrame(&index, sizeof(index));
     out.AddFrame(taskComplete);
 

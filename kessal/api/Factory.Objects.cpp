@@ -13,11 +13,11 @@
 
 namespace kessal::api
 {
-auto Factory::BlockchainAddress(network::blockchain::Protocol protocol,
-                                network::blockchain::Transport network, std::string_view bytes,
+auto Factory::BlockchainAddress(kessal::network::blockchain::Protocol protocol,
+                                kessal::network::blockchain::Transport network, std::string_view bytes,
                                 std::uint16_t port, blockchain::type::Type chain, util::Time lastConnected,
                                 const Services& services, util::alloc::Strategy alloc) const noexcept
-    -> network::blockchain::Address
+    -> kessal::network::blockchain::Address
 {
     if (const auto* library = imp_->Library(); nullptr != library) {
         return library->BlockchainAddress(protocol, network, bytes, port, chain, lastConnected, services,
@@ -27,11 +27,12 @@ auto Factory::BlockchainAddress(network::blockchain::Protocol protocol,
     return {};
 }
 
-auto Factory::BlockchainAddressZMQ(network::blockchain::Protocol protocol,
-                                   network::blockchain::Transport subtype, std::string_view bytes,
+auto Factory::BlockchainAddressZMQ(kessal::network::blockchain::Protocol protocol,
+                                   kessal::network::blockchain::Transport subtype, std::string_view bytes,
                                    blockchain::type::Type chain, util::Time lastConnected,
                                    const Services& services, std::string_view key,
-                                   util::alloc::Strategy alloc) const noexcept -> network::blockchain::Address
+                                   util::alloc::Strategy alloc) const noexcept
+    -> kessal::network::blockchain::Address
 {
     if (const auto* library = imp_->Library(); nullptr != library) {
         return library->BlockchainAddressZMQ(protocol, subtype, bytes, chain, lastConnected, services, key,
@@ -41,10 +42,11 @@ auto Factory::BlockchainAddressZMQ(network::blockchain::Protocol protocol,
     return {};
 }
 
-auto Factory::BlockchainAddressZMQ(network::blockchain::Protocol protocol,
+auto Factory::BlockchainAddressZMQ(kessal::network::blockchain::Protocol protocol,
                                    const boost::asio::ip::address& address, blockchain::type::Type chain,
                                    util::Time lastConnected, const Services& services, std::string_view key,
-                                   util::alloc::Strategy alloc) const noexcept -> network::blockchain::Address
+                                   util::alloc::Strategy alloc) const noexcept
+    -> kessal::network::blockchain::Address
 {
     if (const auto* library = imp_->Library(); nullptr != library) {
         return library->BlockchainAddressZMQ(protocol, address, chain, lastConnected, services, key, alloc);

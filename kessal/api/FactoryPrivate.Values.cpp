@@ -224,7 +224,7 @@ auto FactoryPrivate::Armored(const Record& record, std::string_view header) cons
 auto FactoryPrivate::BlockchainAddress(Protocol protocol, Transport network, std::string_view bytes,
                                        std::uint16_t port, blockchain::type::Type chain,
                                        util::Time lastConnected, const Services& services,
-                                       Strategy alloc) const noexcept -> network::blockchain::Address
+                                       Strategy alloc) const noexcept -> kessal::network::blockchain::Address
 {
     return factory::BlockchainAddress(protocol, network, Transport::invalid, {}, bytes, port, chain,
                                       lastConnected, services, false, {}, alloc);
@@ -233,21 +233,21 @@ auto FactoryPrivate::BlockchainAddress(Protocol protocol, Transport network, std
 auto FactoryPrivate::BlockchainAddress(Protocol protocol, const boost::asio::ip::address& address,
                                        std::uint16_t port, blockchain::type::Type chain,
                                        util::Time lastConnected, const Services& services,
-                                       Strategy alloc) const noexcept -> network::blockchain::Address
+                                       Strategy alloc) const noexcept -> kessal::network::blockchain::Address
 {
-    return BlockchainAddress(protocol, network::asio::type(address),
-                             network::asio::serialize(address).Bytes(), port, chain, lastConnected, services,
-                             alloc);
+    return BlockchainAddress(protocol, kessal::network::asio::type(address),
+                             kessal::network::asio::serialize(address).Bytes(), port, chain, lastConnected,
+                             services, alloc);
 }
 
 auto FactoryPrivate::BlockchainAddress(std::string_view serialized, Strategy alloc) const noexcept
-    -> network::blockchain::Address
+    -> kessal::network::blockchain::Address
 {
     return factory::BlockchainAddress(parse<protobuf::BlockchainPeerAddress>(serialized), alloc);
 }
 
 auto FactoryPrivate::BlockchainAddress(const Frame& serialized, Strategy alloc) const noexcept
-    -> network::blockchain::Address
+    -> kessal::network::blockchain::Address
 {
     return BlockchainAddress(serialized.Bytes(), alloc);
 }
@@ -256,7 +256,8 @@ auto FactoryPrivate::BlockchainAddressIncoming(Protocol protocol, Transport netw
                                                std::string_view bytes, std::uint16_t port,
                                                blockchain::type::Type chain, util::Time lastConnected,
                                                const Services& services, std::string_view cookie,
-                                               Strategy alloc) const noexcept -> network::blockchain::Address
+                                               Strategy alloc) const noexcept
+    -> kessal::network::blockchain::Address
 {
     return factory::BlockchainAddress(protocol, network, subtype, {}, bytes, port, chain, lastConnected,
                                       services, true, cookie, alloc);
@@ -265,7 +266,8 @@ auto FactoryPrivate::BlockchainAddressIncoming(Protocol protocol, Transport netw
 auto FactoryPrivate::BlockchainAddressZMQ(Protocol protocol, Transport subtype, std::string_view bytes,
                                           blockchain::type::Type chain, util::Time lastConnected,
                                           const Services& services, std::string_view key,
-                                          Strategy alloc) const noexcept -> network::blockchain::Address
+                                          Strategy alloc) const noexcept
+    -> kessal::network::blockchain::Address
 {
     // Lengths that are multiples of both 4 and 5 are raw keys: the order of these tests decides them.
     auto decoded = std::string{};
@@ -305,11 +307,12 @@ auto FactoryPrivate::BlockchainAddressZMQ(Protocol protocol, Transport subtype, 
 auto FactoryPrivate::BlockchainAddressZMQ(Protocol protocol, const boost::asio::ip::address& address,
                                           blockchain::type::Type chain, util::Time lastConnected,
                                           const Services& services, std::string_view key,
-                                          Strategy alloc) const noexcept -> network::blockchain::Address
+                                          Strategy alloc) const noexcept
+    -> kessal::network::blockchain::Address
 {
-    return BlockchainAddressZMQ(protocol, network::asio::type(address),
-                                network::asio::serialize(address).Bytes(), chain, lastConnected, services,
-                                key, alloc);
+    return BlockchainAddressZMQ(protocol, kessal::network::asio::type(address),
+                                kessal::network::asio::serialize(address).Bytes(), chain, lastConnected,
+                                services, key, alloc);
 }
 
 // Claims.

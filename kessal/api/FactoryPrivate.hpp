@@ -36,11 +36,11 @@ class FactoryPrivate final : public internal::Factory
 public:
     using Attributes = std::span<const identity::wot::claim::Attribute>;
     using ClaimType = identity::wot::claim::ClaimType;
-    using Protocol = network::blockchain::Protocol;
+    using Protocol = kessal::network::blockchain::Protocol;
     using SectionType = identity::wot::claim::SectionType;
-    using Services = network::blockchain::Address::ServiceSet;
+    using Services = kessal::network::blockchain::Address::ServiceSet;
     using Strategy = util::alloc::Strategy;
-    using Transport = network::blockchain::Transport;
+    using Transport = kessal::network::blockchain::Transport;
 
     [[nodiscard]] auto Identifier(const protobuf::Identifier& record, allocator_type alloc) const noexcept
         -> identifier::Generic final;
@@ -222,32 +222,36 @@ public:
     [[nodiscard]] auto BlockchainAddress(Protocol protocol, Transport network, std::string_view bytes,
                                          std::uint16_t port, blockchain::type::Type chain,
                                          util::Time lastConnected, const Services& services,
-                                         Strategy alloc) const noexcept -> network::blockchain::Address;
+                                         Strategy alloc) const noexcept
+        -> kessal::network::blockchain::Address;
     /// The transport and bytes come from the address's family: IPv4 or IPv6, in network order.
     [[nodiscard]] auto BlockchainAddress(Protocol protocol, const boost::asio::ip::address& address,
                                          std::uint16_t port, blockchain::type::Type chain,
                                          util::Time lastConnected, const Services& services,
-                                         Strategy alloc) const noexcept -> network::blockchain::Address;
+                                         Strategy alloc) const noexcept
+        -> kessal::network::blockchain::Address;
     /// An address restored from its record's binary encoding.
     [[nodiscard]] auto BlockchainAddress(std::string_view serialized, Strategy alloc) const noexcept
-        -> network::blockchain::Address;
+        -> kessal::network::blockchain::Address;
     [[nodiscard]] auto BlockchainAddress(const Frame& serialized, Strategy alloc) const noexcept
-        -> network::blockchain::Address;
+        -> kessal::network::blockchain::Address;
     /// A peer that connected to us, with the cookie it presented.
     [[nodiscard]] auto BlockchainAddressIncoming(Protocol protocol, Transport network, Transport subtype,
                                                  std::string_view bytes, std::uint16_t port,
                                                  blockchain::type::Type chain, util::Time lastConnected,
                                                  const Services& services, std::string_view cookie,
                                                  Strategy alloc) const noexcept
-        -> network::blockchain::Address;
+        -> kessal::network::blockchain::Address;
     [[nodiscard]] auto BlockchainAddressZMQ(Protocol protocol, Transport subtype, std::string_view bytes,
                                             blockchain::type::Type chain, util::Time lastConnected,
                                             const Services& services, std::string_view key,
-                                            Strategy alloc) const noexcept -> network::blockchain::Address;
+                                            Strategy alloc) const noexcept
+        -> kessal::network::blockchain::Address;
     [[nodiscard]] auto BlockchainAddressZMQ(Protocol protocol, const boost::asio::ip::address& address,
                                             blockchain::type::Type chain, util::Time lastConnected,
                                             const Services& services, std::string_view key,
-                                            Strategy alloc) const noexcept -> network::blockchain::Address;
+                                            Strategy alloc) const noexcept
+        -> kessal::network::blockchain::Address;
     [[nodiscard]] auto Claim(const identity::wot::Claimant& claimant, SectionType section, ClaimType type,
                              std::string_view value, std::string_view subtype, Attributes attributes,
                              util::Time start, util::Time end, std::uint32_t version,

@@ -41,6 +41,6 @@ namespace kessal::factory
                            const api::session::Factory& factory, const api::crypto::Asymmetric& asymmetric,
                            const api::crypto::Symmetric& symmetric, const api::session::Storage& storage,
                            const crypto::Bip32& bip32, const crypto::Bip39& bip39,
-                           const network::zeromq::Context& zmq) noexcept
+                           const kessal::network::zeromq::Context& zmq) noexcept
     -> std::unique_ptr<api::crypto::Seed>;
 } // namespace kessal::factory

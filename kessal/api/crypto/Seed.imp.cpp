@@ -119,7 +119,7 @@ auto hex(const base::Secret& in) noexcept -> base::Secret
 Seed::Seed(const api::internal::Session& api, std::string_view endpoint, const api::session::Factory& factory,
            const crypto::Asymmetric& asymmetric, const crypto::Symmetric& symmetric,
            const api::session::internal::Storage& storage, const kessal::crypto::Bip32& bip32,
-           const kessal::crypto::Bip39& bip39, const network::zeromq::Context& zmq) noexcept
+           const kessal::crypto::Bip39& bip39, const kessal::network::zeromq::Context& zmq) noexcept
     : api_(api)
     , factory_(factory)
     , symmetric_(symmetric)
@@ -130,9 +130,9 @@ Seed::Seed(const api::internal::Session& api, std::string_view endpoint, const a
     , publisher_lock_()
     , publisher_([&] {
         try {
-            return zmq.Internal().MakeSocket(network::zeromq::socket::Type::Publish);
+            return zmq.Internal().MakeSocket(kessal::network::zeromq::socket::Type::Publish);
         } catch (...) {
-            return network::zeromq::Socket{};
+            return kessal::network::zeromq::Socket{};
         }
     }())
     , seed_lock_()
@@ -558,7 +558,7 @@ auto Seed::publish(const identifier::HDSeed& id) const noexcept -> void
 {
     try {
         const auto type = util::value(util::WorkType::SeedUpdated);
-        auto message = network::zeromq::tagged_message(&type, sizeof(type), true);
+        auto message = kessal::network::zeromq::tagged_message(&type, sizeof(type), true);
         message.AddFrame(id.Bytes());
         auto lock = std::lock_guard{publisher_lock_};
 
@@ -770,7 +770,7 @@ auto SeedAPI(const api::internal::Session& api, const api::session::Endpoints& e
              const api::session::Factory& factory, const api::crypto::Asymmetric& asymmetric,
              const api::crypto::Symmetric& symmetric, const api::session::Storage& storage,
              const crypto::Bip32& bip32, const crypto::Bip39& bip39,
-             const network::zeromq::Context& zmq) noexcept -> std::unique_ptr<api::crypto::Seed>
+             const kessal::network::zeromq::Context& zmq) noexcept -> std::unique_ptr<api::crypto::Seed>
 {
     try {
         return std::make_unique<api::crypto::imp::Seed>(api, endpoints.SeedUpdated(), factory, asymmetric,

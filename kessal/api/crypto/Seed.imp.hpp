@@ -128,7 +128,7 @@ public:
     Seed(const api::internal::Session& api, std::string_view endpoint, const api::session::Factory& factory,
          const crypto::Asymmetric& asymmetric, const crypto::Symmetric& symmetric,
          const api::session::internal::Storage& storage, const kessal::crypto::Bip32& bip32,
-         const kessal::crypto::Bip39& bip39, const network::zeromq::Context& zmq) noexcept;
+         const kessal::crypto::Bip39& bip39, const kessal::network::zeromq::Context& zmq) noexcept;
     Seed(const Seed&) = delete;
     Seed(Seed&&) = delete;
     auto operator=(const Seed&) -> Seed& = delete;
@@ -148,7 +148,7 @@ private:
     const kessal::crypto::Bip32& bip32_;
     const kessal::crypto::Bip39& bip39_;
     mutable std::mutex publisher_lock_;
-    mutable network::zeromq::Socket publisher_;
+    mutable kessal::network::zeromq::Socket publisher_;
     mutable std::mutex seed_lock_;
     mutable Cache seeds_;
 

@@ -19,7 +19,7 @@ namespace kessal::factory
 {
 /// The working asio services over `zmq`, which must outlive them, made in the strategy's result allocator
 /// (the handle that holds them must use the same one: they cannot be copied). Nothing runs until `Init`.
-[[nodiscard]] auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test,
+[[nodiscard]] auto AsioAPI(const kessal::network::zeromq::internal::Context& zmq, bool test,
                            util::alloc::Strategy alloc) noexcept(false)
     -> std::unique_ptr<api::network::internal::Asio, util::pmr::Deleter>;
 } // namespace kessal::factory

@@ -31,7 +31,7 @@
 
 namespace kessal::factory
 {
-auto AsioAPI(const network::zeromq::internal::Context& zmq, bool test,
+auto AsioAPI(const kessal::network::zeromq::internal::Context& zmq, bool test,
              util::alloc::Strategy alloc) noexcept(false)
     -> std::unique_ptr<api::network::internal::Asio, util::pmr::Deleter>
 {

@@ -8,7 +8,8 @@
 
 namespace kessal::factory
 {
-auto BlockchainNetworkAPI(const api::session::Endpoints&, const network::zeromq::Context&) noexcept(false)
+auto BlockchainNetworkAPI(const api::session::Endpoints&,
+                          const kessal::network::zeromq::Context&) noexcept(false)
     -> std::unique_ptr<api::network::internal::Blockchain>
 {
     // The library runs no chain nodes yet: a client session's chains are the blank services.

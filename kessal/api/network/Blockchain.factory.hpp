@@ -22,6 +22,6 @@ namespace kessal::factory
 /// The blockchain services of a client session, announcing on the session's `endpoints` through `zmq`; both
 /// must outlive them. A service that cannot be built throws.
 [[nodiscard]] auto BlockchainNetworkAPI(const api::session::Endpoints& endpoints,
-                                        const network::zeromq::Context& zmq) noexcept(false)
+                                        const kessal::network::zeromq::Context& zmq) noexcept(false)
     -> std::unique_ptr<api::network::internal::Blockchain>;
 } // namespace kessal::factory

@@ -8,8 +8,9 @@
 
 namespace kessal::factory
 {
-auto VQDHT(const api::internal::Session&, const network::zeromq::Context&, const api::session::Endpoints&,
-           const api::network::Blockchain&) noexcept(false) -> std::unique_ptr<api::network::internal::VQDHT>
+auto VQDHT(const api::internal::Session&, const kessal::network::zeromq::Context&,
+           const api::session::Endpoints&, const api::network::Blockchain&) noexcept(false)
+    -> std::unique_ptr<api::network::internal::VQDHT>
 {
     // The library runs no data-distribution node yet: a session's entry to it is the blank services.
     return api::network::internal::VQDHT::Blank();

@@ -31,7 +31,7 @@ namespace kessal::factory
 /// The data-distribution services of `session`, reaching its node through `zmq` on the session's `endpoints`
 /// and keeping their list of sync servers with `blockchain`. Every argument must outlive them. A service that
 /// cannot be built throws.
-[[nodiscard]] auto VQDHT(const api::internal::Session& session, const network::zeromq::Context& zmq,
+[[nodiscard]] auto VQDHT(const api::internal::Session& session, const kessal::network::zeromq::Context& zmq,
                          const api::session::Endpoints& endpoints,
                          const api::network::Blockchain& blockchain) noexcept(false)
     -> std::unique_ptr<api::network::internal::VQDHT>;

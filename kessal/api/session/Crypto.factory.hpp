@@ -37,6 +37,6 @@ namespace kessal::factory
 [[nodiscard]] auto
 SessionCryptoAPI(api::Crypto& crypto, const api::internal::Session& session,
                  const api::session::Endpoints& endpoints, const api::session::Factory& factory,
-                 const api::session::Storage& storage, const network::zeromq::Context& zmq) noexcept
+                 const api::session::Storage& storage, const kessal::network::zeromq::Context& zmq) noexcept
     -> std::unique_ptr<api::session::internal::Crypto>;
 } // namespace kessal::factory

@@ -12,7 +12,7 @@ namespace kessal::api::session::imp
 {
 Crypto::Crypto(api::Crypto& crypto, const api::internal::Session& session,
                const session::Endpoints& endpoints, const session::Factory& factory,
-               const session::Storage& storage, const network::zeromq::Context& zmq) noexcept
+               const session::Storage& storage, const kessal::network::zeromq::Context& zmq) noexcept
     : blockchain_(api::crypto::internal::Blockchain::Null())
     , library_(crypto.Internal())
     , asymmetric_(factory.Internal().Asymmetric())
@@ -140,7 +140,8 @@ namespace kessal::factory
 {
 auto SessionCryptoAPI(api::Crypto& crypto, const api::internal::Session& session,
                       const api::session::Endpoints& endpoints, const api::session::Factory& factory,
-                      const api::session::Storage& storage, const network::zeromq::Context& zmq) noexcept
+                      const api::session::Storage& storage,
+                      const kessal::network::zeromq::Context& zmq) noexcept
     -> std::unique_ptr<api::session::internal::Crypto>
 {
     try {

@@ -77,7 +77,7 @@ public:
 
     Crypto(api::Crypto& crypto, const api::internal::Session& session, const session::Endpoints& endpoints,
            const session::Factory& factory, const session::Storage& storage,
-           const network::zeromq::Context& zmq) noexcept;
+           const kessal::network::zeromq::Context& zmq) noexcept;
     Crypto(const Crypto&) = delete;
     Crypto(Crypto&&) = delete;
     auto operator=(const Crypto&) -> Crypto& = delete;

@@ -35,7 +35,7 @@ namespace
 
 auto global(std::string_view path) noexcept(false) -> std::string
 {
-    return network::zeromq::MakeDeterministicInproc(path, global_, version_);
+    return kessal::network::zeromq::MakeDeterministicInproc(path, global_, version_);
 }
 } // namespace
 

@@ -173,7 +173,8 @@ auto Instance::start_vq(const instance::Task& task) noexcept -> void
         network_ = std::make_unique<api::Network>(factory::NetworkAPI(options));
         shutdown_sender_.reset();
         shutdown_sender_ = std::make_unique<util::ShutdownSender>(
-            *network_, network::zeromq::MakeDeterministicInproc("shutdown", -1, 1), "global shutdown");
+            *network_, kessal::network::zeromq::MakeDeterministicInproc("shutdown", -1, 1),
+            "global shutdown");
         context = factory::Context(context_monitor_, *network_, *shutdown_sender_, options, task.caller_);
         context->Init(context);
         network_->Internal().Start();
