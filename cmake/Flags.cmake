@@ -18,6 +18,13 @@ if(KESSAL_FUZZ)
   target_compile_options(project_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# Every test binary links the whole library: lld links one in a quarter of the default linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KESSAL_LINKER_LLD)
+if(KESSAL_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Generated sources are not ours to warn about.
 function(kessal_quiet_sources)
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-w")
