@@ -2,8 +2,6 @@
 // SIGTERM, SIGQUIT or SIGHUP, so that its start and stop can be watched as a process. Takes the library's own
 // command-line options.
 
-#include <unistd.h>
-
 #include <exception>
 #include <iostream>
 #include <string>
@@ -47,19 +45,14 @@ auto main(int argc, char* argv[]) -> int
     const auto root = context->Internal().Paths().KessalConfigFilePath().parent_path();
     std::cout << "data folder: " << root.string() << std::endl;
 
-    // A session needs files of its own beside the library's: in a folder that takes no new files the library
-    // runs without one.
-    if (0 == ::access(root.c_str(), W_OK)) {
-        try {
-            const auto& client = context->StartClientSession(0);
-            std::cout << "client session " << client.Instance()
-                      << " data folder: " << client.DataFolder().string() << std::endl;
-        } catch (const std::exception& e) {
-            std::cerr << "no client session: " << e.what() << std::endl;
-        }
-    } else {
-        std::cerr << "no client session: the data folder " << root.string() << " is not writable"
-                  << std::endl;
+    // A session that cannot be started (its folder cannot be made, its storage cannot be opened) leaves the
+    // library running without it, and says why.
+    try {
+        const auto& client = context->StartClientSession(0);
+        std::cout << "client session " << client.Instance()
+                  << " data folder: " << client.DataFolder().string() << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "no client session: " << e.what() << std::endl;
     }
 
     context->Internal().HandleSignals(nullptr);

@@ -15,13 +15,6 @@ namespace
 {
 constexpr auto section_ = std::string_view{"storage"};
 
-[[noreturn]] auto fatal(std::string_view text,
-                        const std::source_location& location = std::source_location::current()) noexcept
-    -> void
-{
-    LogAbort()(location)(text).Abort();
-}
-
 auto str(std::string_view text) -> util::Pimpl<vqx::String>
 {
     return vqx::String::Factory(std::string{text});
@@ -160,7 +153,15 @@ struct Config::Values
         get("lmdb_control", "control", lmdb_control_);
         get("lmdb_root_key", "root", lmdb_root_);
 
-        if (false == settings.Save()) { fatal("failed to save config file"); }
+        // A settings file that cannot be written (a folder that takes no new files, a file that could not be
+        // read and is kept as it is) leaves these values in memory: the storage then says for itself whether
+        // it can run.
+        if (false == settings.Save()) {
+            LogError()(std::source_location::current())(
+                "failed to save config file; the storage settings are "
+                "kept in memory")
+                .Flush();
+        }
     }
 };
 

@@ -47,7 +47,8 @@ struct Damage
     fs::perms root_mode;
     // Whether the library runs on this folder (degraded) rather than refuse it.
     bool starts;
-    const char* line;
+    // What the program says, each somewhere in its output.
+    std::vector<const char*> lines;
     // What must survive, relative to the root (empty: the root itself), and its content.
     const char* kept;
     std::string content;
@@ -60,49 +61,95 @@ const auto binary_ = std::string{"\x7f"
 
 const Damage cases_[] = {
     {"settings of plain text",
-     [](const fs::path& root) { write(root / "kessal.cfg-0", "these are not settings\n"); }, fs::perms::none,
-     true, "unable to read config file", "kessal.cfg-0.unreadable", "these are not settings\n"},
-    {"settings of binary bytes", [](const fs::path& root) { write(root / "kessal.cfg-0", binary_); },
-     fs::perms::none, true, "unable to read config file", "kessal.cfg-0.unreadable", binary_},
+     [](const fs::path& root) { write(root / "kessal.cfg-0", "these are not settings\n"); },
+     fs::perms::none,
+     true,
+     {"unable to read config file"},
+     "kessal.cfg-0.unreadable",
+     "these are not settings\n"},
+    {"settings of binary bytes",
+     [](const fs::path& root) { write(root / "kessal.cfg-0", binary_); },
+     fs::perms::none,
+     true,
+     {"unable to read config file"},
+     "kessal.cfg-0.unreadable",
+     binary_},
     {"truncated settings",
-     [](const fs::path& root) { write(root / "kessal.cfg-0", settings_.substr(0, 33)); }, fs::perms::none,
-     true, "unable to read config file", "kessal.cfg-0.unreadable", settings_.substr(0, 33)},
+     [](const fs::path& root) { write(root / "kessal.cfg-0", settings_.substr(0, 33)); },
+     fs::perms::none,
+     true,
+     {"unable to read config file"},
+     "kessal.cfg-0.unreadable",
+     settings_.substr(0, 33)},
     {"unreadable settings",
      [](const fs::path& root) {
          write(root / "kessal.cfg-0", settings_);
          fs::permissions(root / "kessal.cfg-0", fs::perms::none);
      },
-     fs::perms::none, true, "unable to read config file", "kessal.cfg-0.unreadable", settings_},
+     fs::perms::none,
+     true,
+     {"unable to read config file"},
+     "kessal.cfg-0.unreadable",
+     settings_},
     {"damaged settings in a folder that keeps its files",
      [](const fs::path& root) {
          write(root / "kessal.lock-0", "");
          write(root / "kessal.cfg-0", "these are not settings\n");
      },
-     fs::perms::owner_read | fs::perms::owner_exec, true, "it is left as it is and will not be written",
-     "kessal.cfg-0", "these are not settings\n"},
+     fs::perms::owner_read | fs::perms::owner_exec,
+     true,
+     {"it is left as it is and will not be written", "failed to save config file",
+      "no client session: client session 0 could not be started"},
+     "kessal.cfg-0",
+     "these are not settings\n"},
     {"file in place of the session's data folder",
-     [](const fs::path& root) { write(root / "client_data-0", "precious"); }, fs::perms::none, true,
-     "no client session: client session 0 could not be started", "client_data-0", "precious"},
-    {"lock file of garbage", [](const fs::path& root) { write(root / "kessal.lock-0", binary_); },
-     fs::perms::none, true, "data folder: ", "kessal.lock-0", ""},
+     [](const fs::path& root) { write(root / "client_data-0", "precious"); },
+     fs::perms::none,
+     true,
+     {"no client session: client session 0 could not be started"},
+     "client_data-0",
+     "precious"},
+    {"lock file of garbage",
+     [](const fs::path& root) { write(root / "kessal.lock-0", binary_); },
+     fs::perms::none,
+     true,
+     {"data folder: "},
+     "kessal.lock-0",
+     ""},
     {"folder in place of the lock file",
-     [](const fs::path& root) { write(root / "kessal.lock-0" / "keep", "precious"); }, fs::perms::none, false,
-     "unable to lock the data directory: cannot open", "kessal.lock-0/keep", "precious"},
+     [](const fs::path& root) { write(root / "kessal.lock-0" / "keep", "precious"); },
+     fs::perms::none,
+     false,
+     {"unable to lock the data directory: cannot open"},
+     "kessal.lock-0/keep",
+     "precious"},
     {"unreadable lock file",
      [](const fs::path& root) {
          write(root / "kessal.lock-0", "held");
          fs::permissions(root / "kessal.lock-0", fs::perms::none);
      },
-     fs::perms::none, false, "unable to lock the data directory: cannot open", "kessal.lock-0", "held"},
+     fs::perms::none,
+     false,
+     {"unable to lock the data directory: cannot open"},
+     "kessal.lock-0",
+     "held"},
     {"file in place of the data folder",
      [](const fs::path& root) {
          fs::create_directories(root.parent_path());
          std::ofstream{root} << "precious";
      },
-     fs::perms::none, false, "unable to lock the data directory: cannot create the folder", "", "precious"},
-    {"unwritable data folder", [](const fs::path& root) { write(root / "kessal.cfg-0", settings_); },
-     fs::perms::owner_read | fs::perms::owner_exec, false, "unable to lock the data directory: cannot open",
-     "kessal.cfg-0", settings_},
+     fs::perms::none,
+     false,
+     {"unable to lock the data directory: cannot create the folder"},
+     "",
+     "precious"},
+    {"unwritable data folder",
+     [](const fs::path& root) { write(root / "kessal.cfg-0", settings_); },
+     fs::perms::owner_read | fs::perms::owner_exec,
+     false,
+     {"unable to lock the data directory: cannot open"},
+     "kessal.cfg-0",
+     settings_},
 };
 
 auto give_to_nobody(const fs::path& path) -> void
@@ -155,7 +202,9 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
             EXPECT_EQ(std::optional<int>{1}, process.Wait(30s)) << read(log);
         }
 
-        EXPECT_NE(std::string::npos, read(log).find(damage.line)) << read(log);
+        for (const auto* line : damage.lines) {
+            EXPECT_NE(std::string::npos, read(log).find(line)) << line << "\n" << read(log);
+        }
         // Root reads whatever mode the survivor has; another user gives itself the right first.
         if (fs::is_directory(root)) { fs::permissions(root, fs::perms::owner_all, fs::perm_options::add); }
         const auto kept = (std::string{damage.kept}.empty()) ? root : root / damage.kept;
