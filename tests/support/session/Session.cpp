@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <source_location>
 #include <utility>
 
 #include "kessal/api/crypto/Asymmetric.factory.hpp"
@@ -19,7 +18,7 @@
 #include "kessal/crypto/symmetric/Key.factory.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/protobuf/Seed.pb.h"
-#include "kessal/util/Logger.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 
 namespace test
@@ -273,9 +272,7 @@ auto Session::Seeds() const noexcept -> const test::Seeds&
 
 auto Session::Wallet() const noexcept -> const kessal::api::session::Wallet&
 {
-    if (nullptr == wallet_) {
-        kessal::util::LogAbort()(std::source_location::current())("assertion failure").Abort();
-    }
+    if (nullptr == wallet_) { kessal::util::broken_invariant("the test session was given a wallet"); }
 
     return *wallet_;
 }
