@@ -37,6 +37,8 @@
 
 namespace
 {
+namespace api_context_sessions_tests
+{
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
 
@@ -195,4 +197,5 @@ TEST(ContextSessions, AContextWithoutSessionsFindsNoneAndRunsNoNotary)
     network.Internal().Shutdown();
     network.Internal().Stop();
 }
+} // namespace api_context_sessions_tests
 } // namespace

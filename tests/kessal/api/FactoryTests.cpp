@@ -30,6 +30,8 @@
 
 namespace
 {
+namespace api_factory_tests
+{
 namespace id = kessal::identifier;
 namespace wot = kessal::identity::wot;
 using id::AccountSubtype;
@@ -450,4 +452,5 @@ TEST(LibraryFactoryBlank, HandleOverAnotherImplementationAnswersBlank)
     EXPECT_TRUE(handle.NymIDFromRandom().empty());
     EXPECT_DEATH((void)imp.Session(), "not a session instance");
 }
+} // namespace api_factory_tests
 } // namespace

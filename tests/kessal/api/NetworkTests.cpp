@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace api_network_tests
+{
 using namespace std::literals;
 
 /// The library context the asio services serve, reduced to what they use.
@@ -99,4 +101,5 @@ TEST(Network, ServesThenShutsDownInOrder)
     });
     EXPECT_EQ(done.wait_for(30s), std::future_status::ready);
 }
+} // namespace api_network_tests
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace api_options_tests
+{
 using kessal::api::Options;
 using Chain = kessal::blockchain::Type;
 using kessal::blockchain::Profile;
@@ -334,4 +336,5 @@ TEST(Options, HelpDescribesEveryOptionTheCommandLineTakes)
     EXPECT_EQ(args.find_nothrow("notary_inproc", false), nullptr);
     EXPECT_EQ(parse({"--notary_inproc", "true", "--log_level", "3"}).LogLevel(), 3);
 }
+} // namespace api_options_tests
 } // namespace

@@ -19,6 +19,8 @@
 // The ledger file names of the legacy store are written with the crypto services the paths were handed.
 namespace
 {
+namespace api_paths_ledger_tests
+{
 namespace id = kessal::identifier;
 
 // Bytes 00 01 .. 1f.
@@ -60,4 +62,5 @@ TEST(PathsLedger, NamesFollowTheCryptoServicesTheyWereGiven)
     EXPECT_TRUE(weak.expired());
     EXPECT_TRUE(paths.LedgerFileName(notary, account).empty());
 }
+} // namespace api_paths_ledger_tests
 } // namespace

@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace api_paths_tests
+{
 namespace fs = std::filesystem;
 using kessal::api::internal::Paths;
 
@@ -222,4 +224,5 @@ TEST_F(PathsFixture, NoHomeFolderIsAnErrorForTheCaller)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+} // namespace api_paths_tests
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace api_periodic_tests
+{
 using namespace std::literals;
 using Clock = std::chrono::steady_clock;
 
@@ -165,4 +167,5 @@ TEST(Periodic, JobCannotChangeItsOwnTable)
     EXPECT_EQ(result.load(), -1);
     EXPECT_TRUE(table.Cancel(id));
 }
+} // namespace api_periodic_tests
 } // namespace

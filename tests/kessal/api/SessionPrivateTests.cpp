@@ -48,6 +48,8 @@
 
 namespace
 {
+namespace api_session_private_tests
+{
 using namespace std::chrono_literals;
 using MasterLock = kessal::api::internal::Session::MasterLock;
 
@@ -444,4 +446,5 @@ TEST_F(SessionBase, TheSessionIsNeitherAClientNorANotary)
     EXPECT_DEATH(static_cast<void>(session.asClient()), "not a client session");
     EXPECT_DEATH(static_cast<void>(session.asNotaryPublic()), "not a notary session");
 }
+} // namespace api_session_private_tests
 } // namespace

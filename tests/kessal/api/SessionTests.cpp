@@ -8,6 +8,8 @@
 
 namespace
 {
+namespace api_session_tests
+{
 class Blank final : public kessal::api::internal::Factory
 {};
 
@@ -21,4 +23,5 @@ TEST(Session, ABlankFactoryAnswersEmptyValues)
     EXPECT_TRUE(handle.Secret(32).empty());
     EXPECT_TRUE(handle.IdentifierFromPreimage("abc").empty());
 }
+} // namespace api_session_tests
 } // namespace

@@ -23,6 +23,8 @@
 
 namespace
 {
+namespace api_settings_tests
+{
 namespace fs = std::filesystem;
 using kessal::vqx::String;
 
@@ -426,4 +428,5 @@ TEST_F(SettingsFixture, EmptyNamesAreBrokenInvariants)
     EXPECT_DEATH((quick(), settings->Set_str(S(""), S("k"), S("v"), changed)), "strSection  is empty!");
     EXPECT_DEATH((quick(), settings->Set_long(S("s"), S(""), 1, changed)), "strKey is empty!");
 }
+} // namespace api_settings_tests
 } // namespace

@@ -25,11 +25,14 @@
 #include "kessal/vqx/blind/Types.hpp"
 #include "kessal/vqx/client/storagebox/StorageBox.hpp"
 
+namespace kessal::crypto
+{
 namespace
+{
+namespace protobuf_translation_lookup_tests
 {
 template <typename Enum>
 constexpr auto one_byte = std::is_same_v<std::underlying_type_t<Enum>, std::uint8_t>;
-} // namespace
 
 static_assert(one_byte<kessal::crypto::HashType> && one_byte<kessal::crypto::Language> &&
               one_byte<kessal::crypto::SeedStyle>);
@@ -46,10 +49,6 @@ static_assert(one_byte<kessal::vqx::client::storagebox::StorageBox>);
 // Signature roles are the one sixteen-bit library enumeration.
 static_assert(std::is_same_v<std::underlying_type_t<kessal::crypto::SignatureRole>, std::uint16_t>);
 
-namespace kessal::crypto
-{
-namespace
-{
 // Every value maps to the record value of the same number and back; values outside the tables give 0.
 TEST(TranslationLookup, KeyEnumerationsBothWays)
 {
@@ -102,5 +101,6 @@ TEST(TranslationLookup, NotaryEnumerationsWithTheirNames)
     EXPECT_EQ(vqx::client::print(vqx::client::storagebox::StorageBox::RESERVED_11), "RESERVED_11");
     EXPECT_EQ(network::print(network::AddressType::IPV6), "ipv6");
 }
+} // namespace protobuf_translation_lookup_tests
 } // namespace
 } // namespace kessal::crypto

@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace rpc_processor_tests
+{
 using kessal::rpc::Processor;
 
 TEST(RPCProcessor, AContextWithoutOneAnswersWithTheNullProcessor)
@@ -51,4 +53,5 @@ TEST(RPCProcessor, TheHandleRefusesAnImplementationOfAnotherAllocator)
     EXPECT_DEATH(wrap(on_another_resource()),
                  "assertion failure: the implementation uses the handle's allocator");
 }
+} // namespace rpc_processor_tests
 } // namespace

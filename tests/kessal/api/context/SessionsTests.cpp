@@ -28,6 +28,8 @@
 
 namespace
 {
+namespace api_context_sessions_registry_tests
+{
 namespace zmq = kessal::network::zeromq;
 using kessal::api::context::Sessions;
 using namespace std::chrono_literals;
@@ -205,4 +207,5 @@ TEST_F(SessionRegistry, AFailedShutdownIsRethrownAfterEverySessionFinished)
     EXPECT_EQ((std::vector<std::string>{"notary", "other"}), journal_.get());
     EXPECT_TRUE(watch.expired());
 }
+} // namespace api_context_sessions_registry_tests
 } // namespace

@@ -19,6 +19,8 @@ namespace kessal::api
 {
 namespace
 {
+namespace api_crypto_crypto_tests
+{
 using kessal::crypto::asymmetric::Algorithm;
 using kessal::crypto::symmetric::Source;
 
@@ -109,5 +111,6 @@ TEST(CryptoConfig, DefaultsWrittenAndStoredValuesRead)
         EXPECT_NE(read(facade.File()).find("symmetric_buffer_size"), std::string::npos);
     }
 }
+} // namespace api_crypto_crypto_tests
 } // namespace
 } // namespace kessal::api

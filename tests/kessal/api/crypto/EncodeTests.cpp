@@ -21,6 +21,8 @@ namespace kessal::api::crypto
 {
 namespace
 {
+namespace api_crypto_encode_tests
+{
 using test::bytes;
 
 class Encoder : public ::testing::Test
@@ -296,5 +298,6 @@ TEST(EncoderArmour, WrapsBytesInABlockAndReadsThemBack)
         EXPECT_FALSE(encode.Dearmor(bad, util::writer(nothing))) << bad;
     }
 }
+} // namespace api_crypto_encode_tests
 } // namespace
 } // namespace kessal::api::crypto

@@ -13,6 +13,8 @@ namespace kessal::api::crypto
 {
 namespace
 {
+namespace api_crypto_hash_tests
+{
 using kessal::crypto::HashType;
 using test::bytes;
 using test::hex;
@@ -167,5 +169,6 @@ TEST_F(HashService, ProviderChoice)
     EXPECT_EQ(sha256[1]->ProviderName(), "openssl");
     EXPECT_TRUE(internal.NonKeyedStreamingProviders(HashType::Sha256D).empty());
 }
+} // namespace api_crypto_hash_tests
 } // namespace
 } // namespace kessal::api::crypto

@@ -51,6 +51,8 @@
 
 namespace
 {
+namespace api_crypto_seed_tests
+{
 namespace zmq = kessal::network::zeromq;
 namespace storage = kessal::util::storage;
 using kessal::crypto::Bip32Index;
@@ -461,4 +463,5 @@ TEST_F(SeedManager, RawEntropyMakesABip32Seed)
     });
     EXPECT_NE(log.find("Entropy too short"), std::string::npos) << log;
 }
+} // namespace api_crypto_seed_tests
 } // namespace

@@ -35,6 +35,8 @@
 
 namespace
 {
+namespace api_eventloop_processor_tests
+{
 namespace zmq = kessal::network::zeromq;
 using Loop = test::Recorder<kessal::api::EventLoop, kessal::api::Context>;
 using Builder = kessal::api::eventloop::Processor::Builder;
@@ -190,4 +192,5 @@ TEST(ContextEventLoop, AContextNotInitializedStartsNoLoop)
     network.Internal().Shutdown();
     network.Internal().Stop();
 }
+} // namespace api_eventloop_processor_tests
 } // namespace

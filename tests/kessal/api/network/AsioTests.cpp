@@ -60,6 +60,8 @@
 
 namespace
 {
+namespace api_network_asio_tests
+{
 namespace zmq = kessal::network::zeromq;
 namespace na = kessal::network::asio;
 using kessal::api::network::internal::Asio;
@@ -762,4 +764,5 @@ TEST(AsioAcceptor, ListensAgainWithBackoffAfterRunningOutOfDescriptors)
     EXPECT_GE(failures, 1);
     EXPECT_LE(failures, 8) << text;
 }
+} // namespace api_network_asio_tests
 } // namespace

@@ -31,6 +31,8 @@
 
 namespace
 {
+namespace api_session_client_tests
+{
 namespace zmq = kessal::network::zeromq;
 using Loop = test::Recorder<kessal::api::session::client::EventLoop, kessal::api::session::Client>;
 using namespace std::chrono_literals;
@@ -141,4 +143,5 @@ TEST(ClientSession, EventLoopsRunWithTheFacadeUntilTheSessionStops)
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "all checks passed");
 }
+} // namespace api_session_client_tests
 } // namespace

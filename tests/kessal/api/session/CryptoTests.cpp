@@ -42,6 +42,8 @@
 
 namespace
 {
+namespace api_session_crypto_tests
+{
 namespace zmq = kessal::network::zeromq;
 using kessal::api::crypto::internal::Blockchain;
 using namespace std::chrono_literals;
@@ -280,4 +282,5 @@ TEST(SessionCryptoDeath, ASeedEndpointInUseEndsTheProcess)
         },
         "assertion failure");
 }
+} // namespace api_session_crypto_tests
 } // namespace

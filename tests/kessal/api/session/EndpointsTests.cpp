@@ -19,6 +19,8 @@
 
 namespace
 {
+namespace api_session_endpoints_tests
+{
 using Public = kessal::api::session::Endpoints;
 using Endpoints = kessal::api::session::internal::Endpoints;
 using Fixed = std::function<std::string_view(const Endpoints&)>;
@@ -215,4 +217,5 @@ TEST(SessionEndpointsGlobal, ProcessWideNames)
     EXPECT_EQ(Endpoints::SessionStarted(), "inproc://kessal/-1/session_started/1");
     EXPECT_EQ(Endpoints::Asio().data(), Endpoints::Asio().data());
 }
+} // namespace api_session_endpoints_tests
 } // namespace

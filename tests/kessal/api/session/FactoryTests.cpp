@@ -41,6 +41,8 @@
 
 namespace
 {
+namespace api_session_factory_tests
+{
 namespace id = kessal::identifier;
 using id::AccountSubtype;
 using id::Algorithm;
@@ -305,4 +307,5 @@ TEST_F(SessionFactory, KeyServicesMakeTheirKeysThroughTheSessionFactory)
               test::hex(pair.PublicKey()));
 }
 
+} // namespace api_session_factory_tests
 } // namespace

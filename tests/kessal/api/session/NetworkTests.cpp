@@ -40,6 +40,8 @@
 
 namespace
 {
+namespace api_session_network_tests
+{
 using namespace std::literals;
 namespace api = kessal::api;
 namespace zmq = kessal::network::zeromq;
@@ -321,4 +323,5 @@ TEST(SessionNetwork, LendsTheLibrarysServicesAndRunsNoneOfTheirLifecycle)
     });
     EXPECT_EQ(done.wait_for(30s), std::future_status::ready);
 }
+} // namespace api_session_network_tests
 } // namespace

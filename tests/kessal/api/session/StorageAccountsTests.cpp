@@ -40,6 +40,8 @@
 // and purses, and the tokens a notary has seen spent.
 namespace
 {
+namespace api_session_storage_accounts_tests
+{
 namespace pb = kessal::protobuf;
 namespace id = kessal::identifier;
 using namespace std::chrono_literals;
@@ -330,4 +332,5 @@ TEST_F(SessionStorageHoldings, IssuersPursesAndSpentTokens)
     });
     EXPECT_NE(err.find("Nym " + text(stranger) + " doesn't exist."), std::string::npos) << err;
 }
+} // namespace api_session_storage_accounts_tests
 } // namespace

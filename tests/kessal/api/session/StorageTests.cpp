@@ -44,6 +44,8 @@
 
 namespace
 {
+namespace api_session_storage_tests
+{
 namespace pb = kessal::protobuf;
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
@@ -383,4 +385,5 @@ TEST_F(SessionStorage, RecordsWrittenDuringCollectionsSurvive)
     EXPECT_TRUE(restarted->Load(key, ErrorReporting::verbose));
     basic->Stop();
 }
+} // namespace api_session_storage_tests
 } // namespace

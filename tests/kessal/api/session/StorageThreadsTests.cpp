@@ -34,6 +34,8 @@
 // What a nym exchanges with others: its threads and mail, its peer boxes and its payment workflows.
 namespace
 {
+namespace api_session_storage_threads_tests
+{
 namespace pb = kessal::protobuf;
 using namespace std::chrono_literals;
 using kessal::util::storage::ErrorReporting;
@@ -421,4 +423,5 @@ TEST_F(SessionStorageExchanges, PaymentWorkflowsAreIndexedAndSurviveARestart)
     EXPECT_NE(err.find("Nym " + text(stranger) + " doesn't exist."), std::string::npos) << err;
     EXPECT_EQ(facade_->NymList().size(), 1u);
 }
+} // namespace api_session_storage_threads_tests
 } // namespace

@@ -20,6 +20,8 @@
 // The library started as its own process on an empty data folder, the way a user starts it.
 namespace
 {
+namespace core_api_headless_tests
+{
 using namespace std::literals;
 
 auto read(const std::filesystem::path& file) -> std::string
@@ -163,4 +165,5 @@ TEST_F(Headless, ShutdownSignalsStopInOrderAndRestartsKeepTheProfile)
         EXPECT_LT(stopping, done) << text;
     }
 }
+} // namespace core_api_headless_tests
 } // namespace

@@ -29,6 +29,8 @@
 
 namespace
 {
+namespace core_api_instance_tests
+{
 using namespace std::literals;
 
 using test::options_in;
@@ -152,4 +154,5 @@ TEST(TerminateHandler, FailuresEndTheProcessWithAReport)
         },
         ::testing::ExitedWithCode(1), "application terminated due to SIGBUS");
 }
+} // namespace core_api_instance_tests
 } // namespace

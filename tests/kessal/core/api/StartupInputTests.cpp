@@ -20,6 +20,8 @@
 // refuses with a clear line, never crashes and never throws away what it found.
 namespace
 {
+namespace core_api_startup_input_tests
+{
 namespace fs = std::filesystem;
 using namespace std::literals;
 
@@ -221,4 +223,5 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
         }
     }
 }
+} // namespace core_api_startup_input_tests
 } // namespace

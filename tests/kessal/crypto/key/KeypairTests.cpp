@@ -26,6 +26,8 @@ namespace kessal::crypto::key
 {
 namespace
 {
+namespace crypto_key_keypair_tests
+{
 auto filled_record() -> protobuf::AsymmetricKey
 {
     auto out = protobuf::AsymmetricKey{};
@@ -111,13 +113,7 @@ TEST(CryptoKeypair, NullPair)
     expect_no_capability(*copy);
     expect_blank_serialize(*copy);
 }
-} // namespace
-} // namespace kessal::crypto::key
 
-namespace kessal::crypto::key
-{
-namespace
-{
 // A pair of a fresh secp256k1 key and its public copy, as a credential holds them.
 class CryptoKeypairOfKeys : public ::testing::Test
 {
@@ -254,5 +250,6 @@ TEST_F(CryptoKeypairOfKeys, FindsItsPublicKeyBySignatureMetadata)
 
     metadata = VQSignatureMetadata{session_->Self()};
 }
+} // namespace crypto_key_keypair_tests
 } // namespace
 } // namespace kessal::crypto::key

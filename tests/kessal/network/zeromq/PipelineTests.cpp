@@ -24,6 +24,8 @@
 
 namespace
 {
+namespace network_zeromq_pipeline_tests
+{
 namespace zmq = kessal::network::zeromq;
 using zmq::socket::Direction;
 using zmq::socket::Type;
@@ -260,10 +262,7 @@ TEST_F(ZMQPipeline, ExtrasAndDealerConnections)
     EXPECT_EQ(items[1].socket_, 42u);
     EXPECT_EQ(items[1].frames_, std::vector<std::string>{"refused"});
 }
-} // namespace
 
-namespace
-{
 TEST_F(ZMQPipeline, TheContextMakesPipelinesOnReservedBatches)
 {
     auto sink = Sink{};
@@ -277,4 +276,5 @@ TEST_F(ZMQPipeline, TheContextMakesPipelinesOnReservedBatches)
     EXPECT_EQ(got[0].socket_, pipeline.ConnectionIDInternal());
     EXPECT_EQ(got[0].frames_, std::vector<std::string>{"hello"});
 }
+} // namespace network_zeromq_pipeline_tests
 } // namespace

@@ -30,6 +30,8 @@
 
 namespace
 {
+namespace util_eventloop_processor2_tests
+{
 namespace zmq = kessal::network::zeromq;
 namespace eventloop = kessal::util::eventloop;
 using zmq::socket::Type;
@@ -477,10 +479,7 @@ TEST(EventLoopInit, AFailedPreInitIsReportedAndGivesNoProcessor)
     running.reset();
     api.Stop();
 }
-} // namespace
 
-namespace
-{
 // An owner without a ZeroMQ context.
 class Contextless final : public kessal::api::session::Basic
 {
@@ -508,4 +507,5 @@ TEST(EventLoopInit, WithoutAContextThereIsNoProcessor)
     EXPECT_NE(log.find("sample loop event loop initialization error: no ZeroMQ context"), std::string::npos)
         << log;
 }
+} // namespace util_eventloop_processor2_tests
 } // namespace

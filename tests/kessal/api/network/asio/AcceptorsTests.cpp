@@ -23,6 +23,8 @@
 
 namespace
 {
+namespace api_network_asio_acceptors_tests
+{
 using namespace std::literals;
 using kessal::api::network::asio::Acceptors;
 using kessal::network::asio::Endpoint;
@@ -172,4 +174,5 @@ TEST(Acceptors, ResumesAfterRunningOutOfDescriptors)
     ::close(client);
     acceptors.Stop();
 }
+} // namespace api_network_asio_acceptors_tests
 } // namespace

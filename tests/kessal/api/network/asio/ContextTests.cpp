@@ -16,6 +16,8 @@
 
 namespace
 {
+namespace api_network_asio_context_tests
+{
 using kessal::ThreadPriority;
 using kessal::api::network::asio::Context;
 using namespace std::literals;
@@ -126,10 +128,7 @@ TEST(AsioContext, UnrunWorkIsDestroyedWithThePool)
     }
     EXPECT_TRUE(watch.expired());
 }
-} // namespace
 
-namespace
-{
 TEST(AsioContext, StopFromItsOwnThreadIsRefused)
 {
     auto pool = Context{"asio_bg"};
@@ -147,4 +146,5 @@ TEST(AsioContext, StopFromItsOwnThreadIsRefused)
     boost::asio::post(io, [&] { later.set_value(); });
     EXPECT_EQ(later.get_future().wait_for(10s), std::future_status::ready);
 }
+} // namespace api_network_asio_context_tests
 } // namespace

@@ -24,6 +24,8 @@
 
 namespace
 {
+namespace api_network_asio_discovery_tests
+{
 using namespace std::literals;
 namespace asio = kessal::api::network::asio;
 using kessal::network::asio::TLS;
@@ -221,4 +223,5 @@ TEST_F(DiscoveryPeer, FirstUsableAnswerInTableOrderWins)
     EXPECT_EQ(hex(ipv4.get()), "cb007109");
     EXPECT_EQ(hex(ipv6.get()), "20010db8000000000000000000000005");
 }
+} // namespace api_network_asio_discovery_tests
 } // namespace

@@ -24,6 +24,8 @@
 
 namespace
 {
+namespace api_network_zap_zap_tests
+{
 namespace zmq = kessal::network::zeromq;
 using kessal::api::network::ZAPPolicy;
 using zmq::socket::Type;
@@ -294,4 +296,5 @@ TEST(ZeroMQFacade, StartsTheZAPHandlerAndStopsInOrder)
 
     EXPECT_TRUE(watch.expired());
 }
+} // namespace api_network_zap_zap_tests
 } // namespace

@@ -29,6 +29,8 @@
 
 namespace
 {
+namespace api_session_eventloop_processor_tests
+{
 namespace zmq = kessal::network::zeromq;
 using Loop = test::Recorder<kessal::api::session::EventLoop, kessal::api::Session>;
 using Builder = kessal::api::session::eventloop::Processor::Builder;
@@ -205,4 +207,5 @@ TEST(SessionEventLoop, StartFailuresAreLoggedAndHoldNothing)
 
     EXPECT_TRUE(eventually([&] { return 1 == session.use_count(); }));
 }
+} // namespace api_session_eventloop_processor_tests
 } // namespace
