@@ -12,6 +12,8 @@
 
 namespace
 {
+namespace base_secret_bench
+{
 constexpr auto input_ = std::array<char, 35>{"a 35-byte secret, like a WIF key.."};
 
 auto BM_SecretAssign35(benchmark::State& state) -> void
@@ -34,4 +36,5 @@ auto BM_SecretAssign35_RawVector(benchmark::State& state) -> void
     }
 }
 BENCHMARK(BM_SecretAssign35_RawVector);
+} // namespace base_secret_bench
 } // namespace

@@ -22,6 +22,8 @@
 
 namespace
 {
+namespace blockchain_chain_bench
+{
 using Chain = kessal::blockchain::type::Type;
 const auto header = std::string(80, '\x5a');
 constexpr auto headers = 100000;
@@ -136,4 +138,5 @@ auto BM_ChainWork_Accumulate_Raw(benchmark::State& state) -> void
     state.SetItemsProcessed(state.iterations() * headers);
 }
 BENCHMARK(BM_ChainWork_Accumulate_Raw)->Unit(benchmark::kMillisecond);
+} // namespace blockchain_chain_bench
 } // namespace

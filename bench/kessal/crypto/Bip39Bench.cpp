@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace crypto_bip39_bench
+{
 void BM_PhraseRefusesAHundredMegabytes(benchmark::State& state)
 {
     const auto session = ::test::Session{};
@@ -23,4 +25,5 @@ void BM_PhraseRefusesAHundredMegabytes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PhraseRefusesAHundredMegabytes)->Unit(benchmark::kMillisecond);
+} // namespace crypto_bip39_bench
 } // namespace

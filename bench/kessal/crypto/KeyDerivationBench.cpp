@@ -16,6 +16,8 @@
 
 namespace
 {
+namespace crypto_key_derivation_bench
+{
 using namespace kessal;
 
 constexpr auto H = crypto::bip32_hardened_;
@@ -80,8 +82,9 @@ auto BM_Bip32Derivation(benchmark::State& state) -> void
 
     state.SetItemsProcessed(state.iterations());
 }
-} // namespace
 
 BENCHMARK(BM_NewHDKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SessionKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bip32Derivation)->Unit(benchmark::kMicrosecond);
+} // namespace crypto_key_derivation_bench
+} // namespace

@@ -16,6 +16,8 @@ extern "C" {
 
 namespace
 {
+namespace crypto_secp256k1_bench
+{
 const auto key_ = std::string(31u, '\0') + '\x2a';
 const auto message_ = std::string(80u, 'm');
 
@@ -95,9 +97,10 @@ auto BM_Secp256k1VerifyRaw(benchmark::State& state) -> void
 
     ::secp256k1_context_destroy(context);
 }
-} // namespace
 
 BENCHMARK(BM_Secp256k1Sign);
 BENCHMARK(BM_Secp256k1SignRaw);
 BENCHMARK(BM_Secp256k1Verify);
 BENCHMARK(BM_Secp256k1VerifyRaw);
+} // namespace crypto_secp256k1_bench
+} // namespace

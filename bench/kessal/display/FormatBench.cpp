@@ -10,6 +10,8 @@
 
 namespace
 {
+namespace display_format_bench
+{
 using kessal::contract::unittype::UnitType;
 
 // A balance as lists and replies show it, through the registry's definition (its scales' derived values
@@ -71,4 +73,5 @@ void BM_ImportRefusesAMegabyteOfDigits(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportRefusesAMegabyteOfDigits)->Unit(benchmark::kMillisecond);
+} // namespace display_format_bench
 } // namespace

@@ -27,6 +27,8 @@
 
 namespace
 {
+namespace identifier_identifier_bench
+{
 // The real crypto facade over a settings file in a scratch folder, removed when the process ends.
 class Facade
 {
@@ -249,4 +251,5 @@ auto BM_IdentifierHash(benchmark::State& state) -> void
     }
 }
 BENCHMARK(BM_IdentifierHash);
+} // namespace identifier_identifier_bench
 } // namespace

@@ -23,6 +23,8 @@ extern "C" {
 
 namespace
 {
+namespace identity_nym_bench
+{
 using namespace kessal;
 
 constexpr auto words_ =
@@ -111,9 +113,10 @@ auto BM_NymSignatureCheckRaw(benchmark::State& state) -> void
 
     ::secp256k1_context_destroy(context);
 }
-} // namespace
 
 BENCHMARK(BM_NymVerifyPseudonym)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NymVerifyPseudonymRestored)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NymRestore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NymSignatureCheckRaw)->Unit(benchmark::kMicrosecond);
+} // namespace identity_nym_bench
+} // namespace

@@ -7,6 +7,8 @@
 
 namespace
 {
+namespace evmrpc_common_crypto_keccak_bench
+{
 // The library's hash (a fresh vector, the debug record skipped at warn) against Crypto++ alone.
 void BM_Keccak256(benchmark::State& state)
 {
@@ -30,4 +32,5 @@ void BM_Keccak256Raw(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_Keccak256Raw)->Arg(32)->Arg(1024);
+} // namespace evmrpc_common_crypto_keccak_bench
 } // namespace

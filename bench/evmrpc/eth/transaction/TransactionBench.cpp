@@ -11,6 +11,8 @@
 
 namespace
 {
+namespace evmrpc_eth_transaction_transaction_bench
+{
 using boost::multiprecision::int128_t;
 using redezevado::eth::transaction::Transaction;
 
@@ -78,4 +80,5 @@ void BM_Eip155SignRaw(benchmark::State& state)
     secp256k1_context_destroy(context);
 }
 BENCHMARK(BM_Eip155SignRaw);
+} // namespace evmrpc_eth_transaction_transaction_bench
 } // namespace

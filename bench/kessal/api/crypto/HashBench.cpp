@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace api_crypto_hash_bench
+{
 using kessal::crypto::HashType;
 
 const auto header = std::string(80, '\x5a');
@@ -101,4 +103,5 @@ auto BM_Sha256D_Header_RawEvpKept(benchmark::State& state) -> void
     EVP_MD_free(md);
 }
 BENCHMARK(BM_Sha256D_Header_RawEvpKept);
+} // namespace api_crypto_hash_bench
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace
 {
+namespace api_session_client_bench
+{
 // A data folder of its own under the system's temporary folder, removed with everything in it.
 class Folder
 {
@@ -86,7 +88,8 @@ void BM_ClientSessionColdStartStoredSeed(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-} // namespace
 
 BENCHMARK(BM_ClientSessionColdStartEmptyFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientSessionColdStartStoredSeed)->Unit(benchmark::kMillisecond);
+} // namespace api_session_client_bench
+} // namespace

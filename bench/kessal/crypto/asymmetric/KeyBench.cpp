@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace crypto_asymmetric_key_bench
+{
 using namespace kessal;
 
 const auto preimage_ = std::string(200u, 'p');
@@ -101,9 +103,10 @@ auto BM_ProviderVerify(benchmark::State& state) -> void
         benchmark::DoNotOptimize(provider.Verify(preimage_, pub, signature, crypto::HashType::Sha256));
     }
 }
-} // namespace
 
 BENCHMARK(BM_KeySignRecord);
 BENCHMARK(BM_ProviderSign);
 BENCHMARK(BM_KeyVerifyRecord);
 BENCHMARK(BM_ProviderVerify);
+} // namespace crypto_asymmetric_key_bench
+} // namespace

@@ -14,6 +14,8 @@ extern "C" {
 
 namespace
 {
+namespace crypto_library_sodium_bench
+{
 constexpr auto operations_ = std::uint64_t{3};
 constexpr auto memory_ = std::uint64_t{8u * 1024u * 1024u};
 const auto password_ = std::string{"correct horse battery staple"};
@@ -42,7 +44,8 @@ auto BM_Argon2iRaw(benchmark::State& state) -> void
                                                  operations_, memory_, crypto_pwhash_ALG_ARGON2I13));
     }
 }
-} // namespace
 
 BENCHMARK(BM_Argon2iDerive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Argon2iRaw)->Unit(benchmark::kMillisecond);
+} // namespace crypto_library_sodium_bench
+} // namespace

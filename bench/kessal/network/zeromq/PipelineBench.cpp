@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace network_zeromq_pipeline_bench
+{
 namespace zmq = kessal::network::zeromq;
 constexpr auto batch_ = 1000;
 
@@ -165,9 +167,10 @@ void BM_BarePairRoundTrip(benchmark::State& state)
     ::zmq_close(far);
     state.SetItemsProcessed(state.iterations());
 }
-} // namespace
 
 BENCHMARK(BM_PipelinePush)->UseRealTime();
 BENCHMARK(BM_BarePairPush)->UseRealTime();
 BENCHMARK(BM_PipelineRoundTrip)->UseRealTime();
 BENCHMARK(BM_BarePairRoundTrip)->UseRealTime();
+} // namespace network_zeromq_pipeline_bench
+} // namespace

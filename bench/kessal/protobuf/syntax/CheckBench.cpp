@@ -13,6 +13,8 @@
 
 namespace
 {
+namespace protobuf_syntax_check_bench
+{
 namespace kp = kessal::protobuf;
 
 auto contact_data() -> kp::ContactData
@@ -68,4 +70,5 @@ auto BM_ParseContactData(benchmark::State& state) -> void
     }
 }
 BENCHMARK(BM_ParseContactData);
+} // namespace protobuf_syntax_check_bench
 } // namespace

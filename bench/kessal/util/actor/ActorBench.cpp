@@ -17,6 +17,8 @@
 
 namespace
 {
+namespace util_actor_actor_bench
+{
 namespace zmq = kessal::network::zeromq;
 using zmq::socket::Direction;
 using zmq::socket::Type;
@@ -90,6 +92,7 @@ void BM_ActorRoundTrip(benchmark::State& state)
     // Work type 0 from an internal socket ends the actor.
     zmq::send_from_message(tagged(0), in.Native(), 0);
 }
-} // namespace
 
 BENCHMARK(BM_ActorRoundTrip)->UseRealTime();
+} // namespace util_actor_actor_bench
+} // namespace

@@ -20,6 +20,8 @@
 
 namespace
 {
+namespace util_eventloop_processor_bench
+{
 namespace zmq = kessal::network::zeromq;
 namespace eventloop = kessal::util::eventloop;
 constexpr auto batch_ = 1000;
@@ -102,6 +104,7 @@ void BM_ProcessorPush(benchmark::State& state)
     in.Internal().Close();
     processor->Stop();
 }
-} // namespace
 
 BENCHMARK(BM_ProcessorPush)->UseRealTime();
+} // namespace util_eventloop_processor_bench
+} // namespace

@@ -30,6 +30,8 @@
 
 namespace
 {
+namespace util_storage_plugin_bench
+{
 namespace storage = kessal::util::storage;
 
 constexpr auto object_size_ = std::size_t{256};
@@ -283,4 +285,5 @@ auto BM_ThreadAddAt_RecordCommit(benchmark::State& state) -> void
     state.counters["record_bytes"] = static_cast<double>(record.size());
 }
 BENCHMARK(BM_ThreadAddAt_RecordCommit)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+} // namespace util_storage_plugin_bench
 } // namespace
