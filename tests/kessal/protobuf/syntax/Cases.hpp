@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kessal/protobuf/syntax/Check.hpp"
@@ -67,12 +71,45 @@ auto checked(Msg record, Args... args) -> std::function<bool()>
         [=]() mutable { return kessal::protobuf::syntax::check(kessal::util::LogError(), record, args...); };
 }
 
+// A change to a record. The tables hold hundreds of small lambdas that capture by reference; such a lambda
+// is kept in place and called through one plain function, which compiles to far less than a std::function
+// per lambda. A callable that is larger or owns resources is kept in a std::function.
+template <typename Msg>
+class Change
+{
+public:
+    template <typename F>
+    requires(std::is_invocable_v<const std::decay_t<F>&, Msg&> && !std::is_same_v<std::decay_t<F>, Change>)
+        Change(F&& f) // implicit: the tables list lambdas directly
+    {
+        using Fn = std::decay_t<F>;
+
+        if constexpr (std::is_trivially_copyable_v<Fn> && (sizeof(Fn) <= sizeof(storage_)) &&
+                      (alignof(Fn) <= alignof(std::max_align_t))) {
+            ::new (static_cast<void*>(storage_)) Fn(std::forward<F>(f));
+            call_ = [](const Change& self, Msg& record) {
+                (*std::launder(reinterpret_cast<const Fn*>(self.storage_)))(record);
+            };
+        } else {
+            other_ = std::forward<F>(f);
+            call_ = [](const Change& self, Msg& record) { self.other_(record); };
+        }
+    }
+
+    auto operator()(Msg& record) const -> void { call_(*this, record); }
+
+private:
+    alignas(std::max_align_t) unsigned char storage_[4 * sizeof(void*)]{};
+    std::function<void(Msg&)> other_{};
+    void (*call_)(const Change&, Msg&){};
+};
+
 // One change to a valid record and the lines its check writes; none: the changed record passes.
 template <typename Msg>
 struct Mutation
 {
     std::string name;
-    std::function<void(Msg&)> change;
+    Change<Msg> change;
     Lines lines;
 };
 
