@@ -21,11 +21,13 @@ function(kessal_add_proto_library target proto_dir)
     IMPORT_DIRS ${proto_dir}
     PROTOC_OUT_DIR ${out_dir})
   # The target holds generated code only: no warnings, and one compiler run per batch of records, so the
-  # protobuf headers every record includes are parsed once per batch instead of once per record. Each record's
+  # protobuf headers every record includes, and the headers of the records it imports, are parsed once per batch
+  # instead of once per record. Batches of 64 (three for today's schemas) cost about two thirds of batches of 16
+  # in compiler time; one batch for all saves little more and runs alone on one core. Each record's
   # code names two file-level tables alike; they are renamed per record inside a batch. The header that
   # declares a structure member of the same name is read before any renaming.
   target_compile_options(${target} PRIVATE -w -include google/protobuf/generated_message_reflection.h)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 64
     UNITY_BUILD_UNIQUE_ID KESSAL_PROTO_UNIT
     UNITY_BUILD_CODE_BEFORE_INCLUDE "#define KESSAL_PROTO_PASTE2(a, b) a##b
 #define KESSAL_PROTO_PASTE(a, b) KESSAL_PROTO_PASTE2(a, b)
