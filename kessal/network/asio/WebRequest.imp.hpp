@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "kessal/network/asio/WebService.hpp"
 #include "kessal/util/pmr/Allocated.hpp"
 
 namespace kessal::network::asio
@@ -26,14 +27,6 @@ namespace kessal::network::asio
 using WebResponse = boost::beast::http::response<boost::beast::http::string_body>;
 /// Runs once, when the request object goes, with the response or the error that ended the request.
 using WebCallback = std::function<void(std::future<WebResponse>&&)>;
-
-namespace internal
-{
-/// The services one-shot requests connect to: "http" and "https" unless changed here. Tests point them at the
-/// ports of their own loopback servers; an empty text restores the default.
-auto SetWebServices(std::string_view http, std::string_view https) noexcept -> void;
-[[nodiscard]] auto WebService(bool secure) -> std::string;
-} // namespace internal
 
 /// One GET request against one host, run entirely on the io_context it is given. The transport supplies
 /// `get_stream()`, `service()`, and for TLS `handshake()`; everything else is shared.

@@ -42,7 +42,7 @@
 #include "kessal/network/asio/Socket.hpp"
 #include "kessal/network/asio/SocketPrivate.hpp"
 #include "kessal/network/asio/TLS.hpp"
-#include "kessal/network/asio/WebRequest.imp.hpp"
+#include "kessal/network/asio/WebService.hpp"
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Envelope.hpp"

@@ -15,7 +15,7 @@
 
 #include "kessal/api/network/asio/Discovery.hpp"
 #include "kessal/network/asio/TLSContext.imp.hpp"
-#include "kessal/network/asio/WebRequest.imp.hpp"
+#include "kessal/network/asio/WebService.hpp"
 #include "tests/kessal/network/asio/Pool.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
 #include "tests/support/Command.hpp"
