@@ -15,6 +15,7 @@
 #include "kessal/protobuf/NymIDSource.pb.h"
 #include "kessal/protobuf/syntax/Check.hpp"
 #include "kessal/util/Logger.hpp"
+#include "tests/support/session/Session.hpp"
 
 namespace
 {

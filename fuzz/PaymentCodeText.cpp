@@ -3,6 +3,7 @@
 #include "fuzz/Common.hpp"
 #include "kessal/core/crypto/PaymentCode.factory.hpp"
 #include "kessal/core/crypto/PaymentCode.hpp"
+#include "tests/support/session/Session.hpp"
 
 extern "C" auto LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) -> int
 {

@@ -11,6 +11,7 @@
 #include "kessal/crypto/Bip39.hpp"
 #include "kessal/crypto/Types.hpp"
 #include "kessal/util/Types.hpp"
+#include "tests/support/session/Session.hpp"
 
 extern "C" auto LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) -> int
 {

@@ -52,6 +52,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/file/Index.hpp"
+#include "tests/support/session/Session.hpp"
 
 namespace
 {
