@@ -15,6 +15,15 @@
 #include "kessal/core/api/TerminateHandler.hpp"
 #include "kessal/util/Signals.hpp"
 
+namespace
+{
+// Each line is written whole: the library's threads print beside the program and must not split it.
+auto say(std::ostream& out, const std::string& line) -> void
+{
+    out << (line + '\n') << std::flush;
+}
+} // namespace
+
 auto main(int argc, char* argv[]) -> int
 {
     kessal::init_terminate_handler();
@@ -25,7 +34,7 @@ auto main(int argc, char* argv[]) -> int
     try {
         options.ParseCommandLine(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "invalid command line: " << e.what() << std::endl;
+        say(std::cerr, std::string{"invalid command line: "} + e.what());
 
         return 2;
     }
@@ -35,7 +44,7 @@ auto main(int argc, char* argv[]) -> int
     try {
         context = &kessal::start(options);
     } catch (const std::exception& e) {
-        std::cerr << "kessal did not start: " << e.what() << std::endl;
+        say(std::cerr, std::string{"kessal did not start: "} + e.what());
 
         return 1;
     }
@@ -43,16 +52,16 @@ auto main(int argc, char* argv[]) -> int
     // Everything that reads the context runs before the signal thread exists: a shutdown signal destroys the
     // context on the library's thread. Until then the signals wait, blocked.
     const auto root = context->Internal().Paths().KessalConfigFilePath().parent_path();
-    std::cout << "data folder: " << root.string() << std::endl;
+    say(std::cout, "data folder: " + root.string());
 
     // A session that cannot be started (its folder cannot be made, its storage cannot be opened) leaves the
     // library running without it, and says why.
     try {
         const auto& client = context->StartClientSession(0);
-        std::cout << "client session " << client.Instance()
-                  << " data folder: " << client.DataFolder().string() << std::endl;
+        say(std::cout, "client session " + std::to_string(client.Instance()) +
+                           " data folder: " + client.DataFolder().string());
     } catch (const std::exception& e) {
-        std::cerr << "no client session: " << e.what() << std::endl;
+        say(std::cerr, std::string{"no client session: "} + e.what());
     }
 
     context->Internal().HandleSignals(nullptr);
