@@ -53,7 +53,9 @@ Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory
     , plugin_(factory::StoragePlugin(crypto_, factory_, primary_bucket_, *config_))
 {
     if (nullptr == plugin_) {
-        throw std::runtime_error{"the storage in " + config_->path_.string() + " cannot be opened"};
+        throw std::runtime_error{config_->path_.empty()
+                                     ? std::string{"the storage cannot be opened: it has no folder"}
+                                     : "the storage in " + config_->path_.string() + " cannot be opened"};
     }
 }
 

@@ -101,6 +101,7 @@ const Damage cases_[] = {
      fs::perms::owner_read | fs::perms::owner_exec,
      true,
      {"it is left as it is and will not be written", "failed to save config file",
+      "the storage cannot be opened: it has no folder",
       "no client session: client session 0 could not be started"},
      "kessal.cfg-0",
      "these are not settings\n"},
