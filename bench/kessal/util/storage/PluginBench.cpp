@@ -57,6 +57,38 @@ struct Store
     }
 };
 
+/// A raw LMDB environment in a fresh folder with one database, the anchor of the plugin's figures.
+struct RawLMDB
+{
+    test::TempDir temp_{};
+    MDB_env* env_{nullptr};
+    MDB_dbi db_{};
+
+    RawLMDB()
+    {
+        ::mdb_env_create(&env_);
+        ::mdb_env_set_mapsize(env_, std::size_t{1} << 32);
+        ::mdb_env_set_maxdbs(env_, 3);
+        ::mdb_env_open(env_, temp_.Path().c_str(), 0, 0600);
+        auto* txn = static_cast<MDB_txn*>(nullptr);
+        ::mdb_txn_begin(env_, nullptr, 0, &txn);
+        ::mdb_dbi_open(txn, "a", MDB_CREATE, &db_);
+        ::mdb_txn_commit(txn);
+    }
+    RawLMDB(const RawLMDB&) = delete;
+    auto operator=(const RawLMDB&) -> RawLMDB& = delete;
+    ~RawLMDB() { ::mdb_env_close(env_); }
+};
+
+/// A 32-byte key, as the plugin's digests, that differs for each `n`.
+auto digest_key(std::uint64_t n) -> std::string
+{
+    auto out = std::string(32, '\0');
+    out.replace(0, sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+
+    return out;
+}
+
 auto object(std::uint64_t n) -> std::string
 {
     auto out = std::string(object_size_, 'x');
@@ -87,37 +119,25 @@ BENCHMARK(BM_PluginCommit)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisec
 
 auto BM_PluginCommit_RawLMDB(benchmark::State& state) -> void
 {
-    const auto temp = test::TempDir{};
-    auto* env = static_cast<MDB_env*>(nullptr);
-    ::mdb_env_create(&env);
-    ::mdb_env_set_mapsize(env, std::size_t{1} << 32);
-    ::mdb_env_set_maxdbs(env, 3);
-    ::mdb_env_open(env, temp.Path().c_str(), 0, 0600);
+    const auto raw = RawLMDB{};
     auto* txn = static_cast<MDB_txn*>(nullptr);
-    auto db = MDB_dbi{};
-    ::mdb_txn_begin(env, nullptr, 0, &txn);
-    ::mdb_dbi_open(txn, "a", MDB_CREATE, &db);
-    ::mdb_txn_commit(txn);
     const auto count = static_cast<std::uint64_t>(state.range(0));
     auto n = std::uint64_t{0};
 
     for (auto _ : state) {
-        ::mdb_txn_begin(env, nullptr, 0, &txn);
+        ::mdb_txn_begin(raw.env_, nullptr, 0, &txn);
 
         for (auto i = std::uint64_t{0}; i < count; ++i) {
             auto value = object(n++);
-            // A 32-byte key, as the plugin's digests.
-            auto key = std::string(32, '\0');
-            key.replace(0, sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+            auto key = digest_key(n);
             auto k = MDB_val{key.size(), key.data()};
             auto v = MDB_val{value.size(), value.data()};
-            ::mdb_put(txn, db, &k, &v, 0);
+            ::mdb_put(txn, raw.db_, &k, &v, 0);
         }
 
         benchmark::DoNotOptimize(::mdb_txn_commit(txn));
     }
 
-    ::mdb_env_close(env);
     state.SetItemsProcessed(static_cast<std::int64_t>(n));
 }
 BENCHMARK(BM_PluginCommit_RawLMDB)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -225,17 +245,8 @@ BENCHMARK(BM_ThreadAddAt)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmar
 /// item longer than the one before, under a new 32-byte key as the plugin's digests.
 auto BM_ThreadAddAt_RawLMDB(benchmark::State& state) -> void
 {
-    const auto temp = test::TempDir{};
-    auto* env = static_cast<MDB_env*>(nullptr);
-    ::mdb_env_create(&env);
-    ::mdb_env_set_mapsize(env, std::size_t{1} << 32);
-    ::mdb_env_set_maxdbs(env, 3);
-    ::mdb_env_open(env, temp.Path().c_str(), 0, 0600);
+    const auto raw = RawLMDB{};
     auto* txn = static_cast<MDB_txn*>(nullptr);
-    auto db = MDB_dbi{};
-    ::mdb_txn_begin(env, nullptr, 0, &txn);
-    ::mdb_dbi_open(txn, "a", MDB_CREATE, &db);
-    ::mdb_txn_commit(txn);
     auto session = test::Session{};
     const auto id = kessal::identifier::IdentifierFromPreimage("thread");
     const auto held = static_cast<std::uint64_t>(state.range(0));
@@ -250,16 +261,14 @@ auto BM_ThreadAddAt_RawLMDB(benchmark::State& state) -> void
     for (auto _ : state) {
         ++n;
         record.append(field);
-        auto key = std::string(32, '\0');
-        key.replace(0, sizeof(n), reinterpret_cast<const char*>(&n), sizeof(n));
+        auto key = digest_key(n);
         auto k = MDB_val{key.size(), key.data()};
         auto v = MDB_val{record.size(), record.data()};
-        ::mdb_txn_begin(env, nullptr, 0, &txn);
-        ::mdb_put(txn, db, &k, &v, 0);
+        ::mdb_txn_begin(raw.env_, nullptr, 0, &txn);
+        ::mdb_put(txn, raw.db_, &k, &v, 0);
         benchmark::DoNotOptimize(::mdb_txn_commit(txn));
     }
 
-    ::mdb_env_close(env);
     state.counters["record_bytes"] = static_cast<double>(record.size());
 }
 BENCHMARK(BM_ThreadAddAt_RawLMDB)->Arg(1000)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
