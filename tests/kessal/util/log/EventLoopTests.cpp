@@ -3,15 +3,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -34,61 +32,6 @@ namespace util_log_event_loop_tests
 {
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
-
-// The parts of a whole line "(<thread>) road t=<digits> i=<digits> padding-that-makes-the-line-longer",
-// where <thread> holds no ')'.
-struct RoadLine
-{
-    std::string thread;
-    std::string t;
-    std::string i;
-};
-
-auto road_line(std::string_view line) -> std::optional<RoadLine>
-{
-    const auto digits = [&]() {
-        auto count = std::size_t{0};
-
-        while ((count < line.size()) && (line[count] >= '0') && (line[count] <= '9')) {
-            ++count;
-        }
-
-        const auto out = std::string{line.substr(0, count)};
-        line.remove_prefix(count);
-
-        return out;
-    };
-    const auto skip = [&](std::string_view text) {
-        if (false == line.starts_with(text)) { return false; }
-
-        line.remove_prefix(text.size());
-
-        return true;
-    };
-
-    if (false == skip("(")) { return std::nullopt; }
-
-    const auto close = line.find(')');
-
-    if (std::string_view::npos == close) { return std::nullopt; }
-
-    auto out = RoadLine{std::string{line.substr(0, close)}, {}, {}};
-    line.remove_prefix(close);
-
-    if (false == skip(") road t=")) { return std::nullopt; }
-
-    out.t = digits();
-
-    if (out.t.empty() || (false == skip(" i="))) { return std::nullopt; }
-
-    out.i = digits();
-
-    if (out.i.empty() || (false == skip(" padding-that-makes-the-line-longer")) || (false == line.empty())) {
-        return std::nullopt;
-    }
-
-    return out;
-}
 
 // Sends the process's standard error to a file for the life of the object.
 class StderrFile
@@ -194,6 +137,8 @@ TEST_F(LogRoad, LinesFromEightThreadsArriveWholeAndInOrder)
         w.join();
     }
 
+    const auto pattern =
+        std::regex{R"(^\(([^)]*)\) road t=(\d+) i=(\d+) padding-that-makes-the-line-longer$)"};
     const auto text = capture.wait([](const std::string& t) {
         return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) >= threads * each;
     });
@@ -203,12 +148,12 @@ TEST_F(LogRoad, LinesFromEightThreadsArriveWholeAndInOrder)
     auto threadOf = std::map<int, std::string>{};
 
     for (auto line = std::string{}; std::getline(lines, line);) {
-        const auto match = road_line(line);
-        ASSERT_TRUE(match.has_value()) << "not a whole line: " << line;
-        const auto t = std::stoi(match->t);
-        EXPECT_EQ(std::stoi(match->i), next[t]++) << "thread " << t;
-        auto [i, added] = threadOf.try_emplace(t, match->thread);
-        EXPECT_EQ(i->second, match->thread);
+        auto match = std::smatch{};
+        ASSERT_TRUE(std::regex_match(line, match, pattern)) << "not a whole line: " << line;
+        const auto t = std::stoi(match[2]);
+        EXPECT_EQ(std::stoi(match[3]), next[t]++) << "thread " << t;
+        auto [i, added] = threadOf.try_emplace(t, match[1]);
+        EXPECT_EQ(i->second, match[1].str());
         ++count;
     }
 
