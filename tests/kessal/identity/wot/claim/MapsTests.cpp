@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "kessal/contract/unittype/UnitType.hpp"
@@ -54,59 +52,16 @@ auto lower(std::string text) -> std::string
     return text;
 }
 
-auto is_space(char c) -> bool
-{
-    return (' ' == c) || ('\t' == c) || ('\r' == c) || ('\n' == c) || ('\v' == c) || ('\f' == c);
-}
-
-auto is_word(char c) -> bool
-{
-    return ((c >= 'a') && (c <= 'z')) || ((c >= 'A') && (c <= 'Z')) || ((c >= '0') && (c <= '9')) ||
-           ('_' == c);
-}
-
-// A whole line "<blanks><name> = <digits>,<blanks>": the name and the digits; none otherwise.
-auto enumerator(std::string_view line) -> std::pair<std::string, std::string>
-{
-    const auto take = [&](auto&& accept) {
-        auto count = std::size_t{0};
-
-        while ((count < line.size()) && accept(line[count])) {
-            ++count;
-        }
-
-        const auto out = line.substr(0, count);
-        line.remove_prefix(count);
-
-        return out;
-    };
-    take(is_space);
-    const auto name = take(is_word);
-
-    if (name.empty() || (false == line.starts_with(" = "))) { return {}; }
-
-    line.remove_prefix(3u);
-    const auto digits = take([](char c) { return (c >= '0') && (c <= '9'); });
-
-    if (digits.empty() || (false == line.starts_with(','))) { return {}; }
-
-    line.remove_prefix(1u);
-    take(is_space);
-
-    if (false == line.empty()) { return {}; }
-
-    return {std::string{name}, std::string{digits}};
-}
-
 // Every unit value with its names, read from the enumeration's source.
 auto unit_names() -> std::map<std::uint32_t, std::vector<std::string>>
 {
     auto file = std::ifstream{KESSAL_UNITTYPE_HEADER};
+    const auto pattern = std::regex{R"(^\s*(\w+) = (\d+),\s*$)"};
     auto out = std::map<std::uint32_t, std::vector<std::string>>{};
 
     for (auto line = std::string{}; std::getline(file, line);) {
-        if (const auto [name, value] = enumerator(line); false == name.empty()) {
-            out[static_cast<std::uint32_t>(std::stoul(value))].push_back(lower(name));
+        if (auto match = std::smatch{}; std::regex_match(line, match, pattern)) {
+            out[static_cast<std::uint32_t>(std::stoul(match[2]))].push_back(lower(match[1]));
         }
     }
 
