@@ -4,67 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace
 {
 namespace protobuf_registry_tests
 {
-auto is_space(char c) -> bool
-{
-    return (' ' == c) || ('\t' == c) || ('\r' == c) || ('\n' == c) || ('\v' == c) || ('\f' == c);
-}
-
-auto is_word(char c, bool dotted) -> bool
-{
-    return ((c >= 'a') && (c <= 'z')) || ((c >= 'A') && (c <= 'Z')) || ((c >= '0') && (c <= '9')) ||
-           ('_' == c) || (dotted && ('.' == c));
-}
-
-// For a line that starts with `keyword`, one or more blanks and a name (letters, digits, '_', and '.' when
-// `dotted`): the name and what follows it; none when the line does not start so.
-auto name_after(std::string_view line, std::string_view keyword, bool dotted)
-    -> std::pair<std::string_view, std::string_view>
-{
-    if (false == line.starts_with(keyword)) { return {}; }
-
-    auto at = keyword.size();
-
-    while ((at < line.size()) && is_space(line[at])) {
-        ++at;
-    }
-
-    if (keyword.size() == at) { return {}; }
-
-    const auto begin = at;
-
-    while ((at < line.size()) && is_word(line[at], dotted)) {
-        ++at;
-    }
-
-    return {line.substr(begin, at - begin), line.substr(at)};
-}
-
-// "package <name>;" with optional blanks before the ';'.
-auto package_name(std::string_view line) -> std::string_view
-{
-    auto [name, rest] = name_after(line, "package", true);
-
-    while ((false == rest.empty()) && is_space(rest.front())) {
-        rest.remove_prefix(1u);
-    }
-
-    return (name.empty() || (false == rest.starts_with(';'))) ? std::string_view{} : name;
-}
-
 // Every top-level record of every schema in the source tree, as "<package>.<Name>".
 auto schema_records() -> std::vector<std::string>
 {
     auto out = std::vector<std::string>{};
     const auto folder = std::filesystem::path{KESSAL_SOURCE_DIR} / "kessal" / "protobuf" / "proto";
+    const auto package = std::regex{R"(^package\s+([\w.]+)\s*;)"};
+    const auto record = std::regex{R"(^message\s+(\w+))"};
 
     for (const auto& entry : std::filesystem::directory_iterator{folder}) {
         if (".proto" != entry.path().extension()) { continue; }
@@ -74,11 +28,12 @@ auto schema_records() -> std::vector<std::string>
         auto line = std::string{};
 
         while (std::getline(file, line)) {
-            if (const auto package = package_name(line); false == package.empty()) {
-                prefix = std::string{package} + ".";
-            } else if (const auto record = name_after(line, "message", false).first;
-                       false == record.empty()) {
-                out.emplace_back(prefix + std::string{record});
+            auto match = std::smatch{};
+
+            if (std::regex_search(line, match, package)) {
+                prefix = match[1].str() + ".";
+            } else if (std::regex_search(line, match, record)) {
+                out.emplace_back(prefix + match[1].str());
             }
         }
     }
