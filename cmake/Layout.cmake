@@ -1,6 +1,8 @@
 # layout_record_sources(<file>): writes every source file a target of the project names, one "<target>|<path>"
 # line each, paths relative to the source root. The layout check (CheckLayout.cmake) reads it to find files that
 # no CMakeLists.txt names and to know which area each file compiles into. Call it once every target exists.
+# Beside it, <file's folder>/layout-areas.tsv answers "where does this folder compile": one row per folder and
+# target, with the number of files and of lines the target takes from that folder.
 function(_layout_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -30,9 +32,33 @@ function(layout_record_sources file)
       endif()
       file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
       string(APPEND rows "${target}|${rel}\n")
+      cmake_path(GET rel PARENT_PATH folder)
+      set(key "${folder}\t${target}")
+      if(NOT DEFINED "files_${key}")
+        list(APPEND keys "${key}")
+        set("files_${key}" 0)
+        set("lines_${key}" 0)
+      endif()
+      file(STRINGS ${path} text)
+      list(LENGTH text count)
+      math(EXPR "files_${key}" "${files_${key}} + 1")
+      math(EXPR "lines_${key}" "${lines_${key}} + ${count}")
     endforeach()
   endforeach()
-  file(WRITE ${file}.new "${rows}")
+  _layout_write(${file} "${rows}")
+
+  list(SORT keys)
+  set(table "folder\tarea\tfiles\tlines\n")
+  foreach(key IN LISTS keys)
+    string(APPEND table "${key}\t${files_${key}}\t${lines_${key}}\n")
+  endforeach()
+  cmake_path(GET file PARENT_PATH dir)
+  _layout_write(${dir}/layout-areas.tsv "${table}")
+endfunction()
+
+# Writes only when the text changed, so that nothing that depends on the file rebuilds for nothing.
+function(_layout_write file text)
+  file(WRITE ${file}.new "${text}")
   file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
   file(REMOVE ${file}.new)
 endfunction()
