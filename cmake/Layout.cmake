@@ -3,18 +3,19 @@
 # no CMakeLists.txt names and to know which area each file compiles into. Call it once every target exists.
 # Beside it, <file's folder>/layout-areas.tsv answers "where does this folder compile": one row per folder and
 # target, with the number of files and of lines the target takes from that folder.
-function(_layout_targets dir out)
+# layout_targets(<dir> <out>): every target declared in <dir> and the folders below it.
+function(layout_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
-    _layout_targets(${sub} more)
+    layout_targets(${sub} more)
     list(APPEND targets ${more})
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
 function(layout_record_sources file)
-  _layout_targets(${PROJECT_SOURCE_DIR} targets)
+  layout_targets(${PROJECT_SOURCE_DIR} targets)
   set(rows "")
   foreach(target IN LISTS targets)
     get_target_property(sources ${target} SOURCES)
