@@ -1,23 +1,22 @@
 #include "kessal/core/JobCounter.hpp"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <source_location>
 
 #include "kessal/core/Thread.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/util/Mutex.hpp"
 
 namespace kessal
 {
 struct JobCounter::Imp
 {
-    std::mutex lock_{};
-    std::int32_t counter_{0};
-    std::map<std::int32_t, std::atomic<int>> map_{};
+    util::Mutex lock_{};
+    std::int32_t counter_ KESSAL_GUARDED_BY(lock_){0};
+    std::map<std::int32_t, std::atomic<int>> map_ KESSAL_GUARDED_BY(lock_){};
 };
 
 struct Outstanding::Imp
@@ -25,18 +24,18 @@ struct Outstanding::Imp
     const int limit_;
     JobCounter::Imp* parent_;
     const std::int32_t id_;
-    mutable std::mutex lock_{};
-    bool finished_{true};
+    mutable util::Mutex lock_{};
+    bool finished_ KESSAL_GUARDED_BY(lock_){true};
     std::atomic<bool> full_{false};
-    std::condition_variable finished_cv_{};
+    util::ConditionVariable finished_cv_{};
     // Nothing here waits for room below the limit yet; the flag and this variable are kept for who will.
-    std::condition_variable full_cv_{};
+    util::ConditionVariable full_cv_{};
     std::atomic<int>* count_;
 
     auto change(int delta) noexcept -> void
     {
         // Notified under the lock: a waiting destructor may free this object as soon as the lock is free.
-        auto lock = std::lock_guard{lock_};
+        auto lock = util::Lock{lock_};
         const auto n = count_->fetch_add(delta) + delta;
         finished_ = (0 == n);
         full_.store(n >= limit_);
@@ -54,11 +53,14 @@ struct Outstanding::Imp
     ~Imp()
     {
         {
-            auto lock = std::unique_lock{lock_};
-            finished_cv_.wait(lock, [this] { return 0 == count_->load(); });
+            auto lock = util::Lock{lock_};
+
+            while (0 != count_->load()) {
+                finished_cv_.wait(lock);
+            }
         }
 
-        auto lock = std::lock_guard{parent_->lock_};
+        auto lock = util::Lock{parent_->lock_};
         parent_->map_.erase(id_);
     }
 };
@@ -78,7 +80,7 @@ auto Outstanding::is_finished() const noexcept -> bool
 {
     if (!imp_) { return true; }
 
-    auto lock = std::lock_guard{imp_->lock_};
+    auto lock = util::Lock{imp_->lock_};
 
     return imp_->finished_;
 }
@@ -116,7 +118,7 @@ JobCounter::JobCounter() noexcept(false)
 auto JobCounter::Allocate(int limit) noexcept(false) -> Outstanding
 {
     const auto [id, count] = [&] {
-        auto lock = std::lock_guard{imp_->lock_};
+        auto lock = util::Lock{imp_->lock_};
         const auto id = ++imp_->counter_;
         auto [i, added] = imp_->map_.try_emplace(id, 0);
 

@@ -56,8 +56,8 @@ ShutdownSenderPrivate::ShutdownSenderPrivate(const api::Network& network, std::s
                                              std::string_view description) noexcept
     : description_(description)
     , activated_(false)
-    , socket_(std::in_place, make_socket(network, endpoint))
     , lock_()
+    , socket_(std::in_place, make_socket(network, endpoint))
     , timer_(network.Asio().Internal().GetTimer())
 {}
 
@@ -67,7 +67,7 @@ auto ShutdownSenderPrivate::Activate() noexcept -> void
     activated_.store(true);
     // The timer is armed and cancelled from the caller's thread and from its own callback's thread, and a
     // timer object is not safe for concurrent use: every use happens under the lock.
-    auto lock = std::lock_guard{lock_};
+    auto lock = RecursiveLock{lock_};
 
     // The sender is closing: no more repetitions. A timer without a pool completes its wait at once, on this
     // thread, inside the lock: that is no repetition either.
@@ -97,7 +97,7 @@ auto ShutdownSenderPrivate::Close() noexcept -> void
 {
     if (false == activated_.load()) { Activate(); }
 
-    auto lock = std::lock_guard{lock_};
+    auto lock = RecursiveLock{lock_};
     timer_.Cancel();
 
     if (socket_.has_value()) {

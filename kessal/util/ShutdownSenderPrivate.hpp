@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/util/Mutex.hpp"
 
 namespace kessal::api
 {
@@ -37,10 +37,10 @@ public:
 private:
     const std::string description_;
     std::atomic<bool> activated_;
-    std::optional<network::zeromq::Socket> socket_;
     // Recursive: a timer without a pool runs its callback inside Wait, on the thread that holds the lock.
-    std::recursive_mutex lock_;
-    bool arming_{false};
-    Timer timer_;
+    RecursiveMutex lock_;
+    std::optional<network::zeromq::Socket> socket_ KESSAL_GUARDED_BY(lock_);
+    bool arming_ KESSAL_GUARDED_BY(lock_){false};
+    Timer timer_ KESSAL_GUARDED_BY(lock_);
 };
 } // namespace kessal::util

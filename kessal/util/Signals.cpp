@@ -3,16 +3,15 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
 #include <iostream>
-#include <mutex>
 #include <source_location>
 #include <thread>
 
 #include "kessal/core/Thread.hpp"
 #include "kessal/core/api/Instance.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/util/Mutex.hpp"
 
 namespace kessal::util
 {
@@ -57,9 +56,9 @@ auto build_handlers() noexcept -> std::map<int, Signals::Handler>
 
 struct Completion
 {
-    std::mutex lock_{};
-    std::condition_variable cv_{};
-    bool done_{false};
+    Mutex lock_{};
+    ConditionVariable cv_{};
+    bool done_ KESSAL_GUARDED_BY(lock_){false};
 };
 
 auto completion() noexcept -> Completion&
@@ -133,7 +132,7 @@ auto Signals::Shutdown() noexcept -> bool
 
     // Notified under the lock: the waiter returns from main once it sees done_, and the condition variable is
     // destroyed with the other statics; a notification still running on this thread would then use it.
-    auto lock = std::lock_guard{done.lock_};
+    auto lock = Lock{done.lock_};
     done.done_ = true;
     done.cv_.notify_all();
 
@@ -143,8 +142,11 @@ auto Signals::Shutdown() noexcept -> bool
 auto Signals::WaitForShutdown() noexcept -> void
 {
     auto& done = completion();
-    auto lock = std::unique_lock{done.lock_};
-    done.cv_.wait(lock, [&] { return done.done_; });
+    auto lock = Lock{done.lock_};
+
+    while (false == done.done_) {
+        done.cv_.wait(lock);
+    }
 }
 
 Signals::~Signals()

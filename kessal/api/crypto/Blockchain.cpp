@@ -17,7 +17,7 @@ Blockchain::Blockchain(std::shared_ptr<internal::Blockchain> imp) noexcept
 
 auto Blockchain::Internal() const noexcept -> std::shared_ptr<internal::Blockchain>
 {
-    auto lock = std::lock_guard{lock_};
+    auto lock = util::Lock{lock_};
 
     return imp_;
 }
@@ -41,7 +41,7 @@ auto Blockchain::Init(api::crypto::Blockchain& target, const api::crypto::Blockc
     auto next = source.Internal();
 
     {
-        auto lock = std::lock_guard{target.lock_};
+        auto lock = util::Lock{target.lock_};
         target.imp_.swap(next);
     }
 }
@@ -51,7 +51,7 @@ auto Blockchain::Shutdown(api::crypto::Blockchain& handle) noexcept -> void
     auto previous = Null();
 
     {
-        auto lock = std::lock_guard{handle.lock_};
+        auto lock = util::Lock{handle.lock_};
         handle.imp_.swap(previous);
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
+
+#include "kessal/util/Mutex.hpp"
 
 namespace kessal::api::crypto::internal
 {
@@ -33,7 +34,7 @@ private:
 
     // A lock rather than the standard library's atomic shared pointer, whose load in this toolchain releases
     // its internal lock without ordering its read of the pointer before the next store.
-    mutable std::mutex lock_;
-    std::shared_ptr<internal::Blockchain> imp_;
+    mutable util::Mutex lock_;
+    std::shared_ptr<internal::Blockchain> imp_ KESSAL_GUARDED_BY(lock_);
 };
 } // namespace kessal::api::crypto

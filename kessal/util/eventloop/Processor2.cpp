@@ -98,8 +98,8 @@ Processor2::Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop
     , internal_count_(loop_->RequestedInternalSockets().size())
     , external_count_(loop_->RequestedExternalSockets().size())
     , external_indices_(external_range(internal_count_, external_count_))
-    , loopback_(api.ZeroMQ().MakeSocket(zmq::socket::Type::Push))
     , loopback_lock_()
+    , loopback_(api.ZeroMQ().MakeSocket(zmq::socket::Type::Push))
     , handle_(std::in_place,
               api.ZeroMQ().MakeBatch(
                   batch, batch_types(loop_->RequestedInternalSockets(), loop_->RequestedExternalSockets()),
@@ -203,7 +203,7 @@ auto Processor2::BatchID() const noexcept -> zmq::BatchID
 
 auto Processor2::IsStopped() const noexcept -> bool
 {
-    auto lock = std::lock_guard{stopped_lock_};
+    auto lock = util::Lock{stopped_lock_};
 
     return stopped_;
 }
@@ -253,7 +253,7 @@ auto Processor2::init(std::shared_ptr<Processor2> me) noexcept -> bool
         }
 
         {
-            auto lock = std::lock_guard{loopback_lock_};
+            auto lock = util::Lock{loopback_lock_};
 
             if (false == loopback_.Connect(endpoint)) {
                 throw std::runtime_error{"failed to connect guarded loopback socket to endpoint " + endpoint};
@@ -312,7 +312,7 @@ auto Processor2::send_loopback(std::uint16_t type) noexcept -> bool
 
 auto Processor2::send_loopback(zmq::Message&& message) noexcept -> bool
 {
-    auto lock = std::lock_guard{loopback_lock_};
+    auto lock = util::Lock{loopback_lock_};
 
     return loopback_.Internal().SendDeferred(std::move(message), std::source_location::current(), true);
 }
@@ -477,7 +477,7 @@ auto Processor2::stop_members() noexcept -> void
 
     {
         // Notified under the lock: a thread woken in Stop may let go of this object as soon as it can lock.
-        auto lock = std::lock_guard{stopped_lock_};
+        auto lock = util::Lock{stopped_lock_};
         stopped_ = true;
         stopped_cv_.notify_all();
     }
@@ -494,9 +494,18 @@ auto Processor2::Stop(std::chrono::milliseconds limit) noexcept -> bool
 
     if (api_.ZeroMQ().ThreadID(BatchID()) == std::this_thread::get_id()) { return false; }
 
-    auto lock = std::unique_lock{stopped_lock_};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto lock = util::Lock{stopped_lock_};
 
-    return stopped_cv_.wait_for(lock, limit, [this] { return stopped_; });
+    while (false == stopped_) {
+        const auto now = std::chrono::steady_clock::now();
+
+        if (now >= deadline) { return false; }
+
+        stopped_cv_.wait_for(lock, deadline - now);
+    }
+
+    return true;
 }
 
 auto Processor2::send_outgoing() noexcept(false) -> void

@@ -2,12 +2,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +20,7 @@
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Types.hpp"
 #include "kessal/util/EventLoop.hpp"
+#include "kessal/util/Mutex.hpp"
 #include "kessal/util/actor/Background.hpp"
 #include "kessal/util/eventloop/Handles.hpp"
 #include "kessal/util/eventloop/Types.hpp"
@@ -112,8 +111,8 @@ private:
     const std::size_t internal_count_;
     const std::size_t external_count_;
     const std::unordered_set<SocketIndex> external_indices_;
-    ZSocket loopback_;
-    std::mutex loopback_lock_;
+    util::Mutex loopback_lock_;
+    ZSocket loopback_ KESSAL_GUARDED_BY(loopback_lock_);
     std::optional<network::zeromq::Handle> handle_;
     std::vector<eventloop::Socket> sockets_;
     std::vector<kessal::Timer> asio_timers_;
@@ -128,9 +127,9 @@ private:
     TaskManager task_manager_;
     std::shared_ptr<Processor2> me_;
     network::zeromq::Thread* thread_;
-    mutable std::mutex stopped_lock_;
-    std::condition_variable stopped_cv_;
-    bool stopped_;
+    mutable util::Mutex stopped_lock_;
+    util::ConditionVariable stopped_cv_;
+    bool stopped_ KESSAL_GUARDED_BY(stopped_lock_);
 
     Processor2(const api::session::Basic& api, std::shared_ptr<EventLoop> loop,
                std::span<const std::string> shutdownEndpoints,
