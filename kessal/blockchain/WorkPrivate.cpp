@@ -3,6 +3,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <charconv>
+#include <cstdint>
 #include <source_location>
 
 #include "kessal/core/Hex.hpp"
@@ -12,6 +13,33 @@
 
 namespace kessal::blockchain
 {
+namespace
+{
+// The integer part of a finite number, exactly: the 53-bit significand shifted by the exponent. Boost's own
+// conversion to cpp_int gets an all-ones significand at exponents of 62 and more wrong, so it is not used.
+auto integer_part(const work::Number& value) noexcept(false) -> boost::multiprecision::cpp_int
+{
+    constexpr auto digits = 53;
+    auto exponent = 0;
+    const auto fraction = boost::multiprecision::frexp(boost::multiprecision::abs(value), &exponent);
+    // fraction is in [0.5, 1), or 0: scaled by 2^53 it is an integer below 2^53, which converts exactly.
+    auto out = boost::multiprecision::cpp_int{
+        boost::multiprecision::ldexp(fraction, digits).convert_to<std::uint64_t>()};
+    const auto shift = exponent - digits;
+
+    if (0 <= shift) {
+        out <<= static_cast<unsigned>(shift);
+    } else if (-shift >= digits) {
+        out = 0;
+    } else {
+        // Dropping the low bits truncates toward zero, as the integer part of a positive number does.
+        out >>= static_cast<unsigned>(-shift);
+    }
+
+    return out;
+}
+} // namespace
+
 WorkPrivate::WorkPrivate(work::Number value, allocator_type alloc) noexcept
     : internal::Work(alloc)
     , value_(std::move(value))
@@ -27,7 +55,7 @@ auto WorkPrivate::asHex(allocator_type alloc) const noexcept(false) -> std::pmr:
     try {
         if (false == boost::multiprecision::isfinite(value_)) { throw std::domain_error{"not finite"}; }
 
-        const auto whole = boost::multiprecision::cpp_int{boost::multiprecision::trunc(value_)};
+        const auto whole = integer_part(value_);
         auto bytes = std::vector<unsigned char>{};
         boost::multiprecision::export_bits(whole, std::back_inserter(bytes), 8u, true);
 

@@ -115,6 +115,29 @@ TEST(ChainWork, HexAndDecimalText)
     EXPECT_EQ("01", three_halves.asHex());
 }
 
+TEST(ChainWork, HexIsTheExactIntegerPartOfTheTruncatedValue)
+{
+    // Expected texts from python3 integers: the input cut to its top 53 significant bits, minimal bytes.
+    struct Case
+    {
+        std::string in;
+        std::string out;
+    };
+    const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
+    const Case cases[] = {
+        {"fffffffffffff800", "fffffffffffff800"},
+        {"ffffffffffffffff", "fffffffffffff800"},
+        {"1fffffffffffff", "1fffffffffffff"},
+        {"3fffffffffffff", "3ffffffffffffe"},
+        {"80" + zeros(254u), "80" + zeros(254u)},
+        {zeros(6u) + "fffffffffffff8" + zeros(80u), "fffffffffffff8" + zeros(80u)},
+    };
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.out, Work(hex, c.in).asHex()) << c.in;
+    }
+}
+
 TEST(ChainWork, NullOrderingAndSums)
 {
     const auto one = Work(hex, "01");
