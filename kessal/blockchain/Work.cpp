@@ -61,11 +61,31 @@ namespace kessal::blockchain
 {
 namespace
 {
+// Integers become numbers by truncation toward zero: the bits below the top 53 are dropped, never rounded.
+// Boost's own conversion rounds values wider than one limb to nearest, so the bits go first and what is
+// converted then fits the significand exactly. 2^1024 and more give infinity.
+auto to_number(boost::multiprecision::cpp_int whole) noexcept(false) -> work::Number
+{
+    constexpr auto digits = 53u;
+
+    if (0 < whole) {
+        const auto width = boost::multiprecision::msb(whole) + 1u;
+
+        if (width > digits) {
+            const auto dropped = width - digits;
+            whole >>= dropped;
+            whole <<= dropped;
+        }
+    }
+
+    return work::Number{whole};
+}
+
 auto to_number(const base::Amount& amount) noexcept(false) -> work::Number
 {
     const auto whole = base::amount::integer_part(base::AmountPrivate::Raw(amount));
 
-    return work::Number{boost::multiprecision::cpp_int{whole}};
+    return to_number(boost::multiprecision::cpp_int{whole});
 }
 
 // Each chain's maximum target, as an amount and as a number, decoded once.
@@ -119,7 +139,7 @@ auto from_hex(std::string_view hex, util::alloc::Default alloc) noexcept -> inte
         const auto view = bytes.Bytes();
         boost::multiprecision::import_bits(whole, view.begin(), view.end(), 8u, true);
 
-        return util::pmr::construct<WorkPrivate>(alloc, work::Number{whole});
+        return util::pmr::construct<WorkPrivate>(alloc, to_number(std::move(whole)));
     } catch (...) {
         util::LogError()(std::source_location::current())("failed to decode work").Flush();
 

@@ -129,6 +129,9 @@ TEST(ChainWork, HexIsTheExactIntegerPartOfTheTruncatedValue)
         {"ffffffffffffffff", "fffffffffffff800"},
         {"1fffffffffffff", "1fffffffffffff"},
         {"3fffffffffffff", "3ffffffffffffe"},
+        {"07fffffffffffffc00", "07ffffffffffffc000"},
+        {"0123456789abcdef0123456789", "0123456789abcde00000000000"},
+        {std::string(256u, 'f'), "fffffffffffff8" + zeros(242u)},
         {"80" + zeros(254u), "80" + zeros(254u)},
         {zeros(6u) + "fffffffffffff8" + zeros(80u), "fffffffffffff8" + zeros(80u)},
     };
