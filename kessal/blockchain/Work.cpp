@@ -2,8 +2,10 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <cstddef>
 #include <map>
 #include <source_location>
+#include <stdexcept>
 #include <utility>
 
 #include "kessal/base/AmountPrivate.hpp"
@@ -12,6 +14,7 @@
 #include "kessal/blockchain/WorkPrivate.hpp"
 #include "kessal/blockchain/block/Types.hpp"
 #include "kessal/blockchain/params/Chains.hpp"
+#include "kessal/core/Hex.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "kessal/util/pmr/Deleter.hpp"
@@ -61,6 +64,9 @@ namespace kessal::blockchain
 {
 namespace
 {
+// The largest finite work, 2^1024 less a little, takes 128 bytes.
+constexpr auto longest_hex = std::size_t{256};
+
 // Integers become numbers by truncation toward zero: the bits below the top 53 are dropped, never rounded.
 // Boost's own conversion rounds values wider than one limb to nearest, so the bits go first and what is
 // converted then fits the significand exactly. 2^1024 and more give infinity.
@@ -131,6 +137,12 @@ auto from_hex(std::string_view hex, util::alloc::Default alloc) noexcept -> inte
     try {
         if (hex.empty()) { return util::pmr::construct<internal::Work>(alloc); }
 
+        const auto digits = strip_hex_prefix(hex);
+
+        // A prefix without digits is no number; more digits than the largest finite value needs are refused
+        // before anything is decoded.
+        if (digits.empty() || (digits.size() > longest_hex)) { throw std::invalid_argument{"not hex"}; }
+
         auto bytes = base::ByteArray{};
 
         if (false == bytes.DecodeHex(hex)) { throw std::invalid_argument{"not hex"}; }
@@ -138,8 +150,12 @@ auto from_hex(std::string_view hex, util::alloc::Default alloc) noexcept -> inte
         auto whole = boost::multiprecision::cpp_int{};
         const auto view = bytes.Bytes();
         boost::multiprecision::import_bits(whole, view.begin(), view.end(), 8u, true);
+        auto value = to_number(std::move(whole));
 
-        return util::pmr::construct<WorkPrivate>(alloc, to_number(std::move(whole)));
+        // Values of 2^1024 and more become infinity, which no hex text can carry back.
+        if (false == boost::multiprecision::isfinite(value)) { throw std::out_of_range{"work too large"}; }
+
+        return util::pmr::construct<WorkPrivate>(alloc, std::move(value));
     } catch (...) {
         util::LogError()(std::source_location::current())("failed to decode work").Flush();
 

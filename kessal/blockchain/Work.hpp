@@ -53,8 +53,10 @@ public:
     /// a target above the maximum, infinity for zero. Null, after the error line "failed to calculate
     /// difficulty for<chain>", when it cannot be computed.
     Work(const base::Amount& target, type::Type chain, allocator_type alloc = {}) noexcept(false);
-    /// A work from its hex text (the form asHex() writes). Empty text gives a null work; text that is not hex
-    /// gives a null work after the error line "failed to decode work".
+    /// A work from its hex text (the form asHex() writes), an optional "0x" then an even count of at most 256
+    /// digits; bits below the top 53 are dropped (truncation toward zero). Empty text gives a null work, and
+    /// so does zero; text that is not such hex, a prefix alone, or a value of 2^1024 or more gives a null
+    /// work after the error line "failed to decode work".
     Work(const util::HexType&, std::string_view hex, allocator_type alloc = {}) noexcept(false);
     Work(const Work& rhs, allocator_type alloc = {}) noexcept(false);
     Work(Work&& rhs) noexcept(false);

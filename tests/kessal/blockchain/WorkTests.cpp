@@ -141,6 +141,21 @@ TEST(ChainWork, HexIsTheExactIntegerPartOfTheTruncatedValue)
     }
 }
 
+TEST(ChainWork, HexThatHoldsNoFiniteNumberIsRefused)
+{
+    const std::string cases[] = {
+        "0x", "0X", "0x0x01", "010", "01" + std::string(256u, '0'), std::string(258u, '0'),
+    };
+
+    for (const auto& c : cases) {
+        const auto log = test::errors_of([&] { EXPECT_TRUE(Work(hex, c).IsNull()) << c; });
+        EXPECT_NE(std::string::npos, log.find("failed to decode work")) << c;
+    }
+
+    EXPECT_EQ("00", Work(hex, "0x00").asHex());
+    EXPECT_EQ("0100", Work(hex, "0X0100").asHex());
+}
+
 TEST(ChainWork, NullOrderingAndSums)
 {
     const auto one = Work(hex, "01");
