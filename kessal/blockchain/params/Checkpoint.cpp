@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "kessal/core/Hex.hpp"
+
 namespace kessal::blockchain::params
 {
 namespace
@@ -28,8 +30,9 @@ auto text(const boost::json::object& object, std::string_view key) noexcept(fals
 template <typename Out>
 auto decode_hex(std::string_view hex, Out& out, std::string_view key) noexcept(false) -> void
 {
-    // An empty text would leave a hash unchanged: a member that is present must hold its bytes.
-    if (hex.empty() || (false == out.DecodeHex(hex))) {
+    // An empty text, or a prefix alone, would leave a hash unchanged or write back as a text this refuses: a
+    // member that is present must hold its bytes.
+    if (strip_hex_prefix(hex).empty() || (false == out.DecodeHex(hex))) {
         throw std::runtime_error{"checkpoint member \"" + std::string{key} + "\" is not valid hex"};
     }
 }

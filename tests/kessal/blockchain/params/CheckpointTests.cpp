@@ -105,6 +105,11 @@ TEST(Checkpoint, MalformedBlocksAreRefused)
         R"({"block_contents": "zz"})",
         R"({"work": "0g"})",
         R"({"cfilter_data": [{"type": "88", "cfhash": "123"}]})",
+        R"({"cfilter_data": [{"type": "88", "cfilter": "0x"}]})",
+        R"({"cfilter_data": [{"type": "88", "cfhash": "0x"}]})",
+        R"({"current_block_hash": "0x"})",
+        R"({"block_contents": "0X"})",
+        R"({"work": "0x"})",
     };
 
     for (const auto* json : cases) {
