@@ -44,7 +44,8 @@ auto filter_type(const boost::json::object& entry) noexcept(false) -> Type
     auto number = std::uint32_t{0};
     const auto result = std::from_chars(value.data(), value.data() + value.size(), number, 10);
 
-    if ((std::errc{} != result.ec) || (value.data() == result.ptr)) {
+    if ((std::errc{} != result.ec) || (value.data() == result.ptr) ||
+        ((value.data() + value.size()) != result.ptr)) {
         throw std::runtime_error{"checkpoint filter type \"" + std::string{value} + "\" is not a number"};
     }
 

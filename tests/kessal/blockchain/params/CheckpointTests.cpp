@@ -105,6 +105,8 @@ TEST(Checkpoint, MalformedBlocksAreRefused)
         R"({"block_contents": "zz"})",
         R"({"work": "0g"})",
         R"({"cfilter_data": [{"type": "88", "cfhash": "123"}]})",
+        R"({"cfilter_data": [{"type": "5abc"}]})",
+        R"({"cfilter_data": [{"type": "5 "}]})",
         R"({"cfilter_data": [{"type": "88", "cfilter": "0x"}]})",
         R"({"cfilter_data": [{"type": "88", "cfhash": "0x"}]})",
         R"({"current_block_hash": "0x"})",
