@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -103,8 +104,14 @@ auto Checkpoint::Decode(block::Height height, const boost::json::object& block) 
         const auto hex = text(block, "work");
         auto decoded = Work{util::hex_type, hex};
 
+        // Zero is a valid work, and a null one; any other hex that gives a null work is too large.
         if ((false == hex.empty()) && decoded.IsNull()) {
-            throw std::runtime_error{"checkpoint member \"work\" is not valid hex"};
+            auto bytes = base::ByteArray{};
+            decode_hex(hex, bytes, "work");
+
+            if (false == std::ranges::all_of(bytes.Bytes(), [](char c) { return '\0' == c; })) {
+                throw std::runtime_error{"checkpoint member \"work\" is out of range"};
+            }
         }
 
         work = std::move(decoded);

@@ -37,8 +37,8 @@ struct Checkpoint
 
     /// Fills the checkpoint from one block object of a checkpoint file. Throws std::runtime_error naming the
     /// member for a member of the wrong kind, a text that is not hex of the right length (a "0x" alone is no
-    /// hex), or a filter "type" that is not a string of decimal digits alone; the checkpoint may then be
-    /// partly filled.
+    /// hex), a work of 2^1024 or more, or a filter "type" that is not a string of decimal digits alone; the
+    /// checkpoint may then be partly filled. A work of zero ("00") is a null work.
     auto Decode(block::Height height, const boost::json::object& block) noexcept(false) -> void;
     /// Writes the members of one block object into `out` (an empty object), in file order.
     auto Encode(boost::json::object& out) const noexcept(false) -> void;

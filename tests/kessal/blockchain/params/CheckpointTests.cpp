@@ -122,6 +122,31 @@ TEST(Checkpoint, MalformedBlocksAreRefused)
     }
 }
 
+TEST(Checkpoint, WorkOfZeroIsNullAndWorkBeyondTheRangeIsRefused)
+{
+    for (const auto* zero : {"00", "0x0000"}) {
+        auto checkpoint = Checkpoint{};
+        checkpoint.work = kessal::blockchain::Work{kessal::util::hex_type, "01"};
+        checkpoint.Decode(0, block_of(std::string{R"({"work": ")"} + zero + R"("})"));
+        EXPECT_TRUE(checkpoint.work.IsNull()) << zero;
+    }
+
+    // 2^1024 is infinite as a work; the largest finite value is kept and written back as it was read.
+    const auto largest = "fffffffffffff8" + std::string(242u, '0');
+    auto kept = Checkpoint{};
+    kept.Decode(0, block_of(R"({"work": ")" + largest + R"("})"));
+    auto out = boost::json::object{};
+    kept.Encode(out);
+    EXPECT_EQ(largest, out.at("work").as_string());
+
+    for (const auto& big : {"01" + std::string(256u, '0'), std::string(258u, 'f')}) {
+        auto checkpoint = Checkpoint{};
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(checkpoint.Decode(0, block_of(R"({"work": ")" + big + R"("})")), std::runtime_error);
+        testing::internal::GetCapturedStderr();
+    }
+}
+
 TEST(Checkpoint, SparseBlocksEncode)
 {
     auto checkpoint = Checkpoint{};
