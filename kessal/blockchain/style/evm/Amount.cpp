@@ -16,6 +16,10 @@ auto amount_to_native(const base::Amount& amount, Writer&& out) noexcept -> bool
 auto native_to_amount(std::string_view hex) noexcept -> std::optional<base::Amount>
 {
     const auto digits = strip_hex_prefix(hex);
+
+    // One prefix only: decode_hex would take a second one off the digits.
+    if (digits.starts_with("0x") || digits.starts_with("0X")) { return std::nullopt; }
+
     const auto bytes = (digits.size() + 1u) / 2u;
 
     if (bytes > 32u) { return std::nullopt; }

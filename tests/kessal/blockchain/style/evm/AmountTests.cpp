@@ -31,6 +31,9 @@ TEST(EvmAmount, NativeText)
     EXPECT_EQ(std::string(64u, 'f'), max->asHex());
     EXPECT_FALSE(native_to_amount("0x0" + std::string(64u, 'f')).has_value());
     EXPECT_FALSE(native_to_amount("0x12g4").has_value());
+    for (const auto* twice : {"0x0x34", "0X0x34", "0x0X", "0x0x"}) {
+        EXPECT_FALSE(native_to_amount(twice).has_value()) << twice;
+    }
 
     auto text = std::string{};
     ASSERT_TRUE(amount_to_native(Amount{1000000000000000000ULL}, kessal::util::writer(text)));
