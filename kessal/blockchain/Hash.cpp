@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "kessal/core/Hex.hpp"
+
 namespace kessal::blockchain
 {
 Hash::Hash() noexcept = default;
@@ -13,7 +15,10 @@ Hash::Hash(std::string_view bytes)
 Hash::Hash(const util::HexType&, std::string_view hex)
     : Hash()
 {
-    if (false == DecodeHex(hex)) { throw std::runtime_error{"invalid hash"}; }
+    // A prefix alone is no hash: only an empty text gives the null one.
+    const auto bare = (false == hex.empty()) && strip_hex_prefix(hex).empty();
+
+    if (bare || (false == DecodeHex(hex))) { throw std::runtime_error{"invalid hash"}; }
 }
 
 Hash::Hash(const Hash& rhs) noexcept = default;
