@@ -56,6 +56,13 @@ auto decode_hex(Array<N>& out, std::string_view hex) -> bool
 
     if (digits.empty()) { return true; }
 
+    // One prefix only: a second one would be taken off again when the digits are decoded below.
+    if (digits.starts_with("0x") || digits.starts_with("0X")) {
+        util::LogError()(std::source_location::current())("input hex holds a second prefix").Flush();
+
+        return false;
+    }
+
     if ((digits.size() != 2u * N) && (digits.size() != (2u * N) - 1u)) {
         util::LogError()(std::source_location::current())("invalid size for input hex ")(hex.size()).Flush();
 

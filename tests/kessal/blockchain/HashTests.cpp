@@ -23,6 +23,8 @@ TEST(BlockchainHash, HexText)
     const std::string refused[] = {
         "0x",
         "0X",
+        "0x0x" + std::string(62u, 'a'),
+        "0x0X" + std::string(62u, 'a'),
         std::string(62u, 'a'),
         std::string(63u, 'a') + "g",
     };
