@@ -111,13 +111,16 @@ auto Value::View() const noexcept -> cashtoken::View
 
 auto deserialize(std::string_view& script, std::optional<Value>& out) noexcept(false) -> void
 {
-    out.reset();
+    if (script.empty() || (marker != script.front())) {
+        out.reset();
 
-    if (script.empty() || (marker != script.front())) { return; }
+        return;
+    }
 
+    // Read into a value of its own: a refused token leaves `out` as it was.
     auto in = script;
     in.remove_prefix(1u);
-    auto& value = out.emplace();
+    auto value = Value{};
 
     if (false == value.category_.Assign(util::extract_prefix(in, 32u, "category"))) {
         throw std::runtime_error{"failed to assign category"};
@@ -146,6 +149,7 @@ auto deserialize(std::string_view& script, std::optional<Value>& out) noexcept(f
 
     if (0u != (bits & has_amount)) { value.amount_.emplace(compact(in, "unable to decode amount")); }
 
+    out.emplace(std::move(value));
     script = in;
 }
 

@@ -54,7 +54,8 @@ struct Value
 };
 
 /// Reads a token prefix from the front of script bytes and leaves the view just after it. No token (and the
-/// bytes untouched) unless the first byte is EF. Throws std::runtime_error for a short or undecodable field.
+/// bytes untouched) unless the first byte is EF. Throws std::runtime_error for a short or undecodable field;
+/// `out` and the bytes are then unchanged.
 auto deserialize(std::string_view& script, std::optional<Value>& out) noexcept(false) -> void;
 /// The stored token of an output record, or none. Throws std::runtime_error "invalid category" or "invalid
 /// capability".

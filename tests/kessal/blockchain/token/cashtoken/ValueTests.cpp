@@ -100,9 +100,14 @@ TEST(Cashtoken, TruncatedPrefixesAreRefused)
                                                   "ab",
                                                   4u)),
                                prefix("\x10"), prefix("\x10\xFD\x01")}) {
+        // A refused read leaves the caller's token and bytes as they were, not a partly read token.
+        const auto earlier = prefix(std::string("\x70\x01z\x07", 4u));
+        auto out = read(earlier).first;
         auto view = std::string_view{script};
-        auto out = std::optional<Value>{};
         EXPECT_THROW(deserialize(view, out), std::runtime_error);
+        ASSERT_TRUE(out.has_value());
+        EXPECT_EQ(earlier, write(*out));
+        EXPECT_EQ(script.size(), view.size());
     }
 }
 
