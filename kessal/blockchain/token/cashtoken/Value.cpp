@@ -193,7 +193,9 @@ auto from_hex(type::Type chain, Type type, std::string_view hex) noexcept(false)
     if (false == bytes.DecodeHex(hex)) { throw std::invalid_argument{"unable to decode input as hex"}; }
 
     const auto view = bytes.Bytes().substr(0u, out.id.size());
-    std::memcpy(out.id.data(), view.data(), view.size());
+
+    // No bytes leave the id zero; an empty array has no storage to copy from.
+    if (false == view.empty()) { std::memcpy(out.id.data(), view.data(), view.size()); }
 
     return out;
 }

@@ -140,6 +140,14 @@ TEST(TokenDescriptor, FromHex)
     EXPECT_EQ(std::byte{0xAA}, descriptor.id[19]);
     EXPECT_EQ(std::byte{0}, descriptor.id[20]);
     EXPECT_EQ(std::byte{0}, descriptor.id[31]);
+
+    // No digits give a zero id (read under the undefined-behaviour sanitizer: nothing is copied from
+    // nowhere).
+    for (const auto* none : {"", "0x"}) {
+        const auto zero =
+            kessal::blockchain::token::from_hex(kessal::blockchain::type::Type::Ethereum, Type::erc20, none);
+        EXPECT_EQ(decltype(zero.id){}, zero.id) << none;
+    }
 }
 } // namespace blockchain_token_cashtoken_value_tests
 } // namespace
