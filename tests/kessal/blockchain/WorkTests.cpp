@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "kessal/base/Amount.hpp"
 #include "kessal/blockchain/Work.hpp"
 #include "kessal/blockchain/block/Types.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -139,6 +141,37 @@ TEST(ChainWork, HexIsTheExactIntegerPartOfTheTruncatedValue)
     for (const auto& c : cases) {
         EXPECT_EQ(c.out, Work(hex, c.in).asHex()) << c.in;
     }
+}
+
+// python3's integers as the model: random values of every width up to 1023 bits, and runs of ones at every
+// shift, each with the text its work must print (the value cut to its top 53 significant bits).
+constexpr auto integer_model = R"(import random
+rng = random.Random(1024)
+values = [rng.getrandbits(rng.randint(1, 1023)) | 1 for _ in range(400)]
+values += [((1 << n) - 1) << s for n in (52, 53, 54, 64) for s in range(0, 1024 - n, 7)]
+def text(v):
+    h = '%x' % v
+    return h if len(h) % 2 == 0 else '0' + h
+for v in values:
+    cut = max(v.bit_length() - 53, 0)
+    print(text(v), text((v >> cut) << cut))
+)";
+
+TEST(ChainWork, HexMatchesAnIntegerModel)
+{
+    const auto model = test::run({"/usr/bin/python3", "-c", integer_model});
+    ASSERT_EQ(0, model.status_);
+    auto lines = std::istringstream{model.output_};
+    auto in = std::string{};
+    auto out = std::string{};
+    auto count = 0;
+
+    while (lines >> in >> out) {
+        EXPECT_EQ(out, Work(hex, in).asHex()) << in;
+        ++count;
+    }
+
+    EXPECT_LT(0, count);
 }
 
 TEST(ChainWork, HexThatHoldsNoFiniteNumberIsRefused)
