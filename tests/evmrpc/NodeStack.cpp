@@ -82,7 +82,12 @@ NodeStack::NodeStack(StackOptions options)
     ca_ = read_file(dir / "ca.pem");
     proxy_port_ = FreePort();
     const auto wait = std::chrono::seconds{30};
-    if (options_.node == Node::none) {
+    if (options_.node == Node::none && options_.fault == "reply") {
+        Reply("");
+        proxy_ = start({(peers / "rpc-proxy").string(), std::to_string(proxy_port_),
+                        (dir / "requests.jsonl").string(), "--reply", (dir / "reply").string()},
+                       dir / "proxy.log", proxy_port_, wait);
+    } else if (options_.node == Node::none) {
         proxy_ = start({(peers / "rpc-proxy").string(), std::to_string(proxy_port_),
                         (dir / "requests.jsonl").string(), "--fault", options_.fault},
                        dir / "proxy.log", proxy_port_, wait);
@@ -117,6 +122,13 @@ auto NodeStack::Configuration(std::chrono::milliseconds timeout) const -> redeze
     configuration.logger = redezevado::common::datatypes::Logger{{"evmrpc_tests", 2, 0}};
     configuration.request_timeout = timeout;
     return configuration;
+}
+
+auto NodeStack::Reply(const std::string& body) const -> void
+{
+    auto out = std::ofstream{dir_.Path() / "reply", std::ios::binary | std::ios::trunc};
+    out << body;
+    if (!out.flush()) throw std::runtime_error{"cannot write the reply"};
 }
 
 auto NodeStack::Requests() const -> std::vector<nlohmann::json>

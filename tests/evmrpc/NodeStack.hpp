@@ -18,13 +18,14 @@ enum class Node
 {
     anvil,   // chain 31337
     ganache, // chain 1337
-    none,    // a scripted broken node answers (see Fault)
+    none,    // a scripted broken node answers (see StackOptions::fault)
 };
 
 struct StackOptions
 {
     Node node{Node::anvil};
-    /// For Node::none: what the scripted node does ("malformed", "wrong-id", "error", "truncated", "silent").
+    /// For Node::none: what the scripted node does ("malformed", "wrong-id", "error", "truncated", "silent"),
+    /// or "reply": answer every request with the body last given to NodeStack::Reply.
     std::string fault;
     /// Name the TLS front's certificate is issued for: "localhost" or "elsewhere".
     std::string certificate{"localhost"};
@@ -41,6 +42,8 @@ public:
     /// A configuration whose node endpoint is https://localhost:<tls port>/ trusting the test authority.
     [[nodiscard]] auto Configuration(std::chrono::milliseconds timeout = std::chrono::seconds{20}) const
         -> redezevado::eth::data::Configuration;
+    /// For the fault "reply": the body of every answer from now on, sent as it is.
+    auto Reply(const std::string& body) const -> void;
     /// Every request the proxy saw, in order.
     [[nodiscard]] auto Requests() const -> std::vector<nlohmann::json>;
     [[nodiscard]] auto TlsPort() const noexcept { return tls_port_; }
