@@ -3,14 +3,18 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
 #include "evmrpc/common/algorithm/Join.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 
 namespace redezevado::common::parsers
 {
 using algorithm::join;
+using utils::shown;
 
 namespace
 {
@@ -60,6 +64,57 @@ auto split(const std::string& text, char delimiter) -> std::vector<std::string>
 }
 } // namespace details
 
+auto nesting(std::string_view text) noexcept -> std::size_t
+{
+    auto deepest = std::size_t{};
+    auto depth = std::size_t{};
+    auto in_string = false;
+    auto escaped = false;
+    for (const auto c : text) {
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            in_string = true;
+            break;
+        case '[':
+        case '{':
+            deepest = std::max(deepest, ++depth);
+            break;
+        case ']':
+        case '}':
+            if (depth > 0) --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return deepest;
+}
+
+auto parse(std::string_view text) -> utils::Result<nlohmann::json, std::string>
+{
+    auto result = utils::Result<nlohmann::json, std::string>{};
+    if (const auto depth = nesting(text); depth > max_nesting) {
+        return result.set_error(join("JSON nested ", std::to_string(depth), " levels deep, more than ",
+                                     std::to_string(max_nesting), " allowed"));
+    }
+    try {
+        result.set_value(nlohmann::json::parse(text, nullptr, true, false));
+    } catch (const std::exception& e) {
+        result.set_error(join("Not JSON: ", shown(e.what())));
+    }
+    return result;
+}
+
 auto get_json_value(const nlohmann::json& document, const std::string& path)
     -> utils::Result<nlohmann::json, std::string>
 {
@@ -98,7 +153,10 @@ auto get_value(const std::string& text, const std::string& path) -> utils::Resul
 {
     auto result = utils::Result<T, std::string>{};
     try {
-        const auto document = nlohmann::json::parse(text, nullptr, true, false);
+        const auto parsed = parse(text);
+        if (!parsed.has_value())
+            return result.set_error(join("Error getting value from json, ", parsed.get_error()));
+        const auto& document = parsed.get_value();
         auto node = get_json_value(document, path);
         if (!node.has_value())
             return result.set_error(join("Cannot get value from json, err:", node.get_error()));
@@ -155,7 +213,8 @@ auto get_items(const nlohmann::json& document, const std::string& path, std::siz
 auto get_items(std::stringstream& stream, const std::string& path, std::size_t expected)
     -> utils::Result<std::vector<std::string>, std::string>
 {
-    const auto document = nlohmann::json::parse(stream.str(), nullptr, true, false);
-    return get_items(document, path, expected);
+    auto document = parse(stream.str());
+    if (!document.has_value()) throw std::runtime_error{document.get_error()};
+    return get_items(document.get_value(), path, expected);
 }
 } // namespace redezevado::common::parsers

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evmrpc/common/utils/Result.hpp"
@@ -29,6 +30,18 @@ namespace details
 /// adds one empty segment, which stands for one unnamed level.
 [[nodiscard]] auto split(const std::string& text, char delimiter) -> std::vector<std::string>;
 } // namespace details
+
+/// The deepest nesting of arrays and objects a JSON text may have here: node replies nest a few levels, and
+/// copying or printing a document recurses once per level.
+inline constexpr auto max_nesting = std::size_t{64};
+
+/// How deep arrays and objects nest in a JSON text, found by one scan of its bytes that never recurses; text
+/// inside strings does not count. Meant for text not yet known to be JSON: it does not check the syntax.
+[[nodiscard]] auto nesting(std::string_view text) noexcept -> std::size_t;
+
+/// The JSON document in `text`, or a text saying why there is none: not JSON, or nested deeper than
+/// max_nesting (checked before the parser runs).
+[[nodiscard]] auto parse(std::string_view text) -> utils::Result<nlohmann::json, std::string>;
 
 /// A copy of the node at a dotted path ("result.hash", "a..b"), or a text saying why there is none.
 [[nodiscard]] auto get_json_value(const nlohmann::json& document, const std::string& path)

@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "evmrpc/common/algorithm/Join.hpp"
+#include "evmrpc/common/parsers/Json.hpp"
 #include "evmrpc/common/rpc/Network.hpp"
 #include "evmrpc/eth/rpc/Rpc.imp.hpp"
 
@@ -33,12 +34,13 @@ auto exchange(const data::Configuration& configuration, std::string&& request)
         SPDLOG_LOGGER_WARN(configuration.logger.logger, "Error occured, json shouldn't be empty.");
         return result.set_error("Json body shouldn't be empty");
     }
-    try {
-        reply.document = nlohmann::json::parse(reply.body, nullptr, true, false);
-    } catch (const std::exception& e) {
+    // Nothing recursive may see the reply before its depth is known to be small: parse() checks it first.
+    auto document = common::parsers::parse(reply.body);
+    if (!document.has_value()) {
         return result.set_error(
-            join("Error getting value from json, ", e.what(), ", json: ", echo(reply.body)));
+            join("Error getting value from json, ", document.get_error(), ", json: ", echo(reply.body)));
     }
+    reply.document = std::move(document.get_value());
     if (!reply.document.is_object()) {
         return result.set_error(join("Reply is not a JSON-RPC object, json: ", echo(reply.body)));
     }

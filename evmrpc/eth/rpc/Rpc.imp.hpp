@@ -17,8 +17,9 @@ struct Reply
     nlohmann::json document;
 };
 
-/// Posts one request to the node and checks the reply's envelope: JSON, an object, and the request's id (an
-/// error reply may carry a null id). The error text says what went wrong.
+/// Posts one request to the node and checks the reply's envelope: JSON nested at most
+/// common::parsers::max_nesting deep, an object, and the request's id (an error reply may carry a null id).
+/// The error text says what went wrong.
 [[nodiscard]] auto exchange(const data::Configuration& configuration, std::string&& request)
     -> common::utils::Result<Reply, std::string>;
 

@@ -73,6 +73,42 @@ TEST(EvmJson, TypedReadsFailWithTheirText)
     }
 }
 
+TEST(EvmJson, NestingIsBoundedBeforeParsing)
+{
+    const struct
+    {
+        std::string text;
+        std::size_t depth;
+    } cases[] = {
+        {"", 0},
+        {R"("[[[")", 0},
+        {R"({"a":[1,{"b":[]}]})", 4},
+        {R"(["\"[[", []])", 2},
+        {"]]]]][", 1},
+        {std::string(70'000, '[') + std::string(70'000, ']'), 70'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(nesting(c.text), c.depth);
+    }
+
+    const auto at_limit = std::string(max_nesting, '[') + std::string(max_nesting, ']');
+    ASSERT_TRUE(parse(at_limit).has_value());
+    const auto deep = std::string(70'000, '{') + std::string(70'000, '}');
+    const auto refused = parse("[" + at_limit + "]");
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.get_error(), "JSON nested 65 levels deep, more than 64 allowed");
+    ASSERT_FALSE(parse(deep).has_value());
+    const auto read = get_value<json>(
+        R"({"result":)" + std::string(70'000, '[') + std::string(70'000, ']') + "}", "result");
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.get_error(),
+              "Error getting value from json, JSON nested 70001 levels deep, more than 64 allowed");
+    const auto broken = parse(R"({"a":")" + std::string(1 << 20, 'x'));
+    ASSERT_FALSE(broken.has_value());
+    EXPECT_LT(broken.get_error().size(), 512u);
+}
+
 TEST(EvmJson, MemberWithDefaultLogsWhy)
 {
     const auto logger = redezevado::common::datatypes::Logger{{"evm_json_tests", 0, 0}}.logger;

@@ -17,6 +17,19 @@ using test::evm::anvil_accounts;
 constexpr auto unknown_hash = "0x1111111111111111111111111111111111111111111111111111111111111111";
 constexpr auto contract = "0x3535353535353535353535353535353535353535";
 
+// A node that answers every request with the body the test gives it last.
+auto scripted_node()
+{
+    return test::evm::NodeStack{
+        {.node = test::evm::Node::none, .fault = "reply", .certificate = "localhost"}};
+}
+
+// A reply to the scripted node's client: its id is the chain id the configuration asks with.
+auto answer(const std::string& members)
+{
+    return R"({"jsonrpc":"2.0","id":"31337",)" + members + "}";
+}
+
 TEST(EvmRpcPeer, RequestTextsAndReplies)
 {
     const auto stack = test::evm::NodeStack{};
@@ -114,6 +127,30 @@ TEST(EvmRpcPeer, BrokenNodesGiveClearErrorsInTime)
         EXPECT_EQ(rpc::get_transaction_status(configuration, unknown_hash),
                   datatypes::TransactionStatus::pending);
     }
+}
+TEST(EvmRpcPeer, DeeplyNestedRepliesAreRefusedBeforeAnythingRecursiveReadsThem)
+{
+    const auto stack = scripted_node();
+    const auto configuration = stack.Configuration();
+    const auto deep = std::string(70'000, '[') + std::string(70'000, ']');
+    for (const auto& body : {answer(R"("result":)" + deep), R"({"jsonrpc":"2.0","id":)" + deep + "}",
+                             answer(R"("error":{"message":)" + deep + "}")}) {
+        stack.Reply(body);
+        const auto balance = rpc::get_balance(configuration, anvil_accounts[0].address);
+        ASSERT_FALSE(balance.has_value());
+        EXPECT_NE(balance.get_error().find("levels deep, more than 64 allowed"), std::string::npos)
+            << balance.get_error().substr(0, 300);
+        EXPECT_FALSE(rpc::send_raw_transaction(configuration, "0x00").has_value());
+        EXPECT_EQ(rpc::eth_call(configuration, contract, "0x06fdde03"), "");
+        EXPECT_FALSE(rpc::get_block(configuration, unknown_hash));
+        EXPECT_EQ(rpc::get_transaction_status(configuration, unknown_hash),
+                  datatypes::TransactionStatus::pending);
+    }
+    // Nesting that ordinary replies have still reads.
+    stack.Reply(answer(R"("result":[[[[[[[[[[[[[[[["0x1"]]]]]]]]]]]]]]]])"));
+    EXPECT_EQ(rpc::get_code(configuration, contract), "");
+    stack.Reply(answer(R"("result":"0xde0b6b3a7640000","nested":[[[[[[[[[[[[[[[[{}]]]]]]]]]]]]]]]])"));
+    EXPECT_EQ(rpc::get_balance(configuration, contract).get_value(), "1");
 }
 } // namespace eth_rpc_tests
 } // namespace
