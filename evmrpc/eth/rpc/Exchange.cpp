@@ -29,11 +29,18 @@ auto exchange(const data::Configuration& configuration, std::string&& request)
                                                      node.path, node.ca_certificate, std::move(request),
                                                      configuration.request_timeout);
     if (!posted.has_value()) return result.set_error(posted.get_error());
-    auto reply = Reply{std::move(posted.get_value()), {}};
-    if (reply.body.empty()) {
+    if (posted.get_value().empty()) {
         SPDLOG_LOGGER_WARN(configuration.logger.logger, "Error occured, json shouldn't be empty.");
         return result.set_error("Json body shouldn't be empty");
     }
+    return read_reply(std::move(posted.get_value()), node.chain_id);
+}
+
+auto read_reply(std::string&& body, const std::string& request_id)
+    -> common::utils::Result<Reply, std::string>
+{
+    auto result = common::utils::Result<Reply, std::string>{};
+    auto reply = Reply{std::move(body), {}};
     // Nothing recursive may see the reply before its depth is known to be small: parse() checks it first.
     auto document = common::parsers::parse(reply.body);
     if (!document.has_value()) {
@@ -44,15 +51,17 @@ auto exchange(const data::Configuration& configuration, std::string&& request)
     if (!reply.document.is_object()) {
         return result.set_error(join("Reply is not a JSON-RPC object, json: ", echo(reply.body)));
     }
+    // Every request carries an id, so every reply must carry it back; JSON-RPC's null id is for requests
+    // the server could not read, which this client never sends.
     const auto id = reply.document.find("id");
-    const auto matches =
-        id != reply.document.end() && id->is_string() && id->get<std::string>() == node.chain_id;
-    const auto anonymous_error =
-        id != reply.document.end() && id->is_null() && reply.document.contains("error");
-    if (!matches && !anonymous_error) {
-        const auto shown = id == reply.document.end() ? std::string{"none"} : echo(id->dump());
+    if (id == reply.document.end() || !id->is_string() || id->get_ref<const std::string&>() != request_id) {
+        const auto shown_id = id == reply.document.end() ? std::string{"none"} : echo(id->dump());
         return result.set_error(
-            join("Reply id ", shown, " does not match request id \"", node.chain_id, "\""));
+            join("Reply id ", shown_id, " does not match request id \"", request_id, "\""));
+    }
+    if (reply.document.contains("result") == reply.document.contains("error")) {
+        return result.set_error(
+            join("Reply must carry either a result or an error, json: ", echo(reply.body)));
     }
     return result.set_value(std::move(reply));
 }

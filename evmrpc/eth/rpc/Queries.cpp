@@ -14,9 +14,17 @@ using details::Hex;
 
 namespace
 {
-auto result_text(const details::Reply& reply) -> common::utils::Result<std::string, std::string>
+// The "result" of a reply as "0x" and hex bytes, or why it is not.
+auto result_bytes(const details::Reply& reply) -> common::utils::Result<std::string, std::string>
 {
-    return common::parsers::get_value<std::string>(reply.body, "result");
+    auto out = common::utils::Result<std::string, std::string>{};
+    const auto& document = reply.document;
+    const auto result = document.find("result");
+    if (result == document.end()) return out.set_error(join("node error: ", document["error"].dump()));
+    if (!result->is_string() || !details::is_hex(Hex::bytes, result->get_ref<const std::string&>())) {
+        return out.set_error(join("result is not hex bytes: ", result->dump()));
+    }
+    return out.set_value(result->get<std::string>());
 }
 } // namespace
 
@@ -36,10 +44,9 @@ auto eth_call(const data::Configuration& configuration, const std::string& contr
         SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
         return {};
     }
-    auto result = result_text(reply.get_value());
+    auto result = result_bytes(reply.get_value());
     if (!result.has_value()) {
-        SPDLOG_LOGGER_ERROR(logger, "Can't decode input error:{} json: {}", result.get_error(),
-                            reply.get_value().body);
+        SPDLOG_LOGGER_ERROR(logger, "eth_call of {}: {}", contract_address, result.get_error());
         return {};
     }
     return result.get_value();
@@ -104,8 +111,13 @@ auto get_code(const data::Configuration& configuration, const std::string& addre
                            reply.get_error());
         return {};
     }
-    auto result = result_text(reply.get_value());
-    return result.has_value() ? result.get_value() : std::string{};
+    auto result = result_bytes(reply.get_value());
+    if (!result.has_value()) {
+        SPDLOG_LOGGER_ERROR(configuration.logger.logger, "eth_getCode of {}: {}", address,
+                            result.get_error());
+        return {};
+    }
+    return result.get_value();
 }
 
 auto get_gas_price(const data::Configuration& configuration) -> boost::multiprecision::int128_t
@@ -119,7 +131,7 @@ auto get_gas_price(const data::Configuration& configuration) -> boost::multiprec
             SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
             return 0;
         }
-        auto result = result_text(reply.get_value());
+        auto result = common::parsers::get_value<std::string>(reply.get_value().body, "result");
         if (!result.has_value()) {
             SPDLOG_LOGGER_ERROR(logger, "Can't decode get_gas_price result: {}", result.get_error());
             return 0;

@@ -23,9 +23,10 @@ namespace redezevado::eth::rpc
 {
 /// JSON-RPC 2.0 calls to the configuration's node, one HTTPS POST each, on the calling thread. Arguments that
 /// are not hex texts of the expected shape are refused before anything is sent. A reply that is not JSON,
-/// carries another id than the request, or comes too late counts as a failed call.
+/// carries another id than the request (or none), has both or neither of "result" and "error", or comes too
+/// late counts as a failed call.
 
-/// The "result" of eth_call at the latest block, or an empty text.
+/// The "result" of eth_call at the latest block ("0x" and hex bytes), or an empty text.
 [[nodiscard]] auto eth_call(const data::Configuration& configuration, const std::string& contract_address,
                             const std::string& data) -> std::string;
 /// The balance as exact ether text, or an error text.
@@ -34,7 +35,7 @@ namespace redezevado::eth::rpc
 /// The block with its full transactions; none when the call failed.
 [[nodiscard]] auto get_block(const data::Configuration& configuration, const std::string& hash)
     -> std::optional<datatypes::Block>;
-/// The account's code ("0x" for none), or an empty text.
+/// The account's code ("0x" and hex bytes; "0x" for none), or an empty text.
 [[nodiscard]] auto get_code(const data::Configuration& configuration, const std::string& address)
     -> std::string;
 /// The gas price in wei, or 0.

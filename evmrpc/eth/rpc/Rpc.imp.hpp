@@ -18,9 +18,12 @@ struct Reply
 };
 
 /// Posts one request to the node and checks the reply's envelope: JSON nested at most
-/// common::parsers::max_nesting deep, an object, and the request's id (an error reply may carry a null id).
+/// common::parsers::max_nesting deep, an object, the request's id, and exactly one of "result" and "error".
 /// The error text says what went wrong.
 [[nodiscard]] auto exchange(const data::Configuration& configuration, std::string&& request)
+    -> common::utils::Result<Reply, std::string>;
+/// The envelope check of exchange on a body already received.
+[[nodiscard]] auto read_reply(std::string&& body, const std::string& request_id)
     -> common::utils::Result<Reply, std::string>;
 
 enum class Hex

@@ -152,5 +152,42 @@ TEST(EvmRpcPeer, DeeplyNestedRepliesAreRefusedBeforeAnythingRecursiveReadsThem)
     stack.Reply(answer(R"("result":"0xde0b6b3a7640000","nested":[[[[[[[[[[[[[[[[{}]]]]]]]]]]]]]]]])"));
     EXPECT_EQ(rpc::get_balance(configuration, contract).get_value(), "1");
 }
+
+TEST(EvmRpcPeer, ResultsAndEnvelopesOfTheWrongShapeAreRefused)
+{
+    const auto stack = scripted_node();
+    const auto configuration = stack.Configuration();
+    stack.Reply(answer(R"("result":"0x00ff")"));
+    EXPECT_EQ(rpc::eth_call(configuration, contract, "0x06fdde03"), "0x00ff");
+    EXPECT_EQ(rpc::get_code(configuration, contract), "0x00ff");
+    for (const auto* result : {R"("hello")", R"("0x123")", R"("00ff")", R"("0xzz")", "5", "null", "{}"}) {
+        SCOPED_TRACE(result);
+        stack.Reply(answer(std::string{R"("result":)"} + result));
+        EXPECT_EQ(rpc::eth_call(configuration, contract, "0x06fdde03"), "");
+        EXPECT_EQ(rpc::get_code(configuration, contract), "");
+    }
+
+    const auto error = std::string{R"("error":{"code":-32000,"message":"node says no"})"};
+    const struct
+    {
+        std::string body;
+        const char* error_start;
+    } envelopes[] = {
+        {R"({"jsonrpc":"2.0","id":null,"result":"0x1",)" + error + "}", "Reply id null does not match"},
+        {R"({"jsonrpc":"2.0","id":null,)" + error + "}", "Reply id null does not match"},
+        {R"({"jsonrpc":"2.0","result":"0x1"})", "Reply id none does not match"},
+        {R"({"jsonrpc":"2.0","id":31337,"result":"0x1"})", "Reply id 31337 does not match"},
+        {answer(R"("result":"0x1",)" + error), "Reply must carry either a result or an error"},
+        {answer(R"("other":"0x1")"), "Reply must carry either a result or an error"},
+    };
+    for (const auto& e : envelopes) {
+        SCOPED_TRACE(e.body);
+        stack.Reply(e.body);
+        const auto balance = rpc::get_balance(configuration, anvil_accounts[0].address);
+        ASSERT_FALSE(balance.has_value());
+        EXPECT_EQ(balance.get_error().rfind(e.error_start, 0), 0u) << balance.get_error();
+        EXPECT_FALSE(rpc::send_raw_transaction(configuration, "0x00").has_value());
+    }
+}
 } // namespace eth_rpc_tests
 } // namespace
