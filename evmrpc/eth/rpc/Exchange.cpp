@@ -80,16 +80,34 @@ auto is_hex(Hex kind, std::string_view text) noexcept -> bool
         return digits.size() % 2 == 0;
     case Hex::quantity:
         return !digits.empty() && digits.size() <= 16;
+    case Hex::number:
+        return !digits.empty() && digits.size() <= 64;
     }
     return false;
+}
+
+auto hex_name(Hex kind) noexcept -> const char*
+{
+    switch (kind) {
+    case Hex::address:
+        return "an address";
+    case Hex::hash:
+        return "a hash";
+    case Hex::bytes:
+        return "hex bytes";
+    case Hex::quantity:
+        return "a quantity";
+    case Hex::number:
+        return "a number";
+    }
+    return "hex";
 }
 
 auto valid_argument(const data::Configuration& configuration, Hex kind, std::string_view text) -> bool
 {
     if (is_hex(kind, text)) return true;
-    static constexpr const char* names[] = {"an address", "a hash", "hex bytes", "a quantity"};
     SPDLOG_LOGGER_ERROR(configuration.logger.logger, "Refused to send {}, it is not {}",
-                        std::string{text.substr(0, 128)}, names[static_cast<int>(kind)]);
+                        std::string{text.substr(0, 128)}, hex_name(kind));
     return false;
 }
 } // namespace redezevado::eth::rpc::details

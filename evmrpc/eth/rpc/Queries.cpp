@@ -3,6 +3,7 @@
 #include "evmrpc/common/algorithm/Join.hpp"
 #include "evmrpc/common/parsers/Json.hpp"
 #include "evmrpc/eth/datatypes/Converters.hpp"
+#include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/helpers/Amount.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
 #include "evmrpc/eth/rpc/Rpc.imp.hpp"
@@ -67,6 +68,12 @@ auto get_balance(const data::Configuration& configuration, const std::string& ad
         SPDLOG_LOGGER_WARN(logger, "Error occured during post http req for account: {}", address);
         return Text{common::utils::Status::Error, reply.get_error()};
     }
+    const auto& document = reply.get_value().document;
+    if (const auto result = document.find("result");
+        result != document.end() &&
+        (!result->is_string() || !details::is_hex(Hex::number, result->get_ref<const std::string&>()))) {
+        return Text{common::utils::Status::Error, join("Not a balance: ", result->dump())};
+    }
     try {
         return datatypes::process_eth_balance_response(reply.get_value().body);
     } catch (const std::exception& e) {
@@ -87,17 +94,22 @@ auto get_block(const data::Configuration& configuration, const std::string& hash
         SPDLOG_LOGGER_ERROR(logger, "Error occured during post http req: {}", reply.get_error());
         return std::nullopt;
     }
-    auto result = common::parsers::get_json_value(reply.get_value().document, "result");
-    if (!result.has_value()) {
-        SPDLOG_LOGGER_WARN(logger, "Error occured: {}", result.get_error());
+    const auto& document = reply.get_value().document;
+    const auto result = document.find("result");
+    if (result == document.end()) {
+        SPDLOG_LOGGER_WARN(logger, "eth_getBlockByHash {}: node error: {}", hash, document["error"].dump());
         return std::nullopt;
     }
-    try {
-        return datatypes::json_to_block(logger, result.get_value());
-    } catch (const std::exception& e) {
-        SPDLOG_LOGGER_ERROR(logger, "Json parsing exception: {}", e.what());
+    if (result->is_null()) {
+        SPDLOG_LOGGER_INFO(logger, "eth_getBlockByHash {}: not known", hash);
         return std::nullopt;
     }
+    auto block = details::read_block(*result);
+    if (!block.has_value()) {
+        SPDLOG_LOGGER_ERROR(logger, "eth_getBlockByHash {}: {}", hash, block.get_error());
+        return std::nullopt;
+    }
+    return std::move(block.get_value());
 }
 
 auto get_code(const data::Configuration& configuration, const std::string& address) -> std::string
@@ -131,13 +143,15 @@ auto get_gas_price(const data::Configuration& configuration) -> boost::multiprec
             SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
             return 0;
         }
-        auto result = common::parsers::get_value<std::string>(reply.get_value().body, "result");
-        if (!result.has_value()) {
-            SPDLOG_LOGGER_ERROR(logger, "Can't decode get_gas_price result: {}", result.get_error());
+        const auto& document = reply.get_value().document;
+        const auto result = document.find("result");
+        if (result == document.end() || !result->is_string() ||
+            !details::is_hex(Hex::number, result->get_ref<const std::string&>())) {
+            SPDLOG_LOGGER_ERROR(logger, "Can't decode get_gas_price result: {}", reply.get_value().body);
             return 0;
         }
-        SPDLOG_LOGGER_INFO(logger, "{} {}", reply.get_value().body, result.get_value());
-        return helpers::parse_quantity(result.get_value());
+        SPDLOG_LOGGER_INFO(logger, "eth_gasPrice: {}", result->get_ref<const std::string&>());
+        return helpers::parse_quantity(result->get_ref<const std::string&>());
     } catch (const std::exception& e) {
         SPDLOG_LOGGER_ERROR(logger, "Error occured during retriving gas price, err:{}", e.what());
         return 0;

@@ -32,7 +32,10 @@ enum class Hex
     hash,     // "0x" and 64 digits
     bytes,    // "0x" and an even number of digits
     quantity, // "0x" and one to sixteen digits
+    number,   // "0x" and one to sixty-four digits: a 256-bit quantity
 };
+/// "an address", "a hash", ...: what a text of that kind is, for error texts.
+[[nodiscard]] auto hex_name(Hex kind) noexcept -> const char*;
 /// Whether an argument has the shape its kind needs; logs the refusal when not.
 [[nodiscard]] auto valid_argument(const data::Configuration& configuration, Hex kind, std::string_view text)
     -> bool;

@@ -1,18 +1,14 @@
 #include <spdlog/spdlog.h>
 
 #include "evmrpc/common/algorithm/Join.hpp"
-#include "evmrpc/common/parsers/Json.hpp"
-#include "evmrpc/common/utils/Converters.hpp"
 #include "evmrpc/eth/datatypes/Converters.hpp"
-#include "evmrpc/eth/helpers/Amount.hpp"
+#include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
 #include "evmrpc/eth/rpc/Rpc.imp.hpp"
 
 namespace redezevado::eth::rpc
 {
 using common::algorithm::join;
-using common::parsers::get_value_or_default;
-using common::parsers::JsonValue;
 
 namespace
 {
@@ -29,24 +25,25 @@ auto get_transaction_impl(const data::Configuration& configuration, std::string_
         SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
         return std::nullopt;
     }
-    auto result = common::parsers::get_json_value(reply.get_value().document, "result");
-    if (!result.has_value()) {
-        SPDLOG_LOGGER_WARN(logger, "Error occured: {}", result.get_error());
+    const auto& document = reply.get_value().document;
+    const auto result = document.find("result");
+    if (result == document.end()) {
+        SPDLOG_LOGGER_WARN(logger, "{} {}: the node answered an error: {}", method, hash,
+                           document["error"].dump());
         return std::nullopt;
     }
     // A null result is the node saying it has no such record (yet): an unmined transaction has no receipt.
-    if (result.get_value().is_null()) {
+    if (result->is_null()) {
         SPDLOG_LOGGER_INFO(logger, "{} {}: not known yet", method, hash);
         return std::nullopt;
     }
-    try {
-        auto record = read(logger, result.get_value());
-        SPDLOG_LOGGER_INFO(logger, "transaction: {}", datatypes::to_string(record));
-        return record;
-    } catch (const std::exception& e) {
-        SPDLOG_LOGGER_ERROR(logger, "Json parsing exception: {}", e.what());
+    auto record = read(*result);
+    if (!record.has_value()) {
+        SPDLOG_LOGGER_ERROR(logger, "{} {}: {}", method, hash, record.get_error());
         return std::nullopt;
     }
+    SPDLOG_LOGGER_INFO(logger, "transaction: {}", datatypes::to_string(record.get_value()));
+    return std::move(record.get_value());
 }
 
 auto status_name(datatypes::TransactionStatus status) -> const char*
@@ -63,44 +60,18 @@ auto status_name(datatypes::TransactionStatus status) -> const char*
 }
 } // namespace
 
-namespace details
-{
-auto parse(const std::shared_ptr<spdlog::logger>& logger, const nlohmann::json& json)
-    -> datatypes::TransactionReceipt
-{
-    const auto get = [&](const char* key, const char* fallback, JsonValue kind) {
-        return get_value_or_default(logger, json, key, fallback, kind);
-    };
-    auto out = datatypes::TransactionReceipt{};
-    out.blockHash = get("blockHash", "", JsonValue::Required);
-    out.blockNumber = static_cast<std::uint32_t>(
-        common::utils::to_number(get("blockNumber", "0x00", JsonValue::Required)).value_or(0));
-    out.from = get("from", "", JsonValue::Required);
-    out.gasUsed = helpers::parse_quantity(get("gasUsed", "0", JsonValue::Required));
-    out.cumulativeGasUsed = helpers::parse_quantity(get("cumulativeGasUsed", "0", JsonValue::Required));
-    out.effectiveGasPrice = helpers::parse_quantity(get("effectiveGasPrice", "0", JsonValue::Required));
-    out.transactionHash = get("transactionHash", "0x", JsonValue::Required);
-    out.status = common::utils::to_number(get("status", "0x0", JsonValue::Required)).value_or(0) != 0;
-    out.transactionIndex = get("transactionIndex", "", JsonValue::Optional);
-    out.to = get("to", "", JsonValue::Optional);
-    out.logsBloom = get("logsBloom", "", JsonValue::Optional);
-    out.contractAddress = get("contractAddress", "", JsonValue::Optional);
-    return out;
-}
-} // namespace details
-
 auto get_transaction(const data::Configuration& configuration, const std::string& hash)
     -> std::optional<datatypes::Transaction>
 {
     return get_transaction_impl<datatypes::Transaction>(configuration, "eth_getTransactionByHash", hash,
-                                                        datatypes::json_to_transaction);
+                                                        details::read_transaction);
 }
 
 auto get_transaction_receipt(const data::Configuration& configuration, const std::string& hash)
     -> std::optional<datatypes::TransactionReceipt>
 {
     return get_transaction_impl<datatypes::TransactionReceipt>(configuration, "eth_getTransactionReceipt",
-                                                               hash, details::parse);
+                                                               hash, details::read_receipt);
 }
 
 auto get_transaction_status(const data::Configuration& configuration, const std::string& hash)

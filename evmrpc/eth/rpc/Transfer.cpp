@@ -1,7 +1,6 @@
 #include <spdlog/spdlog.h>
 
 #include "evmrpc/common/algorithm/Join.hpp"
-#include "evmrpc/common/parsers/Json.hpp"
 #include "evmrpc/common/utils/Converters.hpp"
 #include "evmrpc/eth/conf/ErrorMessages.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
@@ -30,14 +29,17 @@ auto get_transaction_count(const data::Configuration& configuration, const std::
         SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
         return Count{common::utils::Status::Error, reply.get_error()};
     }
-    auto result = common::parsers::get_value<std::string>(reply.get_value().body, "result");
-    if (!result.has_value()) {
-        SPDLOG_LOGGER_WARN(logger, "Can't get address nonce: {}", result.get_error());
-        return Count{common::utils::Status::Error, result.get_error()};
+    const auto& document = reply.get_value().document;
+    const auto result = document.find("result");
+    if (result == document.end()) {
+        const auto why = join("Can't get address nonce: ", document["error"].dump());
+        SPDLOG_LOGGER_WARN(logger, "{}", why);
+        return Count{common::utils::Status::Error, why};
     }
-    const auto& text = result.get_value();
-    const auto number = is_hex(Hex::quantity, text) ? common::utils::to_number(text) : std::nullopt;
-    if (!number) return Count{common::utils::Status::Error, join("Not a nonce: ", text.substr(0, 128))};
+    const auto number = result->is_string() && is_hex(Hex::quantity, result->get_ref<const std::string&>())
+                            ? common::utils::to_number(result->get<std::string>())
+                            : std::nullopt;
+    if (!number) return Count{common::utils::Status::Error, join("Not a nonce: ", result->dump())};
     SPDLOG_LOGGER_INFO(logger, "eth_getTransactionCount: {}", *number);
     return Count{common::utils::Status::Ok, *number};
 }
@@ -63,28 +65,24 @@ auto send_raw_transaction(const data::Configuration& configuration, const std::s
         SPDLOG_LOGGER_WARN(logger, "Error occured during post http req: {}", reply.get_error());
         return Text{common::utils::Status::Error, reply.get_error()};
     }
-    const auto& body = reply.get_value().body;
-    if (auto hash = common::parsers::get_value<std::string>(body, "result"); hash.has_value()) {
-        if (!details::is_hex(details::Hex::hash, hash.get_value())) {
+    const auto& document = reply.get_value().document;
+    if (const auto result = document.find("result"); result != document.end()) {
+        if (!result->is_string() ||
+            !details::is_hex(details::Hex::hash, result->get_ref<const std::string&>())) {
             return Text{common::utils::Status::Error,
-                        join("Node answered with no transaction hash: ", hash.get_value().substr(0, 128))};
+                        join("Node answered with no transaction hash: ", result->dump())};
         }
-        SPDLOG_LOGGER_INFO(logger, "send_raw_transaction: {} json_body: {}", hash.get_value(), body);
-        return hash;
+        SPDLOG_LOGGER_INFO(logger, "send_raw_transaction: {}", result->get_ref<const std::string&>());
+        return Text{common::utils::Status::Ok, result->get<std::string>()};
     }
-    auto error = common::parsers::get_value<nlohmann::json>(body, "error");
-    if (!error.has_value()) {
-        SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing \"error\" field in response: {}", body);
-        return Text{common::utils::Status::Error, error.get_error()};
+    const auto& error = document["error"];
+    const auto message = error.is_object() ? error.find("message") : error.end();
+    if (message == error.end() || !message->is_string()) {
+        SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: no \"message\" in the error reply: {}",
+                           error.dump());
+        return Text{common::utils::Status::Error, join("Node refused the transaction: ", error.dump())};
     }
-    const auto error_text = error.get_value().dump();
-    auto message = common::parsers::get_value<std::string>(error_text, "message");
-    if (!message.has_value()) {
-        SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing \"message\" field in error response: {}",
-                           error_text);
-        return Text{common::utils::Status::Error, message.get_error()};
-    }
-    const auto& node_message = message.get_value();
+    const auto& node_message = message->get_ref<const std::string&>();
     if (const auto found = conf::error_message_mapping.find(node_message);
         found != conf::error_message_mapping.end()) {
         SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Error occured: \"{}\" and it was mapped to: \"{}\"",

@@ -48,7 +48,7 @@ TEST(EvmRpcPeer, RequestTextsAndReplies)
     // A hash the node does not know is not a failed transaction: it may still be on its way.
     EXPECT_EQ(rpc::get_transaction_status(configuration, unknown_hash),
               datatypes::TransactionStatus::pending);
-    EXPECT_TRUE(rpc::get_block(configuration, unknown_hash).has_value());
+    EXPECT_FALSE(rpc::get_block(configuration, unknown_hash));
     const auto refused = rpc::send_raw_transaction(configuration, "0x00");
     ASSERT_FALSE(refused.has_value());
 
@@ -151,6 +151,84 @@ TEST(EvmRpcPeer, DeeplyNestedRepliesAreRefusedBeforeAnythingRecursiveReadsThem)
     EXPECT_EQ(rpc::get_code(configuration, contract), "");
     stack.Reply(answer(R"("result":"0xde0b6b3a7640000","nested":[[[[[[[[[[[[[[[[{}]]]]]]]]]]]]]]]])"));
     EXPECT_EQ(rpc::get_balance(configuration, contract).get_value(), "1");
+}
+
+TEST(EvmRpcPeer, OnlyAReceiptWithStatusZeroFailsASend)
+{
+    const auto stack = scripted_node();
+    const auto configuration = stack.Configuration();
+    const auto hash = std::string{"0x"} + std::string(64, 'a');
+    const auto receipt = [&](const std::string& status) {
+        return R"({"transactionHash":")" + hash + R"(","blockHash":")" + hash +
+               R"(","blockNumber":"0x5","from":"0x70997970c51812dc3a010c7d01b50e0d17dc79c8","to":null,)" +
+               R"("gasUsed":"0x5208","cumulativeGasUsed":"0x5208","effectiveGasPrice":"0x3b9aca00")" +
+               status + "}";
+    };
+    using enum datatypes::TransactionStatus;
+    const struct
+    {
+        std::string result;
+        datatypes::TransactionStatus status;
+    } cases[] = {
+        {receipt(R"(,"status":"0x1")"), succeed},
+        {receipt(R"(,"status":"0x0")"), failed},
+        {"null", pending},
+        {R"("0x1")", pending},
+        {"{}", pending},
+        {"[]", pending},
+        {receipt(""), pending},
+        {receipt(R"(,"status":null)"), pending},
+        {receipt(R"(,"status":"0x2")"), pending},
+        {receipt(R"(,"status":0)"), pending},
+        {receipt(R"(,"status":"0x0","blockNumber":"five")"), pending},
+        {receipt(R"(,"status":"0x0","gasUsed":"0x1ffffffffffffffffffffffffffffffff")"), pending},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        stack.Reply(answer(R"("result":)" + c.result));
+        EXPECT_EQ(rpc::get_transaction_status(configuration, hash), c.status);
+        EXPECT_EQ(rpc::get_transaction_receipt(configuration, hash).has_value(), c.status != pending);
+    }
+}
+
+TEST(EvmRpcPeer, MalformedBlocksAndTransactionsAreErrorsNotEmptyRecords)
+{
+    const auto stack = scripted_node();
+    const auto configuration = stack.Configuration();
+    const auto hash = std::string{"0x"} + std::string(64, 'b');
+    const auto transaction =
+        R"({"hash":")" + hash +
+        R"(","from":"0x70997970c51812dc3a010c7d01b50e0d17dc79c8","to":null,"nonce":"0x0",)"
+        R"("gas":"0x5208","gasPrice":"0x1","value":"0x21e19e0c9bab2400000","input":"0x",)"
+        R"("blockHash":null,"blockNumber":null,"transactionIndex":null})";
+    const auto block = [&](const std::string& transactions) {
+        return R"({"hash":")" + hash + R"(","parentHash":")" + hash +
+               R"(","number":"0x10","timestamp":"0x0","gasLimit":"0x1c9c380","gasUsed":"0x0","transactions":)" +
+               transactions + "}";
+    };
+
+    stack.Reply(answer(R"("result":)" + transaction));
+    const auto read = rpc::get_transaction(configuration, hash);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value, "10000");
+    stack.Reply(answer(R"("result":)" + block("[" + transaction + "]")));
+    const auto read_block = rpc::get_block(configuration, hash);
+    ASSERT_TRUE(read_block);
+    EXPECT_EQ(read_block->number, 16u);
+    ASSERT_EQ(read_block->transactions.size(), 1u);
+
+    for (const auto* result : {R"("0x1")", "{}", "[]", "5", R"({"hash":"0x1"})"}) {
+        SCOPED_TRACE(result);
+        stack.Reply(answer(std::string{R"("result":)"} + result));
+        EXPECT_FALSE(rpc::get_transaction(configuration, hash));
+        EXPECT_FALSE(rpc::get_block(configuration, hash));
+    }
+    for (const auto& broken : {block("null"), block(R"(["0x1"])"), block("[{}]"),
+                               block("[" + transaction + R"(,{"hash":"0x"}])")}) {
+        SCOPED_TRACE(broken);
+        stack.Reply(answer(R"("result":)" + broken));
+        EXPECT_FALSE(rpc::get_block(configuration, hash));
+    }
 }
 
 TEST(EvmRpcPeer, ResultsAndEnvelopesOfTheWrongShapeAreRefused)
