@@ -18,9 +18,10 @@ using utils::shown;
 
 namespace
 {
+// The document as one line for an error text, cut and escaped: it came from outside.
 auto compact(const nlohmann::json& document) -> std::string
 {
-    return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return shown(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 // Children in order: array elements, object member values in key order; a scalar is its own only child and
@@ -142,7 +143,7 @@ auto get_json_value(const nlohmann::json& document, const std::string& path)
         }
         result.set_value(*current);
     } catch (const std::exception& e) {
-        result.set_error(join("Exception occured:", e.what(), ", during retriving value:", path,
+        result.set_error(join("Exception occured:", shown(e.what()), ", during retriving value:", path,
                               ", from json:", compact(document)));
     }
     return result;
@@ -162,7 +163,7 @@ auto get_value(const std::string& text, const std::string& path) -> utils::Resul
             return result.set_error(join("Cannot get value from json, err:", node.get_error()));
         result.set_value(node.get_value().template get<T>());
     } catch (const std::exception& e) {
-        result.set_error(join("Error getting value from json, ", e.what(), ", json: ", text));
+        result.set_error(join("Error getting value from json, ", shown(e.what()), ", json: ", shown(text)));
     }
     return result;
 }
@@ -185,7 +186,7 @@ auto get_value_or_default(const std::shared_ptr<spdlog::logger>& logger, const n
         }
     } catch (const std::exception& e) {
         SPDLOG_LOGGER_ERROR(logger, "There is problem with json parsing, what: {}, field: {}, json: {}",
-                            e.what(), key, compact(object));
+                            shown(e.what()), key, compact(object));
         out = fallback;
     }
     return out;

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "evmrpc/common/utils/Shown.hpp"
+
 namespace redezevado::common::utils
 {
 namespace
@@ -40,7 +42,7 @@ auto to_number(const std::string& text) -> std::optional<std::uint64_t>
     auto value = std::uint64_t{};
     const auto [stop, ec] = std::from_chars(begin, end, value, 16);
     if (ec != std::errc{}) {
-        SPDLOG_WARN("Cannot convert {} to number", text);
+        SPDLOG_WARN("Cannot convert {} to number", shown(text));
         return std::nullopt;
     }
     return value;

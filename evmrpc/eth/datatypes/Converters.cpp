@@ -7,6 +7,7 @@
 #include "evmrpc/common/chrono/Time.hpp"
 #include "evmrpc/common/parsers/Json.hpp"
 #include "evmrpc/common/utils/Converters.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 #include "evmrpc/eth/helpers/Amount.hpp"
 
 namespace redezevado::eth::datatypes
@@ -235,7 +236,7 @@ auto process_eth_balance_response(const std::string& reply) -> common::utils::Re
         return result.set_value(units_to_text(helpers::parse_quantity(wei.get_value()), ether_decimals));
     }
     if (auto message = common::parsers::get_value<std::string>(reply, "error.message"); message.has_value()) {
-        return result.set_error(message.get_value());
+        return result.set_error(common::utils::shown(message.get_value()));
     }
     return result.set_error("Cannot retrive error message from balance json");
 }

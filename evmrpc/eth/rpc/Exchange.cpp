@@ -3,22 +3,13 @@
 #include "evmrpc/common/algorithm/Join.hpp"
 #include "evmrpc/common/parsers/Json.hpp"
 #include "evmrpc/common/rpc/Network.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 #include "evmrpc/eth/rpc/Rpc.imp.hpp"
 
 namespace redezevado::eth::rpc::details
 {
 using common::algorithm::join;
-
-namespace
-{
-// Replies are echoed in error texts only this far: a hostile node must not fill the logs.
-constexpr auto echoed_reply = std::size_t{512};
-
-auto echo(const std::string& body) -> std::string
-{
-    return body.size() <= echoed_reply ? body : join(std::string_view{body}.substr(0, echoed_reply), "...");
-}
-} // namespace
+using common::utils::shown;
 
 auto exchange(const data::Configuration& configuration, std::string&& request)
     -> common::utils::Result<Reply, std::string>
@@ -45,23 +36,23 @@ auto read_reply(std::string&& body, const std::string& request_id)
     auto document = common::parsers::parse(reply.body);
     if (!document.has_value()) {
         return result.set_error(
-            join("Error getting value from json, ", document.get_error(), ", json: ", echo(reply.body)));
+            join("Error getting value from json, ", document.get_error(), ", json: ", shown(reply.body)));
     }
     reply.document = std::move(document.get_value());
     if (!reply.document.is_object()) {
-        return result.set_error(join("Reply is not a JSON-RPC object, json: ", echo(reply.body)));
+        return result.set_error(join("Reply is not a JSON-RPC object, json: ", shown(reply.body)));
     }
     // Every request carries an id, so every reply must carry it back; JSON-RPC's null id is for requests
     // the server could not read, which this client never sends.
     const auto id = reply.document.find("id");
     if (id == reply.document.end() || !id->is_string() || id->get_ref<const std::string&>() != request_id) {
-        const auto shown_id = id == reply.document.end() ? std::string{"none"} : echo(id->dump());
+        const auto shown_id = id == reply.document.end() ? std::string{"none"} : shown(id->dump());
         return result.set_error(
             join("Reply id ", shown_id, " does not match request id \"", request_id, "\""));
     }
     if (reply.document.contains("result") == reply.document.contains("error")) {
         return result.set_error(
-            join("Reply must carry either a result or an error, json: ", echo(reply.body)));
+            join("Reply must carry either a result or an error, json: ", shown(reply.body)));
     }
     return result.set_value(std::move(reply));
 }
@@ -106,8 +97,8 @@ auto hex_name(Hex kind) noexcept -> const char*
 auto valid_argument(const data::Configuration& configuration, Hex kind, std::string_view text) -> bool
 {
     if (is_hex(kind, text)) return true;
-    SPDLOG_LOGGER_ERROR(configuration.logger.logger, "Refused to send {}, it is not {}",
-                        std::string{text.substr(0, 128)}, hex_name(kind));
+    SPDLOG_LOGGER_ERROR(configuration.logger.logger, "Refused to send {}, it is not {}", shown(text),
+                        hex_name(kind));
     return false;
 }
 } // namespace redezevado::eth::rpc::details

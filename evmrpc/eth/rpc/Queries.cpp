@@ -2,6 +2,7 @@
 
 #include "evmrpc/common/algorithm/Join.hpp"
 #include "evmrpc/common/parsers/Json.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 #include "evmrpc/eth/datatypes/Converters.hpp"
 #include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/helpers/Amount.hpp"
@@ -11,6 +12,7 @@
 namespace redezevado::eth::rpc
 {
 using common::algorithm::join;
+using common::utils::shown;
 using details::Hex;
 
 namespace
@@ -21,9 +23,9 @@ auto result_bytes(const details::Reply& reply) -> common::utils::Result<std::str
     auto out = common::utils::Result<std::string, std::string>{};
     const auto& document = reply.document;
     const auto result = document.find("result");
-    if (result == document.end()) return out.set_error(join("node error: ", document["error"].dump()));
+    if (result == document.end()) return out.set_error(join("node error: ", shown(document["error"].dump())));
     if (!result->is_string() || !details::is_hex(Hex::bytes, result->get_ref<const std::string&>())) {
-        return out.set_error(join("result is not hex bytes: ", result->dump()));
+        return out.set_error(join("result is not hex bytes: ", shown(result->dump())));
     }
     return out.set_value(result->get<std::string>());
 }
@@ -72,13 +74,13 @@ auto get_balance(const data::Configuration& configuration, const std::string& ad
     if (const auto result = document.find("result");
         result != document.end() &&
         (!result->is_string() || !details::is_hex(Hex::number, result->get_ref<const std::string&>()))) {
-        return Text{common::utils::Status::Error, join("Not a balance: ", result->dump())};
+        return Text{common::utils::Status::Error, join("Not a balance: ", shown(result->dump()))};
     }
     try {
         return datatypes::process_eth_balance_response(reply.get_value().body);
     } catch (const std::exception& e) {
-        SPDLOG_LOGGER_ERROR(logger, "Cannot read balance of {}: {}", address, e.what());
-        return Text{common::utils::Status::Error, join("Cannot read balance: ", e.what())};
+        SPDLOG_LOGGER_ERROR(logger, "Cannot read balance of {}: {}", address, shown(e.what()));
+        return Text{common::utils::Status::Error, join("Cannot read balance: ", shown(e.what()))};
     }
 }
 
@@ -97,7 +99,8 @@ auto get_block(const data::Configuration& configuration, const std::string& hash
     const auto& document = reply.get_value().document;
     const auto result = document.find("result");
     if (result == document.end()) {
-        SPDLOG_LOGGER_WARN(logger, "eth_getBlockByHash {}: node error: {}", hash, document["error"].dump());
+        SPDLOG_LOGGER_WARN(logger, "eth_getBlockByHash {}: node error: {}", hash,
+                           shown(document["error"].dump()));
         return std::nullopt;
     }
     if (result->is_null()) {
@@ -147,13 +150,14 @@ auto get_gas_price(const data::Configuration& configuration) -> boost::multiprec
         const auto result = document.find("result");
         if (result == document.end() || !result->is_string() ||
             !details::is_hex(Hex::number, result->get_ref<const std::string&>())) {
-            SPDLOG_LOGGER_ERROR(logger, "Can't decode get_gas_price result: {}", reply.get_value().body);
+            SPDLOG_LOGGER_ERROR(logger, "Can't decode get_gas_price result: {}",
+                                shown(reply.get_value().body));
             return 0;
         }
         SPDLOG_LOGGER_INFO(logger, "eth_gasPrice: {}", result->get_ref<const std::string&>());
         return helpers::parse_quantity(result->get_ref<const std::string&>());
     } catch (const std::exception& e) {
-        SPDLOG_LOGGER_ERROR(logger, "Error occured during retriving gas price, err:{}", e.what());
+        SPDLOG_LOGGER_ERROR(logger, "Error occured during retriving gas price, err:{}", shown(e.what()));
         return 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "evmrpc/common/algorithm/Join.hpp"
 #include "evmrpc/common/chrono/Time.hpp"
 #include "evmrpc/common/utils/Converters.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 #include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/helpers/Amount.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
@@ -15,6 +16,7 @@
 namespace redezevado::eth::rpc::details
 {
 using common::algorithm::join;
+using common::utils::shown;
 
 namespace
 {
@@ -36,7 +38,7 @@ struct Member
 auto malformed(const nlohmann::json& object, std::initializer_list<Member> members)
     -> std::optional<std::string>
 {
-    if (!object.is_object()) return join("not an object: ", object.dump());
+    if (!object.is_object()) return join("not an object: ", shown(object.dump()));
     for (const auto& member : members) {
         const auto found = object.find(member.key);
         if (found == object.end()) {
@@ -45,7 +47,7 @@ auto malformed(const nlohmann::json& object, std::initializer_list<Member> membe
         }
         if (found->is_null() && member.presence != Presence::required) continue;
         if (!found->is_string() || !is_hex(member.kind, found->get_ref<const std::string&>())) {
-            return join("\"", member.key, "\" is not ", hex_name(member.kind), ": ", found->dump());
+            return join("\"", member.key, "\" is not ", hex_name(member.kind), ": ", shown(found->dump()));
         }
     }
     return std::nullopt;
@@ -75,7 +77,7 @@ auto guarded(const char* what, Read&& read) -> common::utils::Result<Record, std
         return common::utils::Result<Record, std::string>{common::utils::Status::Ok, read()};
     } catch (const std::exception& e) {
         return common::utils::Result<Record, std::string>{common::utils::Status::Error,
-                                                          join("Malformed ", what, ": ", e.what())};
+                                                          join("Malformed ", what, ": ", shown(e.what()))};
     }
 }
 
@@ -106,7 +108,7 @@ auto read_receipt(const nlohmann::json& json)
             throw refused("receipt", *why);
         // Since Byzantium a receipt says 0x1 for success and 0x0 for failure, nothing else.
         const auto status = text(json, "status");
-        if (status != "0x0" && status != "0x1") throw refused("receipt", join("status ", status));
+        if (status != "0x0" && status != "0x1") throw refused("receipt", join("status ", shown(status)));
         auto out = datatypes::TransactionReceipt{};
         out.transactionHash = text(json, "transactionHash");
         out.blockHash = text(json, "blockHash");

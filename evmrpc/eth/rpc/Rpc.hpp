@@ -24,7 +24,8 @@ namespace redezevado::eth::rpc
 /// JSON-RPC 2.0 calls to the configuration's node, one HTTPS POST each, on the calling thread. Arguments that
 /// are not hex texts of the expected shape are refused before anything is sent. A reply that is not JSON,
 /// nests too deep, carries another id than the request (or none), has both or neither of "result" and
-/// "error", or comes too late counts as a failed call; so does a result of the wrong shape.
+/// "error", or comes too late counts as a failed call; so does a result of the wrong shape. Logs and error
+/// texts quote the node only cut and escaped.
 
 /// The "result" of eth_call at the latest block ("0x" and hex bytes), or an empty text.
 [[nodiscard]] auto eth_call(const data::Configuration& configuration, const std::string& contract_address,

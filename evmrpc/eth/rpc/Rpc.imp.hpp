@@ -19,7 +19,7 @@ struct Reply
 
 /// Posts one request to the node and checks the reply's envelope: JSON nested at most
 /// common::parsers::max_nesting deep, an object, the request's id, and exactly one of "result" and "error".
-/// The error text says what went wrong.
+/// The error text says what went wrong; what it quotes of the reply is cut and escaped.
 [[nodiscard]] auto exchange(const data::Configuration& configuration, std::string&& request)
     -> common::utils::Result<Reply, std::string>;
 /// The envelope check of exchange on a body already received.

@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "evmrpc/common/algorithm/Join.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 #include "evmrpc/eth/datatypes/Converters.hpp"
 #include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
@@ -9,6 +10,7 @@
 namespace redezevado::eth::rpc
 {
 using common::algorithm::join;
+using common::utils::shown;
 
 namespace
 {
@@ -29,7 +31,7 @@ auto get_transaction_impl(const data::Configuration& configuration, std::string_
     const auto result = document.find("result");
     if (result == document.end()) {
         SPDLOG_LOGGER_WARN(logger, "{} {}: the node answered an error: {}", method, hash,
-                           document["error"].dump());
+                           shown(document["error"].dump()));
         return std::nullopt;
     }
     // A null result is the node saying it has no such record (yet): an unmined transaction has no receipt.
@@ -42,7 +44,7 @@ auto get_transaction_impl(const data::Configuration& configuration, std::string_
         SPDLOG_LOGGER_ERROR(logger, "{} {}: {}", method, hash, record.get_error());
         return std::nullopt;
     }
-    SPDLOG_LOGGER_INFO(logger, "transaction: {}", datatypes::to_string(record.get_value()));
+    SPDLOG_LOGGER_INFO(logger, "transaction: {}", shown(datatypes::to_string(record.get_value())));
     return std::move(record.get_value());
 }
 

@@ -2,6 +2,7 @@
 
 #include "evmrpc/common/algorithm/Join.hpp"
 #include "evmrpc/common/utils/Converters.hpp"
+#include "evmrpc/common/utils/Shown.hpp"
 #include "evmrpc/eth/conf/ErrorMessages.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
 #include "evmrpc/eth/rpc/Rpc.imp.hpp"
@@ -9,6 +10,7 @@
 namespace redezevado::eth::rpc
 {
 using common::algorithm::join;
+using common::utils::shown;
 using Text = common::utils::Result<std::string, std::string>;
 
 namespace details
@@ -19,7 +21,7 @@ auto get_transaction_count(const data::Configuration& configuration, const std::
     using Count = common::utils::Result<std::uint64_t, std::string>;
     const auto logger = configuration.logger.logger;
     if (!valid_argument(configuration, Hex::address, address)) {
-        return Count{common::utils::Status::Error, join("Not an address: ", address.substr(0, 128))};
+        return Count{common::utils::Status::Error, join("Not an address: ", shown(address))};
     }
     // "pending" counts the account's transactions still in the pool, so a second send takes the next nonce.
     auto reply = exchange(configuration,
@@ -32,14 +34,14 @@ auto get_transaction_count(const data::Configuration& configuration, const std::
     const auto& document = reply.get_value().document;
     const auto result = document.find("result");
     if (result == document.end()) {
-        const auto why = join("Can't get address nonce: ", document["error"].dump());
+        const auto why = join("Can't get address nonce: ", shown(document["error"].dump()));
         SPDLOG_LOGGER_WARN(logger, "{}", why);
         return Count{common::utils::Status::Error, why};
     }
     const auto number = result->is_string() && is_hex(Hex::quantity, result->get_ref<const std::string&>())
                             ? common::utils::to_number(result->get<std::string>())
                             : std::nullopt;
-    if (!number) return Count{common::utils::Status::Error, join("Not a nonce: ", result->dump())};
+    if (!number) return Count{common::utils::Status::Error, join("Not a nonce: ", shown(result->dump()))};
     SPDLOG_LOGGER_INFO(logger, "eth_getTransactionCount: {}", *number);
     return Count{common::utils::Status::Ok, *number};
 }
@@ -70,7 +72,7 @@ auto send_raw_transaction(const data::Configuration& configuration, const std::s
         if (!result->is_string() ||
             !details::is_hex(details::Hex::hash, result->get_ref<const std::string&>())) {
             return Text{common::utils::Status::Error,
-                        join("Node answered with no transaction hash: ", result->dump())};
+                        join("Node answered with no transaction hash: ", shown(result->dump()))};
         }
         SPDLOG_LOGGER_INFO(logger, "send_raw_transaction: {}", result->get_ref<const std::string&>());
         return Text{common::utils::Status::Ok, result->get<std::string>()};
@@ -79,8 +81,9 @@ auto send_raw_transaction(const data::Configuration& configuration, const std::s
     const auto message = error.is_object() ? error.find("message") : error.end();
     if (message == error.end() || !message->is_string()) {
         SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: no \"message\" in the error reply: {}",
-                           error.dump());
-        return Text{common::utils::Status::Error, join("Node refused the transaction: ", error.dump())};
+                           shown(error.dump()));
+        return Text{common::utils::Status::Error,
+                    join("Node refused the transaction: ", shown(error.dump()))};
     }
     const auto& node_message = message->get_ref<const std::string&>();
     if (const auto found = conf::error_message_mapping.find(node_message);
@@ -89,7 +92,8 @@ auto send_raw_transaction(const data::Configuration& configuration, const std::s
                            node_message, found->second);
         return Text{common::utils::Status::Error, found->second};
     }
-    SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing error message mapping: {}", node_message);
-    return Text{common::utils::Status::Error, node_message};
+    SPDLOG_LOGGER_WARN(logger, "send_raw_transaction: Missing error message mapping: {}",
+                       shown(node_message));
+    return Text{common::utils::Status::Error, shown(node_message)};
 }
 } // namespace redezevado::eth::rpc

@@ -49,6 +49,9 @@ TEST(EvmJson, PathLookup)
         EXPECT_EQ(found.get_error(),
                   std::string{missing} + " has not been found in json: " + document.dump());
     }
+    // An error text quotes a large document only in part.
+    const auto large = json{{"result", std::string(1 << 20, 'x')}};
+    EXPECT_LT(get_json_value(large, "nothing").get_error().size(), 512u);
 }
 
 TEST(EvmJson, TypedReadsFailWithTheirText)

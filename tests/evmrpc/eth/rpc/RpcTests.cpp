@@ -5,6 +5,7 @@
 
 #include "evmrpc/eth/datatypes/Records.hpp"
 #include "evmrpc/eth/rpc/Rpc.hpp"
+#include "tests/evmrpc/LogCapture.hpp"
 #include "tests/evmrpc/NodeStack.hpp"
 
 namespace
@@ -266,6 +267,50 @@ TEST(EvmRpcPeer, ResultsAndEnvelopesOfTheWrongShapeAreRefused)
         EXPECT_EQ(balance.get_error().rfind(e.error_start, 0), 0u) << balance.get_error();
         EXPECT_FALSE(rpc::send_raw_transaction(configuration, "0x00").has_value());
     }
+}
+
+TEST(EvmRpcPeer, WhatANodeSaysReachesLogsAndErrorsCutAndEscaped)
+{
+    const auto stack = scripted_node();
+    auto configuration = stack.Configuration();
+    const auto log = test::evm::LogCapture{configuration.logger.logger};
+    // Far beyond what any line may quote, yet small enough to pass the wire quickly.
+    const auto huge = std::string(1 << 20, 'z');
+    // JSON escapes: a new line and a terminal colour, then a text that would pass for a log record of its
+    // own.
+    const auto forged = std::string{R"(\n\u001b[31merror forged line)"};
+    const std::string bodies[] = {
+        answer(R"("result":"0x1","padding":")" + huge + R"(")"),
+        answer(R"("result":"0x)" + huge + forged + R"(")"),
+        answer(R"("error":{"code":-32000,"message":")" + forged + huge + R"("})"),
+        answer(R"("result":{"hash":")" + forged + huge + R"("})"),
+        answer(R"("result":")" + huge + R"(")") + "garbage",
+    };
+    for (const auto& body : bodies) {
+        stack.Reply(body);
+        const auto texts = {
+            rpc::get_balance(configuration, anvil_accounts[0].address),
+            rpc::send_raw_transaction(configuration, "0x00"),
+        };
+        for (const auto& text : texts) {
+            const auto& shown = text.has_value() ? text.get_value() : text.get_error();
+            EXPECT_LT(shown.size(), 1024u);
+            EXPECT_EQ(shown.find_first_of("\n\x1b"), std::string::npos) << shown;
+        }
+        (void)rpc::eth_call(configuration, contract, "0x06fdde03");
+        (void)rpc::get_code(configuration, contract);
+        (void)rpc::get_gas_price(configuration);
+        (void)rpc::get_transaction_count(configuration, contract);
+        (void)rpc::get_transaction_status(configuration, unknown_hash);
+        (void)rpc::get_transaction(configuration, unknown_hash);
+        (void)rpc::get_block(configuration, unknown_hash);
+    }
+    const auto text = log.Text();
+    // Each call logs a few lines of at most a few hundred bytes.
+    EXPECT_LT(text.size(), std::size_t{64 << 10});
+    EXPECT_NE(text.find(R"(\n\x1b[31merror forged line)"), std::string::npos) << text.substr(0, 4096);
+    EXPECT_EQ(text.find("\nerror forged line"), std::string::npos);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
 }
 } // namespace eth_rpc_tests
 } // namespace
