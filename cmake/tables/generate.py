@@ -4,6 +4,7 @@
     generate.py unit-types UnitType.tsv OUTPUT
     generate.py display-definitions DefinitionTable.tsv UnitType.tsv OUTPUT
     generate.py item-type-names ItemTypeNames.tsv ContactItemType.proto OUTPUT
+    generate.py peer-to-peer PeerToPeer.tsv OUTPUT
 
 Each data file describes its columns in its leading comment lines. A malformed row stops the build with
 the file, the line and what is wrong with it; nothing is written then.
@@ -241,8 +242,80 @@ def item_type_names(path, schema_path, output):
     return ''.join(out)
 
 
+P2P_COLUMNS = 18
+HOST = re.compile(r'[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*\Z')
+
+
+def boolean(path, number, text, what):
+    if text not in ('true', 'false'):
+        raise TableError(f'{path}:{number}: {what} is neither true nor false: "{text}"')
+    return text
+
+
+def hexadecimal(path, number, text, what):
+    if not re.fullmatch(r'0x[0-9A-Fa-f]{1,8}', text):
+        raise TableError(f'{path}:{number}: {what} is not a 32-bit hex number: "{text}"')
+    return text
+
+
+def peer_to_peer(path, output):
+    """The rows of the peer_to_peer[] table of ChainTable.cpp, and a seed list per row."""
+    seeds, table, chains = [], [], set()
+    for number, fields in rows(path):
+        if len(fields) != P2P_COLUMNS:
+            raise TableError(f'{path}:{number}: expected {P2P_COLUMNS} columns, found {len(fields)}')
+        (chain, segwit, cashtoken, unconfirmed, scale, forked, maturation, notifications, batch, difficulty,
+         version, magic, port, hosts, fee, address, service, filter_set) = fields
+        for name, what in ((chain, 'chain'), (forked, 'forked_from')):
+            if not IDENTIFIER.match(name):
+                raise TableError(f'{path}:{number}: {what} "{name}" is not a C++ identifier')
+        if chain in chains:
+            raise TableError(f'{path}:{number}: chain {chain} appears twice')
+        chains.add(chain)
+        for letter, what in ((address, 'address set'), (service, 'service set'), (filter_set, 'filter set')):
+            if not re.fullmatch(r'[A-Z]', letter):
+                raise TableError(f'{path}:{number}: {what} is not one capital letter: "{letter}"')
+        names = [] if hosts == '-' else hosts.split(' ')
+        for host in names:
+            if not HOST.match(host):
+                raise TableError(f'{path}:{number}: "{host}" is not a host name')
+        seed = ''
+        if names:
+            seed = f'p2p_seeds_{len(seeds)}'
+            seeds.append((seed, names))
+        values = [
+            f'T::{chain}',
+            boolean(path, number, segwit, 'segwit'),
+            boolean(path, number, cashtoken, 'cashtoken'),
+            boolean(path, number, unconfirmed, 'spend_unconfirmed'),
+            str(integer(path, number, scale, 0, 2**32 - 1, 'scale')),
+            f'T::{forked}',
+            str(integer(path, number, maturation, 0, 2**63 - 1, 'maturation')),
+            str(integer(path, number, notifications, 0, 2**64 - 1, 'max_notifications')),
+            str(integer(path, number, batch, 0, 2**64 - 1, 'cfilter_batch')),
+            hexadecimal(path, number, difficulty, 'difficulty'),
+            str(integer(path, number, version, -2**31, 2**31 - 1, 'version')),
+            hexadecimal(path, number, magic, 'magic'),
+            str(integer(path, number, port, 0, 65535, 'port')),
+            f'{{{seed}}}',
+            str(integer(path, number, fee, 0, 2**31 - 1, 'fee_rate')),
+            f"'{address}'", f"'{service}'", f"'{filter_set}'",
+        ]
+        table.append('    {' + ', '.join(values) + '},\n')
+    if not table:
+        raise TableError(f'{path}: no rows')
+    out = [banner([source_name(path)], 'The peer-to-peer chains, included by ChainTable.cpp.'), '// clang-format off\n']
+    for name, names in seeds:
+        out.append(f'constexpr std::string_view {name}[] = {{' + ', '.join(literal(path, 0, n) for n in names)
+                   + '};\n')
+    out.append('const PeerToPeer peer_to_peer[] = {\n')
+    out.extend(table)
+    out.append('};\n// clang-format on\n')
+    return ''.join(out)
+
+
 KINDS = {'unit-types': (unit_types, 1), 'display-definitions': (display_definitions, 2),
-         'item-type-names': (item_type_names, 2)}
+         'item-type-names': (item_type_names, 2), 'peer-to-peer': (peer_to_peer, 1)}
 
 
 def main(argv):

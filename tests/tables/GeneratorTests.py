@@ -12,6 +12,7 @@ GENERATOR = os.path.join(HERE, '..', '..', 'cmake', 'tables', 'generate.py')
 UNITS = '# value\tnames\n2147483647\tUnknown\n0\tError\n1\tBtc\n3\tEth Ethereum\n6\terc20_eth_dao\n'
 SCHEMA = ('enum Other {\n  CITEMTYPE_A = 9;\n}\n'
           'enum ContactItemType {\n  CITEMTYPE_A = 1;\n  CITEMTYPE_MAID = 7;\n}\n')
+P2P_ROW = ('Bitcoin\ttrue\tfalse\tfalse\t4\tUnknownBlockchain\t100\t2\t250\t0x1D00FFFF\t70015\t0xD9B4BEF9\t8333\ta.b c.d\t25000\tA\tA\tA\n')
 
 
 class Generator(unittest.TestCase):
@@ -75,6 +76,20 @@ class Generator(unittest.TestCase):
         self.assertIn('{static_cast<ContactItemType>(1), "Individual"}, // A\n', text)
         self.assertIn('{static_cast<ContactItemType>(7), "  two  spaces "}, // MAID\n', text)
 
+    def test_peer_to_peer(self):
+        data = self.write('PeerToPeer.tsv', '# chain\tsegwit\n' + P2P_ROW
+                          + 'UnitTest\tfalse\tfalse\ttrue\t0\tUnknownBlockchain\t10\t8\t25\t0x207FFFFF\t70015\t'
+                          '0xDAB5BFFA\t18444\t-\t1000\tC\tA\tA\n')
+        result = self.run_generator('peer-to-peer', data)
+        self.assertEqual(0, result.returncode, result.stderr)
+        text = self.generated()
+        self.assertIn('constexpr std::string_view p2p_seeds_0[] = {"a.b", "c.d"};', text)
+        self.assertIn('{T::Bitcoin, true, false, false, 4, T::UnknownBlockchain, 100, 2, 250, 0x1D00FFFF, 70015, '
+                      "0xD9B4BEF9, 8333, {p2p_seeds_0}, 25000, 'A', 'A', 'A'},", text)
+        # a chain without seeds gets an empty list, and no seed array of its own
+        self.assertIn("18444, {}, 1000, 'C', 'A', 'A'},", text)
+        self.assertNotIn('p2p_seeds_1', text)
+
     def test_unchanged_output_is_left_alone(self):
         self.assertEqual(0, self.run_generator('unit-types', self.units).returncode)
         os.utime(self.output, (1, 1))
@@ -114,6 +129,13 @@ class Generator(unittest.TestCase):
             ('item-type-names', ['A\tx\ty\n', SCHEMA], 'Data.tsv:1: expected 2 columns'),
             ('item-type-names', ['A\tx\n', 'enum Other {\n  CITEMTYPE_A = 1;\n}\n'],
              'Second: no enum ContactItemType'),
+            ('peer-to-peer', [P2P_ROW.replace('\tA\tA\tA', '\tA\tA')], 'Data.tsv:1: expected 18 columns'),
+            ('peer-to-peer', [P2P_ROW.replace('true', 'yes', 1)], 'segwit is neither true nor false'),
+            ('peer-to-peer', [P2P_ROW.replace('0xD9B4BEF9', 'D9B4BEF9')], 'magic is not a 32-bit hex number'),
+            ('peer-to-peer', [P2P_ROW.replace('8333', '70000')], 'port 70000 is outside 0 to 65535'),
+            ('peer-to-peer', [P2P_ROW.replace('a.b c.d', 'a.b "c"')], '""c"" is not a host name'),
+            ('peer-to-peer', [P2P_ROW + P2P_ROW.replace('\t2\t', '\t3\t', 1)], 'Data.tsv:2: chain Bitcoin appears twice'),
+            ('peer-to-peer', [P2P_ROW.replace('\tA\n', '\tAB\n')], 'filter set is not one capital letter'),
         ]
         for kind, texts, message in cases:
             with self.subTest(kind=kind, text=texts[0]):
