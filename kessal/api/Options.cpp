@@ -165,6 +165,11 @@ auto Options::Internal() const noexcept -> const internal::Options&
     return *imp_;
 }
 
+auto Options::Internal() noexcept -> internal::Options&
+{
+    return *imp_;
+}
+
 auto Options::Ipv4ConnectionMode() const noexcept -> network::ConnectionMode
 {
     return imp_->ipv4_connection_mode_.value_or(network::ConnectionMode::automatic);

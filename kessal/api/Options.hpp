@@ -80,6 +80,7 @@ public:
     [[nodiscard]] auto TestMode() const noexcept -> bool;
 
     [[nodiscard]] auto Internal() const noexcept -> const internal::Options&;
+    [[nodiscard]] auto Internal() noexcept -> internal::Options&;
 
     /// A copy of this object with `rhs` merged in: scalars that `rhs` set win, sets are joined, peer and
     /// listener lists grow. Neither operand changes.
@@ -93,7 +94,8 @@ public:
     /// Applies one option by its exact (case-sensitive) name. Unknown names and values that do not convert
     /// change nothing and log nothing.
     auto ImportOption(std::string_view name, std::string_view value) -> Options&;
-    /// Applies the table "libkessal options" to the arguments after the program name. A parse error is
+    /// Applies the table "libkessal options" to the arguments after the program name. A parse error or a
+    /// refused value (numbers are decimal digits within the option's range, flags one of the flag words) is
     /// logged once at error level and nothing of that command line is applied; unknown options and bare
     /// words are dropped silently.
     auto ParseCommandLine(int argc, const char* const* argv) -> Options&;

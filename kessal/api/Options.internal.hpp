@@ -37,6 +37,12 @@ public:
     [[nodiscard]] virtual auto VQDHTListeners() const noexcept
         -> std::span<const network::vqdht::ListenParam> = 0;
 
+    /// Applies a command line like api::Options::ParseCommandLine, but a refusal is thrown as
+    /// std::invalid_argument with a one-line reason instead of being logged, and nothing of the line is
+    /// applied. `strict` also refuses what the library otherwise drops: options the table lacks and bare
+    /// words.
+    virtual auto ReadCommandLine(int argc, const char* const* argv, bool strict) noexcept(false) -> void = 0;
+
     auto operator=(const Options&) -> Options& = delete;
     auto operator=(Options&&) -> Options& = delete;
 
@@ -47,4 +53,7 @@ protected:
     Options(const Options&) = default;
     Options(Options&&) = delete;
 };
+
+/// The table "libkessal options" as a program's help prints it.
+[[nodiscard]] auto CommandLineHelp() -> std::string;
 } // namespace kessal::api::internal

@@ -5,13 +5,20 @@
 #include <boost/program_options/value_semantic.hpp>
 #include <boost/program_options/variables_map.hpp>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <source_location>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -294,7 +301,75 @@ auto import_value(Kind kind, std::string_view value) -> Value
     throw std::logic_error{"unknown option kind"};
 }
 
-auto parsed_value(Kind kind, const po::variable_value& value) -> Value
+// A text from the command line as it may appear in a refusal: at most 64 bytes, bytes outside printable
+// ASCII written as \xNN.
+auto shown(std::string_view text) -> std::string
+{
+    constexpr auto limit = std::size_t{64};
+    constexpr auto digits = std::string_view{"0123456789abcdef"};
+    auto out = std::string{"'"};
+
+    for (const auto c : text.substr(0, limit)) {
+        const auto byte = static_cast<unsigned char>(c);
+
+        if ((0x20u <= byte) && (0x7fu > byte) && ('\\' != c)) {
+            out.push_back(c);
+        } else {
+            out.append("\\x").append(1, digits[byte >> 4u]).append(1, digits[byte & 0xfu]);
+        }
+    }
+
+    if (limit < text.size()) { out.append("..."); }
+
+    return out.append("'");
+}
+
+[[noreturn]] auto refuse(std::string_view name, std::string_view value, std::string_view why) -> void
+{
+    throw std::invalid_argument{"the value " + shown(value) + " of option '--" + std::string{name} +
+                                "' is refused: " + std::string{why}};
+}
+
+// Decimal digits only, nothing before or after them; a sign only where `T` is signed.
+template <typename T>
+auto strict_number(std::string_view name, std::string_view value) -> T
+{
+    auto digits = value;
+
+    if (std::is_signed_v<T> && digits.starts_with('-')) { digits.remove_prefix(1); }
+
+    if (digits.empty() ||
+        (false == std::ranges::all_of(digits, [](char c) { return ('0' <= c) && ('9' >= c); }))) {
+        refuse(name, value, std::is_signed_v<T> ? "not a whole number" : "not a whole number of digits only");
+    }
+
+    auto out = T{};
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out, 10);
+
+    if ((std::errc{} != error) || (value.data() + value.size() != end)) {
+        refuse(name, value,
+               "out of range (" + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(std::numeric_limits<T>::max()) + ")");
+    }
+
+    return out;
+}
+
+// The flag words, in any case: true, yes, on, 1 and false, no, off, 0.
+auto strict_flag(std::string_view name, std::string_view value) -> bool
+{
+    const auto word = lower(value);
+
+    if (("true" == word) || ("yes" == word) || ("on" == word) || ("1" == word)) { return true; }
+
+    if (("false" == word) || ("no" == word) || ("off" == word) || ("0" == word)) { return false; }
+
+    refuse(name, value, "not one of true, yes, on, 1, false, no, off, 0");
+}
+
+// Every value is taken from the command line as text and converted here, so that a refusal is worded by
+// this reader and never by the option parser.
+auto parsed_value(std::string_view name, Kind kind, const po::variable_value& value) -> Value
 {
     switch (kind) {
     case Kind::chains:
@@ -302,17 +377,17 @@ auto parsed_value(Kind kind, const po::variable_value& value) -> Value
         return value.as<std::vector<std::string>>();
     }
     case Kind::integer: {
-        return std::int64_t{value.as<std::int32_t>()};
+        return std::int64_t{strict_number<std::int32_t>(name, value.as<std::string>())};
     }
     case Kind::port: {
-        return std::int64_t{value.as<std::uint16_t>()};
+        return std::int64_t{strict_number<std::uint16_t>(name, value.as<std::string>())};
     }
     case Kind::count: {
-        return value.as<std::uint64_t>();
+        return strict_number<std::uint64_t>(name, value.as<std::string>());
     }
     case Kind::flag:
     case Kind::off_flag: {
-        return value.as<bool>();
+        return strict_flag(name, value.as<std::string>());
     }
     case Kind::text: {
         return value.as<std::string>();
@@ -322,6 +397,64 @@ auto parsed_value(Kind kind, const po::variable_value& value) -> Value
     throw std::logic_error{"unknown option kind"};
 }
 
+// The option parser's own message is never asked for: it substitutes the user's text into a template
+// until no placeholder is left, which never ends when that text is itself a placeholder.
+auto refusal(const po::error& e, const std::vector<std::string>& args) -> std::string
+{
+    const auto* named = dynamic_cast<const po::error_with_option_name*>(&e);
+    auto option = (nullptr == named) ? std::string{} : shown(named->get_option_name());
+
+    if (nullptr != dynamic_cast<const po::multiple_occurrences*>(&e)) {
+        return "option " + option + " may be given only once";
+    }
+
+    if (const auto* ambiguous = dynamic_cast<const po::ambiguous_option*>(&e); nullptr != ambiguous) {
+        // The parser keeps no name for an ambiguous option: it is the argument every alternative starts with.
+        for (const auto& arg : args) {
+            const auto name = std::string_view{arg}.substr(0, arg.find('='));
+
+            if ((2u < name.size()) && name.starts_with("--") &&
+                std::ranges::all_of(ambiguous->alternatives(),
+                                    [&](const auto& item) { return item.starts_with(name.substr(2)); })) {
+                option = shown(name);
+
+                break;
+            }
+        }
+
+        auto out = "option " + option + " is ambiguous: it may be";
+        auto first = true;
+
+        for (const auto& alternative : ambiguous->alternatives()) {
+            out.append(first ? " " : ", ").append("--").append(alternative);
+            first = false;
+        }
+
+        return out;
+    }
+
+    if (const auto* syntax = dynamic_cast<const po::invalid_syntax*>(&e); nullptr != syntax) {
+        switch (syntax->kind()) {
+        case po::invalid_syntax::missing_parameter: {
+            return "option " + option + " needs a value";
+        }
+        case po::invalid_syntax::empty_adjacent_parameter: {
+            return "option " + option + " has an empty value";
+        }
+        case po::invalid_syntax::extra_parameter: {
+            return "option " + option + " takes no value";
+        }
+        default: {
+            return "option " + option + " is not written as --name, --name value or --name=value";
+        }
+        }
+    }
+
+    if (nullptr != named) { return "option " + option + " cannot be read"; }
+
+    return "the command line cannot be read";
+}
+
 auto semantic(Kind kind) -> const po::value_semantic*
 {
     switch (kind) {
@@ -329,29 +462,31 @@ auto semantic(Kind kind) -> const po::value_semantic*
     case Kind::texts: {
         return po::value<std::vector<std::string>>()->multitoken();
     }
-    case Kind::integer: {
-        return po::value<std::int32_t>();
-    }
-    case Kind::port: {
-        return po::value<std::uint16_t>();
-    }
-    case Kind::count: {
-        return po::value<std::uint64_t>();
-    }
-    case Kind::flag: {
-        return po::value<bool>()->implicit_value(true);
-    }
-    case Kind::off_flag: {
-        return po::value<bool>()->implicit_value(false);
-    }
+    case Kind::integer:
+    case Kind::port:
+    case Kind::count:
     case Kind::text: {
         return po::value<std::string>();
+    }
+    case Kind::flag: {
+        return po::value<std::string>()->implicit_value("true");
+    }
+    case Kind::off_flag: {
+        return po::value<std::string>()->implicit_value("false");
     }
     }
 
     throw std::logic_error{"unknown option kind"};
 }
 } // namespace
+
+auto internal::CommandLineHelp() -> std::string
+{
+    auto out = std::ostringstream{};
+    out << OptionsPrivate::Parser::Args();
+
+    return out.str();
+}
 
 auto options_chain(std::string_view text) -> blockchain::Type
 {
@@ -426,15 +561,6 @@ OptionsPrivate::OptionsPrivate() = default;
 
 OptionsPrivate::OptionsPrivate(const OptionsPrivate& rhs) = default;
 
-auto OptionsPrivate::apply(std::string_view name, const po::variable_value& value) -> void
-{
-    const auto* option = find_option(name);
-
-    if (nullptr == option) { return; }
-
-    stores().at(name)(*this, parsed_value(option->kind_, value));
-}
-
 auto OptionsPrivate::ImportOption(std::string_view name, std::string_view value) noexcept -> void
 {
     try {
@@ -504,34 +630,64 @@ auto OptionsPrivate::Merge(const OptionsPrivate& rhs) -> void
 
 auto OptionsPrivate::ParseCommandLine(int argc, const char* const* argv) noexcept(false) -> void
 {
+    try {
+        ReadCommandLine(argc, argv, false);
+    } catch (const std::exception& e) {
+        // Every refusal is worded by ReadCommandLine itself, never by the option parser.
+        util::LogError()(std::source_location::current())(e.what()).Flush();
+    }
+}
+
+auto OptionsPrivate::ReadCommandLine(int argc, const char* const* argv, bool strict) noexcept(false) -> void
+{
     if ((1 > argc) || (nullptr == argv)) { return; }
 
     auto map = po::variables_map{};
+    auto args = std::vector<std::string>{};
+
+    for (auto i = 1; i < argc; ++i) {
+        if (nullptr != argv[i]) { args.emplace_back(argv[i]); }
+    }
 
     try {
-        auto args = std::vector<std::string>{};
+        const auto parsed = po::command_line_parser{args}
+                                .options(Parser::Args())
+                                .extra_style_parser(bare_flag)
+                                .allow_unregistered()
+                                .run();
 
-        for (auto i = 1; i < argc; ++i) {
-            if (nullptr != argv[i]) { args.emplace_back(argv[i]); }
+        if (strict) {
+            for (const auto& option : parsed.options) {
+                const auto token =
+                    option.original_tokens.empty() ? option.string_key : option.original_tokens.front();
+
+                if (option.unregistered) { throw std::invalid_argument{"unknown option " + shown(token)}; }
+
+                if (option.string_key.empty()) {
+                    throw std::invalid_argument{"unexpected argument " + shown(token)};
+                }
+            }
         }
 
-        po::store(po::command_line_parser{args}
-                      .options(Parser::Args())
-                      .extra_style_parser(bare_flag)
-                      .allow_unregistered()
-                      .run(),
-                  map);
+        po::store(parsed, map);
         po::notify(map);
-    } catch (const std::exception& e) {
-        util::LogError()(std::source_location::current())(e.what()).Flush();
+    } catch (const po::error& e) {
+        throw std::invalid_argument{refusal(e, args)};
+    }
 
-        return;
+    // Every value converts before any applies: one refused value leaves the whole line unapplied.
+    auto values = std::vector<std::pair<std::string_view, Value>>{};
+
+    for (const auto& [name, value] : map) {
+        if (const auto* option = find_option(name); nullptr != option) {
+            values.emplace_back(option->name_, parsed_value(name, option->kind_, value));
+        }
     }
 
     // Names apply in ascending byte order, so "provide_sync_server" overrides "blockchain_wallet".
-    for (const auto& [name, value] : map) {
+    for (const auto& [name, value] : values) {
         try {
-            apply(name, value);
+            stores().at(name)(*this, value);
         } catch (...) {
             // One option that cannot be applied is skipped; the others still apply.
         }

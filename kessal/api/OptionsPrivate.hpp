@@ -19,7 +19,6 @@
 namespace boost::program_options
 {
 class options_description;
-class variable_value;
 } // namespace boost::program_options
 
 namespace kessal::api
@@ -95,6 +94,7 @@ public:
 
     /// Applies a command line; see Options::ParseCommandLine.
     auto ParseCommandLine(int argc, const char* const* argv) noexcept(false) -> void;
+    auto ReadCommandLine(int argc, const char* const* argv, bool strict) noexcept(false) -> void final;
     /// Applies one option from texts; see Options::ImportOption.
     auto ImportOption(std::string_view name, std::string_view value) noexcept -> void;
     /// Merges `rhs` into this object: its set scalars win, sets are joined, lists grow.
@@ -107,9 +107,6 @@ public:
     auto operator=(OptionsPrivate&&) -> OptionsPrivate& = delete;
 
     ~OptionsPrivate() final;
-
-private:
-    auto apply(std::string_view name, const boost::program_options::variable_value& value) -> void;
 };
 
 /// Reads a chain from its ticker symbol in any case ("btc", "BTC") or its decimal number. Throws

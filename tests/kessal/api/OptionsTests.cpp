@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,6 +26,7 @@ using kessal::api::Options;
 using Chain = kessal::blockchain::Type;
 using kessal::blockchain::Profile;
 using Mode = kessal::network::ConnectionMode;
+using namespace std::literals;
 
 auto parse(std::initializer_list<const char*> args) -> Options
 {
@@ -184,6 +188,148 @@ TEST(Options, CommandLine)
         options.ParseCommandLine(static_cast<int>(args.size()), args.data());
         c.check_(options);
     }
+}
+
+// Numbers on the command line are decimal digits within the option's range; a sign, a blank, a quote, a
+// byte outside ASCII or a digit of another script refuses the whole line.
+TEST(Options, NumbersAreDigitsWithinTheirRange)
+{
+    struct Case
+    {
+        const char* option_;
+        const char* value_;
+        bool taken_;
+    };
+    const auto cases = std::vector<Case>{
+        {"--notary_bind_port", "0", true},
+        {"--notary_bind_port", "65535", true},
+        {"--notary_command_port", "00443", true},
+        {"--notary_bind_port", "65536", false},
+        {"--notary_bind_port", "-1", false},
+        {"--notary_bind_port", "+1", false},
+        {"--notary_bind_port", " 1", false},
+        {"--notary_bind_port", "1 ", false},
+        {"--notary_bind_port", "0x10", false},
+        {"--notary_command_port", "\"443\"", false},
+        {"--notary_command_port", "'", false},
+        {"--notary_command_port", "4\xc3\xa9", false},
+        {"--notary_command_port", "\xef\xbc\x91", false},
+        {"--notary_command_port", "\xff", false},
+        {"--mint_key_default_bytes", "-1", false},
+        {"--mint_key_default_bytes", "18446744073709551616", false},
+        {"--mint_key_default_bytes", "18446744073709551615", true},
+        {"--log_level", "-1", true},
+        {"--log_level", "2147483648", false},
+        {"--log_level", "1e3", false},
+        {"--log_stdout=maybe", nullptr, false},
+    };
+
+    for (const auto& c : cases) {
+        const auto value = std::string{nullptr == c.value_ ? "" : c.value_};
+        SCOPED_TRACE(std::string{c.option_} + " " + value);
+        auto args = std::vector<const char*>{"host", "--log_level=3", "--vq_home", "/srv/kessal", c.option_};
+
+        if (nullptr != c.value_) { args.emplace_back(c.value_); }
+
+        if (0 == std::string_view{c.option_}.compare(0, 11, "--log_level")) { args.erase(args.begin() + 1); }
+
+        auto options = Options{};
+        options.ParseCommandLine(static_cast<int>(args.size()), args.data());
+
+        EXPECT_EQ(options.Home() == "/srv/kessal", c.taken_);
+    }
+
+    EXPECT_EQ(parse({"--notary_bind_port", "65535"}).NotaryBindPort(), 65535);
+    EXPECT_EQ(parse({"--notary_command_port", "00443"}).NotaryPublicPort(), 443);
+    EXPECT_EQ(parse({"--mint_key_default_bytes", "18446744073709551615"}).DefaultMintKeyBytes(),
+              18446744073709551615u);
+}
+
+// A refused value that holds the option parser's own placeholders is refused like any other, at once: the
+// reader words its refusal itself.
+TEST(Options, RefusalsOfPlaceholderTextsEnd)
+{
+    const auto lines = std::vector<std::vector<const char*>>{
+        {"--log_level=%value%"},
+        {"--notary_bind_port", "%value%"},
+        {"--log_level", "%canonical_option%"},
+        {"--log_stdout=%value%"},
+        {"--log_level=1", "--log_level=%value%"},
+        {"--vq_home", "%value%", "--vq_home", "%canonical_option%"},
+        {"--thread_pool_cap="},
+    };
+    auto done = std::promise<void>{};
+    auto finished = done.get_future();
+    auto worker = std::thread{[&] {
+        for (const auto& line : lines) {
+            auto args = std::vector<const char*>{"host", "--vq_home=/srv/kessal"};
+            args.insert(args.end(), line.begin(), line.end());
+            auto options = Options{};
+            options.ParseCommandLine(static_cast<int>(args.size()), args.data());
+            EXPECT_TRUE(options.Home().empty()) << line.back();
+        }
+
+        done.set_value();
+    }};
+
+    if (std::future_status::ready != finished.wait_for(60s)) {
+        ADD_FAILURE() << "the command line reader did not return";
+        std::_Exit(1);
+    }
+
+    worker.join();
+}
+
+// The strict reading a program uses: what the library drops is refused too, and every refusal names the
+// option and its value, quoted, without applying anything.
+TEST(Options, StrictReadingRefusesWithAReason)
+{
+    struct Case
+    {
+        std::vector<const char*> args_;
+        const char* reason_;
+    };
+    const auto cases = std::vector<Case>{
+        {{"--no_such_option", "value"}, "unknown option '--no_such_option'"},
+        {{"--no_such_option=%value%"}, "unknown option '--no_such_option=%value%'"},
+        {{"bare"}, "unexpected argument 'bare'"},
+        {{"--notary_bind_port", "%value%"},
+         "the value '%value%' of option '--notary_bind_port' is refused: not a whole number of digits only"},
+        {{"--notary_bind_port=70000"},
+         "the value '70000' of option '--notary_bind_port' is refused: out of range (0 to 65535)"},
+        {{"--notary_bind_port=\xff\n"},
+         "the value '\\xff\\x0a' of option '--notary_bind_port' is refused: not a whole number of digits "
+         "only"},
+        {{"--log_stdout=maybe"},
+         "the value 'maybe' of option '--log_stdout' is refused: not one of true, yes, on, 1, false, no, "
+         "off, 0"},
+        {{"--log_level=1", "--log_level=%value%"}, "option '--log_level' may be given only once"},
+        {{"--notary_public", "x"}, "option '--notary_public' is ambiguous: it may be --notary_public_eep"},
+        {{"--log_level"}, "option '--log_level' needs a value"},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason_);
+        auto args = std::vector<const char*>{"host", "--vq_home=/srv/kessal"};
+        args.insert(args.end(), c.args_.begin(), c.args_.end());
+        auto options = Options{};
+
+        try {
+            options.Internal().ReadCommandLine(static_cast<int>(args.size()), args.data(), true);
+            ADD_FAILURE() << "taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string_view{e.what()}.find(c.reason_), std::string_view::npos) << e.what();
+        }
+
+        EXPECT_TRUE(options.Home().empty());
+    }
+
+    auto options = Options{};
+    const auto args =
+        std::vector<const char*>{"host", "--vq_home", "/srv/kessal", "--log_stdout", "--log_lev=2"};
+    options.Internal().ReadCommandLine(static_cast<int>(args.size()), args.data(), true);
+    EXPECT_EQ(options.Home(), "/srv/kessal");
+    EXPECT_EQ(options.LogLevel(), 2);
 }
 
 TEST(Options, Defaults)
