@@ -1,14 +1,18 @@
 // Starts the library on the user's data folder, opens its first client session and runs until SIGINT,
 // SIGTERM, SIGQUIT or SIGHUP, so that its start and stop can be watched as a process. Takes the library's own
-// command-line options.
+// command-line options and nothing else: an option it does not know, a bare word or a refused value ends it
+// with status 2 before anything starts, and "--help" lists the options.
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "kessal/api/Context.hpp"
 #include "kessal/api/Context.internal.hpp"
 #include "kessal/api/Options.hpp"
+#include "kessal/api/Options.internal.hpp"
 #include "kessal/api/Paths.internal.hpp"
 #include "kessal/api/session/Client.hpp"
 #include "kessal/core/api/Instance.hpp"
@@ -22,6 +26,27 @@ auto say(std::ostream& out, const std::string& line) -> void
 {
     out << (line + '\n') << std::flush;
 }
+
+auto asks_for_help(int argc, const char* const* argv) -> bool
+{
+    for (auto i = 1; i < argc; ++i) {
+        const auto arg = std::string_view{argv[i]};
+
+        if (("--help" == arg) || ("-h" == arg)) { return true; }
+    }
+
+    return false;
+}
+
+auto usage(std::string_view program) -> std::string
+{
+    return "Usage: " + std::string{program} +
+           " [options]\n"
+           "Starts the wallet library on its data folder ($XDG_DATA_HOME/Kessalnet unless --vq_home\n"
+           "names one) with its first client session, and runs until SIGINT, SIGTERM, SIGQUIT or SIGHUP.\n\n"
+           "  -h [ --help ]                         show this help and exit\n\n" +
+           kessal::api::internal::CommandLineHelp();
+}
 } // namespace
 
 auto main(int argc, char* argv[]) -> int
@@ -29,12 +54,21 @@ auto main(int argc, char* argv[]) -> int
     kessal::init_terminate_handler();
     // Before any thread exists: every thread started from here on leaves the signals to the signal thread.
     kessal::util::Signals::Block();
+    const auto program = std::filesystem::path{(0 < argc) ? argv[0] : "kessal_headless"}.filename().string();
+
+    if (asks_for_help(argc, argv)) {
+        std::cout << usage(program) << std::flush;
+
+        return 0;
+    }
+
     auto options = kessal::api::Options{};
 
     try {
-        options.ParseCommandLine(argc, argv);
+        options.Internal().ReadCommandLine(argc, argv, true);
     } catch (const std::exception& e) {
-        say(std::cerr, std::string{"invalid command line: "} + e.what());
+        say(std::cerr,
+            std::string{"invalid command line: "} + e.what() + " (" + program + " --help lists the options)");
 
         return 2;
     }

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
+
+// The program as a user meets it: its help and its refusals of a command line it cannot take.
+namespace
+{
+namespace core_api_headless_command_line_tests
+{
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+auto read(const fs::path& file) -> std::string
+{
+    auto in = std::ifstream{file, std::ios::binary};
+
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
+class HeadlessCommandLine : public ::testing::Test
+{
+protected:
+    test::TempDir dir_{};
+    // Where the program would open the default wallet.
+    const fs::path default_root_{dir_.Path() / "data" / "Kessalnet"};
+
+    auto start(const std::string& name, const std::vector<std::string>& args) -> test::Process
+    {
+        auto command = std::vector<std::string>{KESSAL_HEADLESS};
+        command.insert(command.end(), args.begin(), args.end());
+
+        return test::Process{
+            command, dir_.Path() / name, {"XDG_DATA_HOME=" + (dir_.Path() / "data").string()}};
+    }
+};
+
+TEST_F(HeadlessCommandLine, HelpListsTheOptionsAndStartsNothing)
+{
+    for (const auto* word : {"--help", "-h"}) {
+        SCOPED_TRACE(word);
+        const auto log = dir_.Path() / "help.log";
+        auto process = start("help.log", {"--log_level", "1", word});
+        EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
+        const auto text = read(log);
+        EXPECT_NE(text.find("Usage: "), std::string::npos) << text;
+        EXPECT_NE(text.find("--vq_home"), std::string::npos) << text;
+        EXPECT_EQ(text.find("initializing libkessal context"), std::string::npos) << text;
+        EXPECT_FALSE(fs::exists(default_root_));
+    }
+}
+
+// A command line the program cannot take in full ends it with status 2 and the reason, before anything
+// starts: neither the default wallet nor the named one is opened.
+TEST_F(HeadlessCommandLine, RefusesWhatItCannotTakeBeforeStarting)
+{
+    const auto named = (dir_.Path() / "named").string();
+    struct Case
+    {
+        std::vector<std::string> args_;
+        const char* reason_;
+    };
+    const auto cases = std::vector<Case>{
+        {{"--no_such_option"}, "unknown option '--no_such_option'"},
+        {{"--vq_home", named, "bare"}, "unexpected argument 'bare'"},
+        {{"--vq_home", named, "--log_level", "abc"},
+         "the value 'abc' of option '--log_level' is refused: not a whole number"},
+        {{"--log_level=%value%"}, "the value '%value%' of option '--log_level' is refused"},
+        {{"--vq_home", named, "--notary_bind_port", "%canonical_option%"},
+         "the value '%canonical_option%' of option '--notary_bind_port' is refused"},
+        {{"--notary_bind_port=\xc3\xa9"}, "the value '\\xc3\\xa9' of option '--notary_bind_port' is refused"},
+        {{"--vq_home", named, "--vq_home", "%value%"}, "option '--vq_home' may be given only once"},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason_);
+        const auto log = dir_.Path() / "refused.log";
+        auto process = start("refused.log", c.args_);
+        EXPECT_EQ(std::optional<int>{2}, process.Wait(30s)) << read(log);
+        const auto text = read(log);
+        EXPECT_NE(text.find("invalid command line: "s + c.reason_), std::string::npos) << text;
+        EXPECT_EQ(text.find("initializing libkessal context"), std::string::npos) << text;
+        EXPECT_FALSE(fs::exists(default_root_));
+        EXPECT_FALSE(fs::exists(named));
+    }
+}
+
+} // namespace core_api_headless_command_line_tests
+} // namespace
