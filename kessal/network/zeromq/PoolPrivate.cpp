@@ -23,11 +23,33 @@ auto report(std::string_view function, const std::exception& e) noexcept -> void
     } catch (...) {}
 }
 
-auto alloc_folder(const std::filesystem::path& home) noexcept(false) -> std::filesystem::path
+// The folder of the allocation logs, emptied and made again, and only when they are asked for: a start
+// without them never touches the data folder. A folder that cannot be made leaves the logs off, with an
+// error line; the data folder itself is checked, and refused when unusable, by the library's start.
+auto alloc_folder(const std::filesystem::path& home, bool debugAllocations) noexcept -> std::filesystem::path
 {
-    if (home.empty()) { return {}; }
+    if (home.empty() || (false == debugAllocations)) { return {}; }
 
-    return home / "alloc" / "batch";
+    try {
+        auto folder = home / "alloc" / "batch";
+        auto error = std::error_code{};
+        // remove_all deletes a symbolic link itself, never what it points to.
+        std::filesystem::remove_all(folder, error);
+
+        if (false == static_cast<bool>(error)) { std::filesystem::create_directories(folder, error); }
+
+        if (error) {
+            util::LogError()(std::source_location::current())("allocation logs are off: ")(folder.string())(
+                ": ")(error.message())
+                .Flush();
+
+            return {};
+        }
+
+        return folder;
+    } catch (...) {
+        return {};
+    }
 }
 } // namespace
 
@@ -36,7 +58,7 @@ PoolPrivate::PoolPrivate(std::shared_ptr<const internal::Context> context, std::
     : context_(std::move(context))
     , parent_(*context_)
     , count_(std::max<std::uint32_t>(count, 1u))
-    , alloc_folder_(alloc_folder(home))
+    , alloc_folder_(alloc_folder(home, debugAllocations))
     , debug_allocations_(debugAllocations && (false == alloc_folder_.empty()))
     , stopped_threads_(0)
     , running_(true)
@@ -57,12 +79,6 @@ PoolPrivate::PoolPrivate(std::shared_ptr<const internal::Context> context, std::
     , alloc_logs_lock_()
     , alloc_logs_()
 {
-    if (false == alloc_folder_.empty()) {
-        // remove_all deletes a symbolic link itself, never what it points to.
-        std::filesystem::remove_all(alloc_folder_);
-        std::filesystem::create_directories(alloc_folder_);
-    }
-
     if (debug_allocations_) { std::cout << "writing log files for allocator debugging\n"; }
 
     for (auto n = std::uint32_t{0}; n < count_; ++n) {

@@ -51,8 +51,9 @@ public:
     auto DoModify(socket::ID id) noexcept -> void final;
     auto ReportShutdown(std::uint32_t index) noexcept -> void final;
 
-    /// Starts `count` poll threads. An empty `home` keeps no allocation logs on disk; otherwise the folder
-    /// <home>/alloc/batch is emptied and made again.
+    /// Starts `count` poll threads. Allocation logs are written only when `debugAllocations` is set and
+    /// `home` is not empty: then the folder <home>/alloc/batch is emptied and made again, and a folder that
+    /// cannot be made leaves them off. Otherwise nothing under `home` is touched.
     PoolPrivate(std::shared_ptr<const internal::Context> context, std::uint32_t count,
                 const std::filesystem::path& home, bool debugAllocations) noexcept(false);
 

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
-// The program as a user meets it: its help and its refusals of a command line it cannot take.
+// The program as a user meets it: its help, its refusals of a command line it cannot take, and the data
+// folder it is told to use.
 namespace
 {
 namespace core_api_headless_command_line_tests
@@ -24,6 +27,19 @@ auto read(const fs::path& file) -> std::string
     auto in = std::ifstream{file, std::ios::binary};
 
     return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
+auto wait_for(const fs::path& log, std::string_view text, std::chrono::seconds limit) -> bool
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::string::npos != read(log).find(text)) { return true; }
+
+        std::this_thread::sleep_for(50ms);
+    }
+
+    return false;
 }
 
 class HeadlessCommandLine : public ::testing::Test
@@ -91,6 +107,50 @@ TEST_F(HeadlessCommandLine, RefusesWhatItCannotTakeBeforeStarting)
         EXPECT_FALSE(fs::exists(default_root_));
         EXPECT_FALSE(fs::exists(named));
     }
+}
+
+// A data folder that cannot be used is refused with a line that says why, as the same folder named through
+// XDG_DATA_HOME is: the program never aborts on it.
+TEST_F(HeadlessCommandLine, AnUnusableDataFolderIsRefused)
+{
+    const auto file = dir_.Path() / "a file";
+    std::ofstream{file} << "not a folder";
+    const auto cases = std::vector<fs::path>{
+        file,
+        file / "below",
+        "/proc/kessal-headless-test",
+        dir_.Path() / std::string(300, 'x'),
+    };
+
+    for (const auto& home : cases) {
+        SCOPED_TRACE(home.string().substr(0, 80));
+        const auto log = dir_.Path() / "unusable.log";
+        auto process = start("unusable.log", {"--vq_home", home.string()});
+        const auto status = process.Wait(60s);
+        ASSERT_TRUE(status.has_value()) << read(log);
+        EXPECT_EQ(*status, 1) << read(log);
+        const auto text = read(log);
+        EXPECT_NE(text.find("kessal did not start: "), std::string::npos) << text;
+        EXPECT_EQ(text.find("failed to start the socket pool"), std::string::npos) << text;
+        EXPECT_FALSE(fs::exists(default_root_));
+        EXPECT_EQ(read(file), "not a folder");
+    }
+}
+
+// Starting on a named data folder leaves what is in it alone, the allocation-log folder included.
+TEST_F(HeadlessCommandLine, ANamedDataFolderIsOpenedAndKept)
+{
+    const auto home = dir_.Path() / "home";
+    fs::create_directories(home / "alloc" / "batch");
+    fs::permissions(home, fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream{home / "alloc" / "batch" / "kept"} << "kept";
+    const auto log = dir_.Path() / "named.log";
+    auto process = start("named.log", {"--vq_home", home.string()});
+    ASSERT_TRUE(wait_for(log, "data folder: " + home.string(), 60s)) << read(log);
+    EXPECT_EQ(read(home / "alloc" / "batch" / "kept"), "kept");
+    EXPECT_FALSE(fs::exists(default_root_));
+    process.Signal(SIGTERM);
+    EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
 }
 
 } // namespace core_api_headless_command_line_tests
