@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Command.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -153,5 +154,29 @@ TEST_F(HeadlessCommandLine, ANamedDataFolderIsOpenedAndKept)
     EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
 }
 
+// scripts/run says that it builds before the build starts; the machine set-up and cmake are stand-ins here.
+TEST(HeadlessRunScript, SaysItBuildsBeforeBuilding)
+{
+    const auto dir = test::TempDir{};
+    const auto root = dir.Path() / "root";
+    fs::create_directories(root / "scripts");
+    fs::create_directories(dir.Path() / "bin");
+    fs::copy_file(KESSAL_RUN_SCRIPT, root / "scripts" / "run");
+    const auto stub = [](const fs::path& path, const std::string& body) {
+        std::ofstream{path} << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
+    };
+    stub(root / "scripts" / "setup", "echo setup ran");
+    stub(dir.Path() / "bin" / "cmake", "echo \"cmake $*\"");
+    const auto command = "PATH=" + (dir.Path() / "bin").string() + ":/usr/bin:/bin " +
+                         (root / "scripts" / "run").string() + " --help 2>&1";
+    const auto result = test::run({"/bin/sh", "-c", command});
+    const auto& out = result.output_;
+    const auto says = out.find("scripts/run: building the wallet");
+    ASSERT_NE(says, std::string::npos) << out;
+    EXPECT_LT(out.find("setup ran"), says) << out;
+    EXPECT_LT(says, out.find("cmake --preset release")) << out;
+    EXPECT_LT(says, out.find("cmake --build")) << out;
+}
 } // namespace core_api_headless_command_line_tests
 } // namespace
