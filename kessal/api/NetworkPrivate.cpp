@@ -1,12 +1,14 @@
 #include "kessal/api/NetworkPrivate.hpp"
 
 #include <source_location>
+#include <vector>
 
 #include "kessal/api/Network.factory.hpp"
 #include "kessal/api/Network.hpp"
 #include "kessal/api/Options.hpp"
 #include "kessal/api/network/Asio.factory.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/network/asio/Discovery.hpp"
 #include "kessal/api/session/Network.internal.hpp"
 #include "kessal/network/zeromq/Context.hpp"
 #include "kessal/util/Invariant.hpp"
@@ -22,6 +24,24 @@ auto NetworkAPI(const api::Options& options, unsigned pollThreads) noexcept(fals
 
 namespace kessal::api
 {
+namespace
+{
+// The sites discovery asks: none in test mode or when switched off, so that nobody outside is asked. A site
+// text that cannot be read stops the start with its reason.
+auto public_ip_sites(const api::Options& options) noexcept(false) -> std::vector<network::asio::Site>
+{
+    auto out = std::vector<network::asio::Site>{};
+
+    if (options.TestMode() || (false == options.PublicIPDiscovery())) { return out; }
+
+    for (const auto& text : options.PublicIPSites()) {
+        out.emplace_back(network::asio::parse_site(text));
+    }
+
+    return out;
+}
+} // namespace
+
 Network::Network(std::unique_ptr<internal::Network> imp) noexcept
     : imp_(std::move(imp))
 {
@@ -59,7 +79,8 @@ Network::~Network() = default;
 
 NetworkPrivate::NetworkPrivate(const api::Options& options, unsigned pollThreads) noexcept(false)
     : zmq_(options, pollThreads)
-    , asio_(std::in_place, factory::AsioAPI(zmq_.Context().Internal(), options.TestMode(), {}),
+    , asio_(std::in_place,
+            factory::AsioAPI(zmq_.Context().Internal(), options.TestMode(), public_ip_sites(options), {}),
             util::alloc::Default{})
 {}
 

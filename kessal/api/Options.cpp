@@ -270,6 +270,30 @@ auto Options::ProvideBlockchainSyncServer() const noexcept -> bool
     return imp_->blockchain_sync_server_enabled_.value_or(false);
 }
 
+auto Options::PublicIPDiscovery() const noexcept -> bool
+{
+    return imp_->public_ip_discovery_.value_or(true);
+}
+
+auto Options::PublicIPSites() const noexcept -> const TextList&
+{
+    // Ten IP-echo services, each family first from the same service.
+    static const auto built_in = TextList{
+        "ipv4 plain https://ipv4.wtfismyip.com/text",
+        "ipv6 plain https://ipv6.wtfismyip.com/text",
+        "ipv4 plain https://api-ipv4.ip.sb/ip",
+        "ipv6 plain https://api-ipv6.ip.sb/ip",
+        "ipv4 plain https://ipv4.seeip.org/ip",
+        "ipv6 plain https://ipv6.seeip.org/ip",
+        "ipv4 csv https://ip4only.me/api/",
+        "ipv6 csv https://ip6only.me/api/",
+        "ipv4 plain https://ipv4.icanhazip.com/ tls1.2",
+        "ipv6 plain https://ipv6.icanhazip.com/ tls1.2",
+    };
+
+    return imp_->public_ip_sites_.empty() ? built_in : imp_->public_ip_sites_;
+}
+
 auto Options::QtRootObject() const noexcept -> QObject*
 {
     return imp_->qt_root_object_.value_or(nullptr);

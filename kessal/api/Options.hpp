@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kessal/blockchain/Types.hpp"
 #include "kessal/network/ConnectionMode.hpp"
@@ -27,12 +28,13 @@ class OptionsPrivate;
 /// what it keeps and only reads it afterwards. Not synchronised.
 ///
 /// Every scalar is optional: an accessor supplies its default only when nothing was set. Lists are
-/// ordered sets: chains by number, texts byte-wise.
+/// ordered sets: chains by number, texts byte-wise; only the public-address sites keep the order given.
 class Options
 {
 public:
     using Chains = std::pmr::set<blockchain::Type>;
     using Texts = std::pmr::set<std::pmr::string>;
+    using TextList = std::pmr::vector<std::pmr::string>;
 
     [[nodiscard]] auto BlockchainBindIpv4() const noexcept -> const Texts&;
     [[nodiscard]] auto BlockchainBindIpv6() const noexcept -> const Texts&;
@@ -71,6 +73,14 @@ public:
     [[nodiscard]] auto NotaryPublicPort() const noexcept -> std::uint16_t;
     [[nodiscard]] auto NotaryTerms() const noexcept -> std::string_view;
     [[nodiscard]] auto ProvideBlockchainSyncServer() const noexcept -> bool;
+    /// Whether outside sites are asked for this host's public addresses ("public_ip_discovery"); true unless
+    /// set. Test mode asks nobody whatever this says.
+    [[nodiscard]] auto PublicIPDiscovery() const noexcept -> bool;
+    /// The sites asked for this host's public addresses ("public_ip_site"), in order of preference: the texts
+    /// given, in the order given, or the built-in list when none was given. Each text is
+    /// "<ipv4|ipv6> <plain|csv> <http or https URL> [tls1.2|tls1.3]"; the library refuses to start on one it
+    /// cannot read.
+    [[nodiscard]] auto PublicIPSites() const noexcept -> const TextList&;
     [[nodiscard]] auto QtRootObject() const noexcept -> QObject*;
     [[nodiscard]] auto RecalculateCfilter(blockchain::Type chain) const noexcept -> bool;
     [[nodiscard]] auto RemoteBlockchainSyncServers() const noexcept -> const Texts&;
@@ -82,8 +92,8 @@ public:
     [[nodiscard]] auto Internal() const noexcept -> const internal::Options&;
     [[nodiscard]] auto Internal() noexcept -> internal::Options&;
 
-    /// A copy of this object with `rhs` merged in: scalars that `rhs` set win, sets are joined, peer and
-    /// listener lists grow. Neither operand changes.
+    /// A copy of this object with `rhs` merged in: scalars that `rhs` set win, sets are joined, peer,
+    /// listener and site lists grow. Neither operand changes.
     [[nodiscard]] auto operator+(const Options& rhs) const -> Options;
 
     /// Adds an IPv4 or IPv6 address literal to the chain's native peers. Anything else is logged at error

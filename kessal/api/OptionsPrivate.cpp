@@ -107,6 +107,11 @@ constexpr Option option_table_[] = {
     {"notary_command_port", Kind::port, "(only when creating a new notary contract) public listening port"},
     {"vq_storage_plugin", Kind::text, "primary kessal storage plugin"},
     {"vq_experimental", Kind::off_flag, "Enable experimental kessal features"},
+    {"public_ip_discovery", Kind::flag,
+     "Ask outside sites for this host's public IP addresses (default: true; never in test mode)"},
+    {"public_ip_site", Kind::texts,
+     "Site to ask for this host's public IP address, in order of preference, replacing the built-in list: "
+     "\"<ipv4|ipv6> <plain|csv> <http or https URL> [tls1.2|tls1.3]\""},
 };
 
 constexpr auto import_only_ = Option{"notary_inproc", Kind::flag, ""};
@@ -237,6 +242,13 @@ auto stores() -> const std::unordered_map<std::string_view, Store>&
         {"vq_storage_plugin", [](O& o, const Value& v) { o.storage_primary_plugin_ = text(v); }},
         {"vq_experimental", [](O& o, const Value& v) { o.experimental_ = flag(v); }},
         {"notary_inproc", [](O& o, const Value& v) { o.notary_inproc_ = flag(v); }},
+        {"public_ip_discovery", [](O& o, const Value& v) { o.public_ip_discovery_ = flag(v); }},
+        {"public_ip_site",
+         [](O& o, const Value& v) {
+             for (const auto& item : list(v)) {
+                 o.public_ip_sites_.emplace_back(item);
+             }
+         }},
     };
 
     return map;
@@ -617,6 +629,8 @@ auto OptionsPrivate::Merge(const OptionsPrivate& rhs) -> void
     join(notary_public_onion_, rhs.notary_public_onion_);
     take(notary_public_port_, rhs.notary_public_port_);
     take(notary_terms_, rhs.notary_terms_);
+    take(public_ip_discovery_, rhs.public_ip_discovery_);
+    public_ip_sites_.insert(public_ip_sites_.end(), rhs.public_ip_sites_.begin(), rhs.public_ip_sites_.end());
     vqdht_listeners_.insert(vqdht_listeners_.end(), rhs.vqdht_listeners_.begin(), rhs.vqdht_listeners_.end());
     take(qt_root_object_, rhs.qt_root_object_);
     take(storage_primary_plugin_, rhs.storage_primary_plugin_);

@@ -29,6 +29,7 @@ class OptionsPrivate final : public internal::Options
 public:
     using Chains = api::Options::Chains;
     using Texts = api::Options::Texts;
+    using TextList = api::Options::TextList;
     using Listeners = std::pmr::vector<network::vqdht::ListenParam>;
     using NativePeers = std::pmr::map<blockchain::Type, Texts>;
 
@@ -76,6 +77,8 @@ public:
     Texts notary_public_onion_;
     std::optional<std::uint16_t> notary_public_port_;
     std::optional<std::pmr::string> notary_terms_;
+    std::optional<bool> public_ip_discovery_;
+    TextList public_ip_sites_;
     Listeners vqdht_listeners_;
     std::optional<QObject*> qt_root_object_;
     std::optional<std::pmr::string> storage_primary_plugin_;

@@ -32,12 +32,12 @@
 namespace kessal::factory
 {
 auto AsioAPI(const kessal::network::zeromq::internal::Context& zmq, bool test,
-             util::alloc::Strategy alloc) noexcept(false)
+             std::vector<api::network::asio::Site> sites, util::alloc::Strategy alloc) noexcept(false)
     -> std::unique_ptr<api::network::internal::Asio, util::pmr::Deleter>
 {
     using api::network::asio::Shared;
-    auto shared =
-        std::allocate_shared<Shared>(std::pmr::polymorphic_allocator<Shared>{alloc.result}, zmq, test);
+    auto shared = std::allocate_shared<Shared>(std::pmr::polymorphic_allocator<Shared>{alloc.result}, zmq,
+                                               test, std::move(sites));
 
     return api::network::internal::Asio::Pointer{
         util::pmr::construct<api::network::AsioPrivate>(alloc.result, std::move(shared), 0u, 0u)};

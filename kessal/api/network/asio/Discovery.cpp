@@ -11,6 +11,7 @@
 #include <source_location>
 #include <stdexcept>
 
+#include "kessal/api/Options.hpp"
 #include "kessal/network/asio/EndpointPrivate.hpp"
 #include "kessal/network/asio/HTTPS.imp.hpp"
 #include "kessal/network/asio/WebRequest.imp.hpp"
@@ -22,21 +23,13 @@ using kessal::network::asio::TLS;
 
 auto default_sites() -> std::vector<Site>
 {
-    using enum ResponseType;
-    constexpr auto https = std::uint8_t{1};
+    auto out = std::vector<Site>{};
 
-    return {
-        {TLS::tls1_3, https, "ipv4.wtfismyip.com", "/text", plain, 0},
-        {TLS::tls1_3, https, "ipv6.wtfismyip.com", "/text", plain, 1},
-        {TLS::tls1_3, https, "api-ipv4.ip.sb", "/ip", plain, 0},
-        {TLS::tls1_3, https, "api-ipv6.ip.sb", "/ip", plain, 1},
-        {TLS::tls1_3, https, "ipv4.seeip.org", "/ip", plain, 0},
-        {TLS::tls1_3, https, "ipv6.seeip.org", "/ip", plain, 1},
-        {TLS::tls1_3, https, "ip4only.me", "/api/", csv, 0},
-        {TLS::tls1_3, https, "ip6only.me", "/api/", csv, 1},
-        {TLS::tls1_2, https, "ipv4.icanhazip.com", "/", plain, 0},
-        {TLS::tls1_2, https, "ipv6.icanhazip.com", "/", plain, 1},
-    };
+    for (const auto& text : api::Options{}.PublicIPSites()) {
+        out.emplace_back(parse_site(text));
+    }
+
+    return out;
 }
 
 struct Discovery::Data : public std::enable_shared_from_this<Discovery::Data>
@@ -83,6 +76,9 @@ struct Discovery::Data : public std::enable_shared_from_this<Discovery::Data>
         if (test_) {
             ipv4_promise_.set_value(base::ByteArray{util::HexType{}, "0x7f000001"});
             ipv6_promise_.set_value(base::ByteArray{util::HexType{}, "0x00000000000000000000000000000001"});
+        } else if (sites_.empty()) {
+            ipv4_promise_.set_value(base::ByteArray{});
+            ipv6_promise_.set_value(base::ByteArray{});
         }
     }
 
@@ -233,7 +229,7 @@ auto Discovery::Run() noexcept -> void
     try {
         auto lock = std::lock_guard{data_->lock_};
 
-        if (data_->test_ || data_->stopped_ || data_->busy_) { return; }
+        if (data_->test_ || data_->sites_.empty() || data_->stopped_ || data_->busy_) { return; }
 
         data_->start();
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -44,8 +45,15 @@ struct Site
     std::uint32_t ip_version_;
 };
 
-/// The ten sites in order of preference, with the default host names.
+/// The longest site text `parse_site` reads.
+constexpr auto longest_site_ = std::size_t{512};
+
+/// The built-in sites, in order of preference (the default of the "public_ip_site" option).
 [[nodiscard]] auto default_sites() -> std::vector<Site>;
+/// Reads a site from its setting text, "<ipv4|ipv6> <plain|csv> <http or https URL> [tls1.2|tls1.3]"
+/// (words apart by blanks; the URL without port or user; TLS 1.3 unless named). Throws
+/// std::invalid_argument "public IP site '<text>': <reason>" for anything else.
+[[nodiscard]] auto parse_site(std::string_view text) -> Site;
 /// The address a site's body gives, as 4 or 16 bytes in network order. Throws "Unknown response type",
 /// "Empty response" or "error parsing ip address: " followed by the text.
 [[nodiscard]] auto parse_address(ResponseType type, std::string_view body) -> base::ByteArray;
@@ -59,10 +67,11 @@ struct DiscoveryBackoff
 };
 
 /// Finds the host's public IPv4 and IPv6 addresses by asking every site at once, without ever waiting on a
-/// pool thread. Per family the first usable answer in table order wins; each site gets at most 15 seconds.
-/// A run that finds neither address is repeated after a delay that doubles from 60 seconds up to an hour; a
-/// run that finds one ends the search until `Run` is called again. In test mode nothing is asked and the
-/// addresses are 127.0.0.1 and ::1 from the start.
+/// pool thread. With no site at all nothing is ever asked and both addresses are empty from the start. Per
+/// family the first usable answer in table order wins; each site gets at most 15 seconds. A run that finds
+/// neither address is repeated after a delay that doubles from 60 seconds up to an hour; a run that finds one
+/// ends the search until `Run` is called again. In test mode nothing is asked and the addresses are 127.0.0.1
+/// and ::1 from the start.
 class Discovery
 {
 public:

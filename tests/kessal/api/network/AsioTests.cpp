@@ -525,7 +525,7 @@ TEST(AsioAllocation, TheServicesLiveInTheHandlesAllocator)
     auto other = Counting{};
     const auto alloc = kessal::util::alloc::Default{&memory};
     {
-        auto imp = kessal::factory::AsioAPI(*zmq, true, {alloc, alloc});
+        auto imp = kessal::factory::AsioAPI(*zmq, true, {}, {alloc, alloc});
         const auto* made = imp.get();
         EXPECT_GT(memory.outstanding_.load(), sizeof(kessal::api::network::AsioPrivate));
         const auto handle = kessal::api::network::Asio{std::move(imp), alloc};
@@ -553,7 +553,7 @@ auto hold_in_another_resource() -> void
     const auto zmq = kessal::factory::ZMQContext(options, 1);
     auto other = Counting{};
     const auto alloc = kessal::util::alloc::Default{&other};
-    auto imp = kessal::factory::AsioAPI(*zmq, true, {alloc, alloc});
+    auto imp = kessal::factory::AsioAPI(*zmq, true, {}, {alloc, alloc});
     const auto handle = kessal::api::network::Asio{std::move(imp), kessal::util::alloc::Default{}};
 }
 
