@@ -107,25 +107,30 @@ auto Process::Running() -> bool
     if (pid_ <= 0) return false;
     auto status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
+        ended(status);
         return false;
     }
     return true;
 }
 
+auto Process::ended(int status) -> void
+{
+    pid_ = -1;
+    if (WIFEXITED(status)) status_ = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) status_ = 128 + WTERMSIG(status);
+}
+
 auto Process::Wait(std::chrono::milliseconds limit) -> std::optional<int>
 {
-    if (pid_ <= 0) return std::nullopt;
+    if (pid_ <= 0) return status_;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     auto status = 0;
     while (::waitpid(pid_, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds{20});
     }
-    pid_ = -1;
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return std::nullopt;
+    ended(status);
+    return status_;
 }
 
 auto Process::Signal(int signal) const -> void

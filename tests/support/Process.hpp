@@ -36,10 +36,13 @@ public:
     /// Ends the process and waits for it.
     auto Stop() -> void;
     /// Waits at most `limit` for the process to end by itself: its exit status, or 128 plus the signal that
-    /// ended it. Empty when it still runs (or was already waited for).
+    /// ended it, also when Running() already saw it end. Empty when it still runs or was ended by Stop().
     [[nodiscard]] auto Wait(std::chrono::milliseconds limit) -> std::optional<int>;
 
 private:
     pid_t pid_{-1};
+    std::optional<int> status_{};
+
+    auto ended(int status) -> void;
 };
 } // namespace test
