@@ -1,9 +1,15 @@
 #include "kessal/util/storage/lmdb/Database.hpp"
 
+#include <fcntl.h>
 #include <lmdb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -11,6 +17,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/util/Invariant.hpp"
@@ -25,6 +32,80 @@ constexpr auto map_size_ = std::size_t{4294967296u};
 constexpr auto max_readers_ = 1024u;
 // Files only the owner may read: the tree holds a wallet's records in clear.
 constexpr auto file_mode_ = ::mdb_mode_t{0600};
+
+// The lock file as LMDB sizes it: a header of two 64-byte cache lines, then one 64-byte slot per reader.
+// Space for all of it is allocated before LMDB maps the file: a page of a mapped file that has no room
+// behind it ends the process with SIGBUS at its first touch.
+constexpr auto lock_size_ = off_t{128 + 64 * off_t{max_readers_}};
+
+struct Files
+{
+    std::filesystem::path data_;
+    std::filesystem::path lock_;
+    // The data file was missing or empty: a failed open removes what it made.
+    bool new_data_{false};
+    bool new_lock_{false};
+};
+
+// Reserves the lock file before LMDB maps it; false with the reason.
+auto prepare(const std::filesystem::path& folder, unsigned int flags, Files& files, std::string& why) -> bool
+{
+    const auto subdir = (0u == (flags & MDB_NOSUBDIR));
+    files.data_ = subdir ? folder / "data.mdb" : folder;
+    files.lock_ = subdir ? folder / "lock.mdb" : std::filesystem::path{folder.string() + "-lock"};
+    const auto error = [&](std::string_view what, const std::filesystem::path& file, int code) {
+        why = std::string{what}.append(file.string()).append(": ").append(std::strerror(code));
+
+        return false;
+    };
+
+    if (const auto fd = ::open(files.data_.c_str(), O_RDONLY | O_CLOEXEC); - 1 != fd) {
+        struct stat info
+        {};
+
+        if (0 != ::fstat(fd, &info)) {
+            const auto code = errno;
+            ::close(fd);
+
+            return error("cannot read ", files.data_, code);
+        }
+
+        files.new_data_ = S_ISREG(info.st_mode) && (0 == info.st_size);
+        ::close(fd);
+    } else if (ENOENT == errno) {
+        files.new_data_ = true;
+    }
+
+    // A read-only environment, or one without a lock file, is left to LMDB.
+    if (0u != (flags & (MDB_RDONLY | MDB_NOLOCK))) { return true; }
+
+    const auto fd = ::open(files.lock_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, file_mode_);
+
+    if (-1 == fd) { return error("cannot open ", files.lock_, errno); }
+
+    struct stat info
+    {};
+
+    if (0 != ::fstat(fd, &info)) {
+        const auto code = errno;
+        ::close(fd);
+
+        return error("cannot read ", files.lock_, code);
+    }
+
+    files.new_lock_ = (0 == info.st_size);
+    // Only up to the size LMDB gives it: a process that has it open maps exactly that much.
+    const auto rc = ::posix_fallocate(fd, 0, std::max<off_t>(lock_size_, info.st_size));
+    ::close(fd);
+
+    if (0 != rc) {
+        if (files.new_lock_) { ::unlink(files.lock_.c_str()); }
+
+        return error("no room for the lock file ", files.lock_, rc);
+    }
+
+    return true;
+}
 
 auto to_val(std::string_view in) noexcept -> MDB_val
 {
@@ -336,11 +417,38 @@ public:
         }
 
         // An environment that cannot be opened (a damaged file, a folder without rights, a full disk) is
-        // reported and leaves the database closed: every operation then fails.
+        // reported and leaves the database closed: every operation then fails. A new environment that
+        // failed leaves no files behind, so the next start does not take them for damaged ones.
+        auto files = Files{};
+        const auto discard = [&] {
+            close();
+
+            if (files.new_data_) { ::unlink(files.data_.c_str()); }
+
+            if (files.new_lock_) { ::unlink(files.lock_.c_str()); }
+        };
         const auto fail = [&](std::string_view what, int rc) {
             LogConsole()(std::source_location::current())(what)(print_lmdb_error(rc)).Flush();
-            close();
+            discard();
         };
+
+        try {
+            auto why = std::string{};
+
+            if (false == prepare(folder, flags, files, why)) {
+                LogConsole()(std::source_location::current())("unable to open the database in ")(
+                    folder)(": ")(why)
+                    .Flush();
+
+                return;
+            }
+        } catch (const std::exception& e) {
+            LogConsole()(std::source_location::current())("unable to open the database in ")(folder)(": ")(
+                e.what())
+                .Flush();
+
+            return;
+        }
 
         if (const auto rc = ::mdb_env_create(&env_); 0 != rc) {
             env_ = nullptr;
@@ -371,7 +479,7 @@ public:
             LogConsole()(std::source_location::current())("failed to open: ")(folder)(" flags: ")(
                 flags)(" reason: ")(print_lmdb_error(rc))
                 .Flush();
-            close();
+            discard();
 
             return;
         }
@@ -389,7 +497,7 @@ public:
                 ::mdb_txn_abort(txn);
                 LogConsole()(std::source_location::current())("failed to open table ")(table)(" in ")(folder)
                     .Flush();
-                close();
+                discard();
 
                 return;
             }

@@ -2,6 +2,7 @@
 #include <lmdb.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -13,6 +14,7 @@
 
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/util/storage/lmdb/Database.hpp"
+#include "tests/support/Faults.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace
@@ -338,6 +340,39 @@ TEST(LMDBDatabaseReopen, AnEnvironmentThatCannotBeOpenedFailsSoftly)
 
     // A database that opens is valid.
     EXPECT_TRUE((lmdb::Database{names, dir.Path(), tables}.IsValid()));
+}
+
+// A first open on a disk with little or no room: a clear failure that leaves no files, or a database that
+// works, never SIGBUS from a mapped page without room behind it.
+TEST(LMDBDatabaseFaults, ANewEnvironmentOnAFullDiskFailsCleanly)
+{
+    const auto names = lmdb::TableNames{{0, "only"}};
+    const std::pair<int, unsigned int> tables[] = {{0, 0}};
+
+    for (const auto leave : {0u, 16u << 10, 72u << 10, 96u << 10}) {
+        SCOPED_TRACE(leave);
+        auto disk = test::SmallDisk{1u << 20};
+
+        if (false == disk.Mounted()) { GTEST_SKIP() << disk.Why(); }
+
+        const auto folder = disk.Path() / "db";
+        std::filesystem::create_directories(folder);
+        disk.Fill(leave);
+        auto db = lmdb::Database{names, folder, tables};
+
+        if (db.IsValid()) {
+            // Whatever does not fit is refused.
+            (void)db.Store(0, "k", std::string(256u << 10, 'v'));
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(folder));
+        }
+
+        // With room again, the folder holds a working database.
+        disk.Unfill();
+        auto again = lmdb::Database{names, folder, tables};
+        ASSERT_TRUE(again.IsValid());
+        EXPECT_TRUE(again.Store(0, "k", "v").first);
+    }
 }
 } // namespace util_storage_lmdb_database_tests
 } // namespace
