@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +40,78 @@ constexpr auto file_mode_ = ::mdb_mode_t{0600};
 // behind it ends the process with SIGBUS at its first touch.
 constexpr auto lock_size_ = off_t{128 + 64 * off_t{max_readers_}};
 
+// The two meta pages at the start of a data file (x86-64 layout): the page header (page number at 0, flags at
+// 10), then the meta record: magic, format version, the page size (in the free-page table's record), the
+// root pages of the free-page and main tables, and the last page in use.
+constexpr auto meta_magic_ = std::uint32_t{0xBEEFC0DE};
+constexpr auto meta_version_ = std::uint32_t{1};
+constexpr auto meta_flag_ = std::uint16_t{0x08};
+constexpr auto no_page_ = ~std::uint64_t{0};
+constexpr auto meta_bytes_ = std::size_t{152};
+
+template <typename T>
+auto field(const std::array<char, meta_bytes_>& page, std::size_t at) noexcept -> T
+{
+    auto out = T{};
+    std::memcpy(&out, page.data() + at, sizeof(out));
+
+    return out;
+}
+
+// Why the data file cannot be a sound LMDB environment, judged by its meta pages; empty when they hold.
+// LMDB trusts these fields: a page size of 0 divides by zero, a last page past the end of the file maps
+// pages that have no file behind them.
+auto damaged_meta(int fd, std::uint64_t size) -> std::string
+{
+    auto page = std::array<char, meta_bytes_>{};
+    auto page_size = std::uint64_t{0};
+
+    for (auto i = std::uint64_t{0}; i < 2u; ++i) {
+        const auto name = std::string{"meta page "} + std::to_string(i);
+        const auto offset = i * page_size;
+
+        if ((offset + meta_bytes_ > size) ||
+            (static_cast<ssize_t>(page.size()) !=
+             ::pread(fd, page.data(), page.size(), static_cast<off_t>(offset)))) {
+            return name + " is cut off";
+        }
+
+        if ((field<std::uint64_t>(page, 0) != i) || (0 == (field<std::uint16_t>(page, 10) & meta_flag_))) {
+            return name + " is not a meta page";
+        }
+
+        if (field<std::uint32_t>(page, 16) != meta_magic_) { return name + " has a wrong magic number"; }
+
+        if (field<std::uint32_t>(page, 20) != meta_version_) {
+            return name + " has format version " + std::to_string(field<std::uint32_t>(page, 20));
+        }
+
+        const auto psize = std::uint64_t{field<std::uint32_t>(page, 40)};
+
+        if ((psize < 512u) || (psize > 65536u) || (false == std::has_single_bit(psize))) {
+            return name + " has an impossible page size " + std::to_string(psize);
+        }
+
+        if ((0u < i) && (psize != page_size)) { return "the meta pages disagree on the page size"; }
+
+        page_size = psize;
+        const auto last = field<std::uint64_t>(page, 136);
+
+        if ((last < 1u) || (last >= size / psize)) {
+            return name + " names last page " + std::to_string(last) + " of a file of " +
+                   std::to_string(size / psize) + " pages";
+        }
+
+        for (const auto root : {field<std::uint64_t>(page, 80), field<std::uint64_t>(page, 128)}) {
+            if ((no_page_ != root) && ((root < 2u) || (root > last))) {
+                return name + " names root page " + std::to_string(root) + " beyond its last page";
+            }
+        }
+    }
+
+    return {};
+}
+
 struct Files
 {
     std::filesystem::path data_;
@@ -47,7 +121,7 @@ struct Files
     bool new_lock_{false};
 };
 
-// Reserves the lock file before LMDB maps it; false with the reason.
+// Checks an existing data file and reserves the lock file before LMDB maps anything; false with the reason.
 auto prepare(const std::filesystem::path& folder, unsigned int flags, Files& files, std::string& why) -> bool
 {
     const auto subdir = (0u == (flags & MDB_NOSUBDIR));
@@ -63,6 +137,8 @@ auto prepare(const std::filesystem::path& folder, unsigned int flags, Files& fil
         struct stat info
         {};
 
+        auto damage = std::string{};
+
         if (0 != ::fstat(fd, &info)) {
             const auto code = errno;
             ::close(fd);
@@ -70,8 +146,19 @@ auto prepare(const std::filesystem::path& folder, unsigned int flags, Files& fil
             return error("cannot read ", files.data_, code);
         }
 
-        files.new_data_ = S_ISREG(info.st_mode) && (0 == info.st_size);
+        if (S_ISREG(info.st_mode) && (0 < info.st_size)) {
+            damage = damaged_meta(fd, static_cast<std::uint64_t>(info.st_size));
+        } else {
+            files.new_data_ = S_ISREG(info.st_mode);
+        }
+
         ::close(fd);
+
+        if (false == damage.empty()) {
+            why = "the database " + files.data_.string() + " is damaged: " + damage;
+
+            return false;
+        }
     } else if (ENOENT == errno) {
         files.new_data_ = true;
     }

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <stdexcept>
@@ -342,6 +344,13 @@ TEST(LMDBDatabaseReopen, AnEnvironmentThatCannotBeOpenedFailsSoftly)
     EXPECT_TRUE((lmdb::Database{names, dir.Path(), tables}.IsValid()));
 }
 
+auto read_file(const std::filesystem::path& file) -> std::string
+{
+    auto in = std::ifstream{file, std::ios::binary};
+
+    return {std::istreambuf_iterator<char>{in}, {}};
+}
+
 // A first open on a disk with little or no room: a clear failure that leaves no files, or a database that
 // works, never SIGBUS from a mapped page without room behind it.
 TEST(LMDBDatabaseFaults, ANewEnvironmentOnAFullDiskFailsCleanly)
@@ -372,6 +381,57 @@ TEST(LMDBDatabaseFaults, ANewEnvironmentOnAFullDiskFailsCleanly)
         auto again = lmdb::Database{names, folder, tables};
         ASSERT_TRUE(again.IsValid());
         EXPECT_TRUE(again.Store(0, "k", "v").first);
+    }
+}
+
+// Damage in the meta pages, whose fields LMDB trusts (a page size of 0 divides by zero, a last page past the
+// end of the file maps pages that are not there): the database is refused and the file kept as it was.
+TEST(LMDBDatabaseFaults, DamagedMetaPagesAreRefused)
+{
+    const auto names = lmdb::TableNames{{0, "only"}};
+    const std::pair<int, unsigned int> tables[] = {{0, 0}};
+    const auto page = std::size_t{4096};
+    const auto put = [](std::string& bytes, std::size_t at, auto value) {
+        std::memcpy(bytes.data() + at, &value, sizeof(value));
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        {"page size 0 in meta 0", [&](std::string& b) { put(b, 40, std::uint32_t{0}); }},
+        {"page size 0 in meta 1", [&](std::string& b) { put(b, page + 40, std::uint32_t{0}); }},
+        {"odd page size", [&](std::string& b) { put(b, page + 40, std::uint32_t{4095}); }},
+        {"wrong magic", [&](std::string& b) { put(b, 16, std::uint32_t{0xDEADBEEF}); }},
+        {"other format version", [&](std::string& b) { put(b, page + 20, std::uint32_t{2}); }},
+        {"not a meta page", [&](std::string& b) { put(b, page + 10, std::uint16_t{0x02}); }},
+        {"last page past the end", [&](std::string& b) { put(b, 136, std::uint64_t{1u << 20}); }},
+        {"root past the last page", [&](std::string& b) { put(b, page + 128, std::uint64_t{1u << 20}); }},
+        {"cut short", [&](std::string& b) { b.resize(page + 64); }},
+        {"cut to the meta pages", [&](std::string& b) { b.resize(2 * page); }},
+        {"zeros", [&](std::string& b) { b.assign(b.size(), '\0'); }},
+    };
+
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        const auto dir = test::TempDir{};
+        {
+            auto db = lmdb::Database{names, dir.Path(), tables};
+
+            for (auto i = 0; i < 200; ++i) {
+                ASSERT_TRUE(db.Store(0, "key " + std::to_string(i), std::string(100, 'v')).first);
+            }
+        }
+
+        const auto file = dir.Path() / "data.mdb";
+        auto bytes = read_file(file);
+        ASSERT_GT(bytes.size(), 3 * page);
+        damage(bytes);
+        std::ofstream{file, std::ios::binary | std::ios::trunc} << bytes;
+        const auto db = lmdb::Database{names, dir.Path(), tables};
+        EXPECT_FALSE(db.IsValid());
+        EXPECT_FALSE(db.Load(0, "key 1", [](auto) {}));
+        EXPECT_EQ(read_file(file), bytes);
     }
 }
 } // namespace util_storage_lmdb_database_tests
