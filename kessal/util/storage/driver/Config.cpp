@@ -57,6 +57,15 @@ struct Config::Values
                 LogDetail()(std::source_location::current())("Using ")(
                     primary_)(" as primary storage plugin based on initialization arguments")
                     .Flush();
+            } else if (memory_plugin_ == previous_) {
+                // Only a run that asks for it keeps its tree in memory: taken from the file, every change
+                // would be lost at exit while the tree on disk went unused.
+                primary_ = default_plugin_;
+                LogError()(std::source_location::current())(
+                    "the settings name the in-memory storage plugin ")(
+                    memory_plugin_)(", which keeps nothing across runs; refused: using ")(
+                    primary_)(" instead")
+                    .Flush();
             } else if (false == previous_.empty()) {
                 primary_ = previous_;
                 LogDetail()(std::source_location::current())("Using ")(

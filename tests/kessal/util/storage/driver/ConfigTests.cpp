@@ -159,12 +159,16 @@ TEST_F(StorageConfig, TheMemoryPluginIsNeverRecorded)
 
 TEST_F(StorageConfig, PluginChoiceAndMigration)
 {
-    // A hand-written "mem" is used but moving out of it would move an empty tree.
+    // A hand-written "mem" would lose every change at exit and hide the tree on disk: it is refused, the
+    // tree on disk is used and nothing moves.
     write("[storage]\nprimary_plugin = mem\n");
     const auto saved = config();
-    EXPECT_EQ(saved->primary_plugin_, "mem");
-    EXPECT_EQ(saved->path_, data_ / "storage/");
-    EXPECT_FALSE(fs::exists(data_ / "storage" / "storage_lmdb"));
+    EXPECT_EQ(saved->primary_plugin_, "lmdb");
+    EXPECT_FALSE(saved->migrate_plugin_);
+    EXPECT_TRUE(saved->usable_);
+    EXPECT_EQ(saved->path_, data_ / "storage" / "storage_lmdb/");
+    EXPECT_EQ(value("primary_plugin"), "lmdb");
+    write("[storage]\nprimary_plugin = mem\n");
 
     const auto out = config("lmdb");
     EXPECT_EQ(out->previous_primary_plugin_, "mem");
