@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <source_location>
 #include <utility>
 
@@ -13,6 +15,36 @@
 
 namespace kessal::api::internal
 {
+namespace
+{
+// The data folder holds wallet records and keys: a folder others may enter (made by hand, or by a tool with
+// a loose umask) is made private again, with a line saying so.
+auto tighten(const std::filesystem::path& folder) noexcept -> void
+{
+    struct stat info
+    {};
+
+    if ((0 != ::stat(folder.c_str(), &info)) || (false == S_ISDIR(info.st_mode)) ||
+        (0 == (info.st_mode & (S_IRWXG | S_IRWXO)))) {
+        return;
+    }
+
+    char was[8]{};
+    std::snprintf(was, sizeof(was), "%04o", static_cast<unsigned>(info.st_mode & 07777));
+
+    if (0 == ::chmod(folder.c_str(), info.st_mode & S_IRWXU)) {
+        util::LogConsole()(std::source_location::current())("the data folder ")(
+            folder)(" was open to others (mode ")(was)("); it is now private to its owner")
+            .Flush();
+    } else {
+        util::LogConsole()(std::source_location::current())("the data folder ")(
+            folder)(" is open to others (mode ")(was)(") and could not be made private: ")(
+            std::strerror(errno))
+            .Flush();
+    }
+}
+} // namespace
+
 // flock(2) belongs to one open file description, so the lock holds against a second open of the same
 // file in this process too, and closing some other descriptor of the file never drops it.
 Paths::Lock::Lock(const path& file) noexcept
@@ -52,6 +84,7 @@ Paths::Lock::Lock(const path& file) noexcept
         return;
     }
 
+    tighten(file.parent_path());
     auto fd = -1;
 
     do {

@@ -188,6 +188,30 @@ TEST_F(PathsFixture, TheDataFolderLockHasOneHolder)
     EXPECT_TRUE(Paths::Lock{file}.IsHeld());
 }
 
+// A data folder that others may enter (made by hand or with a loose umask) is made private when it is taken,
+// with a line saying so; the folders below it are left as they are.
+TEST_F(PathsFixture, ALooseDataFolderIsMadePrivateWhenTaken)
+{
+    const auto paths = kessal::factory::Paths(Paths::Home(kessal::api::Options{}));
+    const auto file = paths.PIDFilePath();
+    const auto below = file.parent_path() / "mine";
+    fs::create_directories(below);
+    fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec |
+                                            fs::perms::sticky_bit);
+    fs::permissions(below, fs::perms::owner_all | fs::perms::others_exec);
+
+    ::testing::internal::CaptureStdout();
+    const auto lock = Paths::Lock{file};
+    const auto printed = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_TRUE(lock.IsHeld());
+    EXPECT_EQ(mode(file.parent_path()), 0700u);
+    EXPECT_EQ(mode(below), 0701u);
+    EXPECT_NE(printed.find("was open to others (mode 1755); it is now private"), std::string::npos)
+        << printed;
+}
+
 // A process with no home folder at all (no HOME, no XDG_DATA_HOME, no account record) gets an error it can
 // report instead of an abort. Needs a user id without an account record, so only root can run it.
 TEST_F(PathsFixture, NoHomeFolderIsAnErrorForTheCaller)
