@@ -62,7 +62,8 @@ public:
     /// The document has no section.
     [[nodiscard]] virtual auto IsEmpty() const -> bool = 0;
     [[nodiscard]] virtual auto IsLoaded() const -> bool = 0;
-    /// Reads the file into the (empty) document, creating a missing file and its folders first.
+    /// Reads the file into the (empty) document; a missing file reads as an empty one and is first written
+    /// by Save, so a failed first save leaves no file behind.
     virtual auto Load() -> bool = 0;
     /// Names taken as text (the Read and Write forms below) are refused with an error line, never a broken
     /// invariant, when empty or holding a NUL byte or blanks at either end. Every write refuses blanks at

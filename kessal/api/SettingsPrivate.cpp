@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <source_location>
 #include <sstream>
 #include <string>
@@ -212,9 +210,31 @@ auto damaged_line(std::string_view content) noexcept -> std::size_t
     return 0;
 }
 
-auto error_text() -> std::string
+auto error_text(int error) -> std::string
 {
-    return std::strerror(errno);
+    return std::strerror(error);
+}
+
+// The suffix of the temporary file of an interrupted write: ".tmp-" and mkostemp's six characters.
+constexpr auto temp_suffix_ = std::string_view{".tmp-"};
+constexpr auto temp_random_ = std::size_t{6};
+
+// Reads the whole of `fd` into `out`.
+auto read_all(int fd, std::string& out) -> bool
+{
+    char buffer[65536];
+
+    for (;;) {
+        const auto got = ::read(fd, buffer, sizeof(buffer));
+
+        if (0 < got) {
+            out.append(buffer, static_cast<std::size_t>(got));
+        } else if (0 == got) {
+            return true;
+        } else if (EINTR != errno) {
+            return false;
+        }
+    }
 }
 
 // Replaces `file` with `content`: a private temporary file beside it, synced, renamed over the old one, then
@@ -222,12 +242,12 @@ auto error_text() -> std::string
 auto write_atomically(const std::filesystem::path& file, std::string_view content) -> bool
 {
     const auto fail = [&](const char* step) {
-        util::LogError()(Location::current())("unable to write ")(file)(": ")(step)(": ")(error_text())
+        util::LogError()(Location::current())("unable to write ")(file)(": ")(step)(": ")(error_text(errno))
             .Flush();
 
         return false;
     };
-    auto temp = file.string() + ".tmp-XXXXXX";
+    auto temp = file.string().append(temp_suffix_).append(temp_random_, 'X');
     const auto fd = ::mkostemp(temp.data(), O_CLOEXEC); // mode 0600
 
     if (-1 == fd) { return fail("create"); }
@@ -561,8 +581,13 @@ auto SettingsPrivate::load() -> bool
 
     auto ec = std::error_code{};
 
+    // Nothing is written before there is something to write: a first save that fails (a full disk) leaves
+    // no empty file behind.
     if (false == std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-        if (false == write_atomically(file, {})) { return false; }
+        loaded_.store(true);
+        may_write_ = true;
+
+        return true;
     }
 
     auto size = std::size_t{};
@@ -573,11 +598,23 @@ auto SettingsPrivate::load() -> bool
         return false;
     }
 
-    auto stream = std::ifstream{file, std::ios::binary};
-    auto content = std::string{std::istreambuf_iterator<char>{stream}, std::istreambuf_iterator<char>{}};
+    auto content = std::string{};
+    const auto fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
 
-    if (stream.bad() || (false == stream.is_open())) {
-        util::LogError()(Location::current())("unable to read ")(path_).Flush();
+    if (-1 == fd) {
+        const auto error = errno;
+
+        util::LogError()(Location::current())("unable to read ")(path_)(": ")(error_text(error)).Flush();
+
+        return false;
+    }
+
+    const auto read = read_all(fd, content);
+    const auto error = errno;
+    ::close(fd);
+
+    if (false == read) {
+        util::LogError()(Location::current())("unable to read ")(path_)(": ")(error_text(error)).Flush();
 
         return false;
     }
@@ -614,7 +651,7 @@ auto SettingsPrivate::move_aside() -> bool
 
     if (0 != ::rename(path_.c_str(), aside.c_str())) {
         util::LogError()(Location::current())("unable to read config file ")(path_)(" or to move it aside (")(
-            error_text())("); it is left as it is and will not be written")
+            error_text(errno))("); it is left as it is and will not be written")
             .Flush();
 
         return false;

@@ -19,6 +19,8 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/log/backend/Console.hpp"
 #include "kessal/vqx/String.hpp"
+#include "tests/support/Faults.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace
@@ -71,16 +73,57 @@ protected:
     {}
 };
 
-TEST_F(SettingsFixture, AMissingFileIsCreatedEmptyAndPrivate)
+TEST_F(SettingsFixture, AMissingFileIsWrittenPrivateAtTheFirstSave)
 {
     const auto settings = open();
 
     EXPECT_TRUE(settings->IsLoaded());
     EXPECT_TRUE(settings->IsEmpty());
     EXPECT_TRUE(settings->HasConfigFilePath());
+    // Nothing is written before there is something to keep.
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(fs::is_directory(file_.parent_path()));
+    ASSERT_TRUE(settings->Save());
     ASSERT_TRUE(fs::is_regular_file(file_));
     EXPECT_EQ(fs::file_size(file_), 0u);
     EXPECT_EQ(mode(file_), 0600u);
+}
+
+// A full disk: the save fails with the reason the system gave, and leaves neither an empty or cut settings
+// file nor a temporary one.
+TEST(SettingsFaults, AFullDiskFailsTheSaveWithItsReasonAndWritesNothing)
+{
+    auto disk = test::SmallDisk{256u << 10};
+
+    if (false == disk.Mounted()) { GTEST_SKIP() << disk.Why(); }
+
+    const auto paths = kessal::factory::Paths(disk.Path());
+    const auto file = paths.KessalConfigFilePath();
+    fs::create_directories(file.parent_path());
+    disk.Fill();
+    auto saved = true;
+    const auto log = test::logged([&] {
+        const auto settings = kessal::factory::Settings(paths, file);
+        EXPECT_TRUE(settings->IsLoaded());
+        EXPECT_TRUE(settings->WriteString("profile", "profile_id", std::string(8192, 'p')));
+        saved = settings->Save();
+    });
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Resource temporarily unavailable"), std::string::npos) << log;
+
+    for (const auto& entry : fs::directory_iterator{file.parent_path()}) {
+        if (".filler" != entry.path().filename()) { ADD_FAILURE() << "left behind: " << entry.path(); }
+    }
+
+    // With room again, the same values are written whole.
+    disk.Unfill();
+    {
+        const auto settings = kessal::factory::Settings(paths, file);
+        EXPECT_TRUE(settings->WriteString("profile", "profile_id", "mine"));
+    }
+    EXPECT_EQ(contents(file), "[profile]\nprofile_id = mine\n");
 }
 
 TEST_F(SettingsFixture, DefaultsAreWrittenInTheFileLayout)
@@ -108,7 +151,7 @@ TEST_F(SettingsFixture, DefaultsAreWrittenInTheFileLayout)
         ASSERT_TRUE(settings->CheckSetSection(S("storage"), S("; again"), newly));
         EXPECT_FALSE(newly);
         // Nothing reaches the disk before Save.
-        EXPECT_EQ(fs::file_size(file_), 0u);
+        EXPECT_FALSE(fs::exists(file_));
         ASSERT_TRUE(settings->Save());
     }
 
