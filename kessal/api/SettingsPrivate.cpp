@@ -210,6 +210,7 @@ auto damaged_line(std::string_view content) noexcept -> std::size_t
     return 0;
 }
 
+// Takes the error number as the caller saw it: logging may change errno before a later read of it.
 auto error_text(int error) -> std::string
 {
     return std::strerror(error);
@@ -242,7 +243,8 @@ auto read_all(int fd, std::string& out) -> bool
 auto write_atomically(const std::filesystem::path& file, std::string_view content) -> bool
 {
     const auto fail = [&](const char* step) {
-        util::LogError()(Location::current())("unable to write ")(file)(": ")(step)(": ")(error_text(errno))
+        const auto error = errno;
+        util::LogError()(Location::current())("unable to write ")(file)(": ")(step)(": ")(error_text(error))
             .Flush();
 
         return false;
@@ -650,8 +652,9 @@ auto SettingsPrivate::move_aside() -> bool
     }
 
     if (0 != ::rename(path_.c_str(), aside.c_str())) {
+        const auto error = errno;
         util::LogError()(Location::current())("unable to read config file ")(path_)(" or to move it aside (")(
-            error_text(errno))("); it is left as it is and will not be written")
+            error_text(error))("); it is left as it is and will not be written")
             .Flush();
 
         return false;
