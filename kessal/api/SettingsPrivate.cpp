@@ -521,6 +521,8 @@ auto SettingsPrivate::init() -> void
         util::LogConsole()(Location::current())("No existing configuration. Creating a new file.").Flush();
     }
 
+    remove_leftovers();
+
     if (load()) { return; }
 
     if (existed) {
@@ -665,6 +667,35 @@ auto SettingsPrivate::move_aside() -> bool
         .Flush();
 
     return true;
+}
+
+// The data folder is held by one process at a time, so a temporary file beside the settings is a leftover
+// of a write that was interrupted (a crash, a kill, a power cut).
+auto SettingsPrivate::remove_leftovers() const noexcept -> void
+{
+    try {
+        const auto file = std::filesystem::path{path_};
+        const auto prefix = file.filename().string().append(temp_suffix_);
+        const auto parent = file.parent_path().empty() ? std::filesystem::path{"."} : file.parent_path();
+        auto ec = std::error_code{};
+
+        const auto end = std::filesystem::directory_iterator{};
+
+        for (auto i = std::filesystem::directory_iterator{parent, ec}; (end != i) && (false == bool(ec));
+             i.increment(ec)) {
+            const auto name = i->path().filename().string();
+
+            if ((name.size() != prefix.size() + temp_random_) || (false == name.starts_with(prefix))) {
+                continue;
+            }
+
+            if (std::filesystem::is_regular_file(i->symlink_status(ec)) &&
+                std::filesystem::remove(i->path(), ec)) {
+                util::LogError()(Location::current())("removed ")(i->path())(", left by an interrupted write")
+                    .Flush();
+            }
+        }
+    } catch (...) {}
 }
 
 auto SettingsPrivate::ReadBool(std::string_view section, std::string_view key, bool& out) const -> bool

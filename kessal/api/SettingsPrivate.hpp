@@ -92,6 +92,7 @@ private:
     auto init() -> void;
     auto load() -> bool;
     auto move_aside() -> bool;
+    auto remove_leftovers() const noexcept -> void;
     auto set_str(std::string_view section, std::string_view key, std::string_view value, bool& changed,
                  std::string_view comment) -> bool;
 };

@@ -126,6 +126,36 @@ TEST(SettingsFaults, AFullDiskFailsTheSaveWithItsReasonAndWritesNothing)
     EXPECT_EQ(contents(file), "[profile]\nprofile_id = mine\n");
 }
 
+// The temporary file of a write that was interrupted is removed at the next start; files that only look
+// alike are not.
+TEST_F(SettingsFixture, LeftoversOfAnInterruptedWriteAreRemoved)
+{
+    write("[logging]\nlog_level = 3\n");
+    const auto folder = file_.parent_path();
+    const auto leftover = fs::path{file_.string() + ".tmp-Ab12Cd"};
+    const auto others = {fs::path{file_.string() + ".tmp-Ab12Cde"}, fs::path{file_.string() + ".tmp-"},
+                         folder / "other.cfg.tmp-Ab12Cd"};
+    std::ofstream{leftover} << "[logging]\nlog_";
+
+    for (const auto& other : others) {
+        std::ofstream{other} << "keep";
+    }
+
+    const auto log = test::logged([&] {
+        auto number = std::int64_t{};
+        const auto settings = open();
+        EXPECT_TRUE(settings->ReadNumber("logging", "log_level", number));
+        EXPECT_EQ(number, 3);
+    });
+
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_NE(log.find("left by an interrupted write"), std::string::npos) << log;
+
+    for (const auto& other : others) {
+        EXPECT_EQ(contents(other), "keep") << other;
+    }
+}
+
 TEST_F(SettingsFixture, DefaultsAreWrittenInTheFileLayout)
 {
     {
