@@ -19,6 +19,8 @@
 #include "kessal/api/Options.hpp"
 #include "kessal/api/Paths.internal.hpp"
 #include "kessal/api/Session.internal.hpp"
+#include "kessal/api/Settings.hpp"
+#include "kessal/api/Settings.internal.hpp"
 #include "kessal/api/crypto/Seed.hpp"
 #include "kessal/api/session/Client.factory.hpp"
 #include "kessal/api/session/Client.hpp"
@@ -159,6 +161,12 @@ auto ContextPrivate::StartClientSession(const api::Options& args, int instance) 
         check_paths(folder, paths_.ClientDataFolder(index, true));
         auto merged = options_ + args;
         auto& config = Config(paths_.ClientConfigFilePath(index));
+
+        // A settings file this user cannot read stops the session: it says which file and why.
+        if (auto why = config.Internal().Refusal(); false == why.empty()) {
+            throw std::runtime_error{std::move(why)};
+        }
+
         const auto newFolder = is_new_folder(folder);
         auto alloc = util::alloc::Strategy{};
         auto session = factory::ClientSession(self_, running_, std::move(merged), config, *crypto_, folder,

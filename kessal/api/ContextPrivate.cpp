@@ -284,6 +284,7 @@ auto ContextPrivate::Init(std::shared_ptr<internal::Context> self) noexcept(fals
     me_ = std::move(self);
     // The data folder is taken first: a refused start has started nothing it must wait for.
     init_pid();
+    init_settings();
     init_rpc();
     init_log();
     periodic_ = std::make_unique<PeriodicPrivate>(network_.Asio().Internal().IOContext());
@@ -345,6 +346,14 @@ auto ContextPrivate::init_pid() noexcept(false) -> void
 
     // The lock printed why it failed.
     if (false == lock_->IsHeld()) { throw std::runtime_error{lock_->Error()}; }
+}
+
+auto ContextPrivate::init_settings() const noexcept(false) -> void
+{
+    // The settings printed why; a file the user cannot read is the user's to fix, so nothing starts.
+    if (auto why = kessal_config().Internal().Refusal(); false == why.empty()) {
+        throw std::runtime_error{std::move(why)};
+    }
 }
 
 auto ContextPrivate::init_crypto() noexcept -> void

@@ -152,6 +152,7 @@ private:
     auto init_factory() noexcept -> void;
     auto init_log() noexcept -> void;
     auto init_pid() noexcept(false) -> void;
+    auto init_settings() const noexcept(false) -> void;
     auto init_profile() noexcept -> void;
     auto init_rpc() noexcept(false) -> void;
     auto kessal_config() const noexcept -> api::Settings&;

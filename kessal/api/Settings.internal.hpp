@@ -62,6 +62,9 @@ public:
     /// The document has no section.
     [[nodiscard]] virtual auto IsEmpty() const -> bool = 0;
     [[nodiscard]] virtual auto IsLoaded() const -> bool = 0;
+    /// Why the file may not be used at all: it exists but its owner or mode keep this user from reading it.
+    /// Empty when the file is usable. Such a file is neither moved aside nor replaced.
+    [[nodiscard]] virtual auto Refusal() const -> std::string = 0;
     /// Reads the file into the (empty) document; a missing file reads as an empty one and is first written
     /// by Save, so a failed first save leaves no file behind.
     virtual auto Load() -> bool = 0;

@@ -525,6 +525,13 @@ auto SettingsPrivate::init() -> void
 
     if (load()) { return; }
 
+    // A file this user may not read is the user's to fix: it is neither set aside nor replaced.
+    if (false == refusal_.empty()) {
+        may_write_ = false;
+
+        return;
+    }
+
     if (existed) {
         // Whatever the file holds is kept under another name; only then does a new file take its place.
         if (false == move_aside()) {
@@ -608,7 +615,13 @@ auto SettingsPrivate::load() -> bool
     if (-1 == fd) {
         const auto error = errno;
 
-        util::LogError()(Location::current())("unable to read ")(path_)(": ")(error_text(error)).Flush();
+        if ((EACCES == error) || (EPERM == error)) {
+            refusal_ = "unable to read config file " + path_ + ": " + error_text(error) +
+                       "; its owner or mode keep this user from reading it";
+            util::LogError()(Location::current())(refusal_).Flush();
+        } else {
+            util::LogError()(Location::current())("unable to read ")(path_)(": ")(error_text(error)).Flush();
+        }
 
         return false;
     }
@@ -667,6 +680,13 @@ auto SettingsPrivate::move_aside() -> bool
         .Flush();
 
     return true;
+}
+
+auto SettingsPrivate::Refusal() const -> std::string
+{
+    auto lock = std::lock_guard{lock_};
+
+    return refusal_;
 }
 
 // The data folder is held by one process at a time, so a temporary file beside the settings is a leftover

@@ -51,6 +51,7 @@ public:
     [[nodiscard]] auto IsEmpty() const -> bool final;
     [[nodiscard]] auto IsLoaded() const -> bool final;
     auto Load() -> bool final;
+    [[nodiscard]] auto Refusal() const -> std::string final;
     auto ReadBool(std::string_view section, std::string_view key, bool& out) const -> bool final;
     auto ReadNumber(std::string_view section, std::string_view key, std::int64_t& out) const -> bool final;
     auto ReadString(std::string_view section, std::string_view key, Writer&& out) const -> bool final;
@@ -86,6 +87,8 @@ private:
     // False while a file exists at the path that could neither be read nor moved aside: it is never
     // replaced then.
     bool may_write_;
+    // Set when the file exists but this user may not read it.
+    std::string refusal_;
 
     [[nodiscard]] auto check_str(std::string_view section, std::string_view key, std::string& out) const
         -> bool;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Faults.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -37,9 +38,6 @@ auto write(const fs::path& file, const std::string& content) -> void
     fs::create_directories(file.parent_path());
     std::ofstream{file, std::ios::binary} << content;
 }
-
-// File modes bind a process that is not root: an unprivileged account plays the user where needed.
-constexpr auto nobody_ = 65534;
 
 struct Damage
 {
@@ -83,15 +81,27 @@ const Damage cases_[] = {
      {"unable to read config file"},
      "kessal.cfg-0.unreadable",
      settings_.substr(0, 33)},
-    {"unreadable settings",
+    // A file the user may not read (left by a run as root, say) is the user's to fix: nothing starts, and
+    // the file is neither set aside nor replaced.
+    {"settings the user may not read",
      [](const fs::path& root) {
          write(root / "kessal.cfg-0", settings_);
          fs::permissions(root / "kessal.cfg-0", fs::perms::none);
      },
      fs::perms::none,
+     false,
+     {"kessal did not start: unable to read config file", "Permission denied"},
+     "kessal.cfg-0",
+     settings_},
+    {"session settings the user may not read",
+     [](const fs::path& root) {
+         write(root / "client.cfg-0", settings_);
+         fs::permissions(root / "client.cfg-0", fs::perms::none);
+     },
+     fs::perms::none,
      true,
-     {"unable to read config file"},
-     "kessal.cfg-0.unreadable",
+     {"no client session: unable to read config file", "Permission denied"},
+     "client.cfg-0",
      settings_},
     {"damaged settings in a folder that keeps its files",
      [](const fs::path& root) {
@@ -155,17 +165,6 @@ const Damage cases_[] = {
      settings_},
 };
 
-auto give_to_nobody(const fs::path& path) -> void
-{
-    ASSERT_EQ(0, ::lchown(path.c_str(), nobody_, nobody_)) << path;
-
-    if (fs::is_directory(fs::symlink_status(path))) {
-        for (const auto& entry : fs::recursive_directory_iterator{path}) {
-            ASSERT_EQ(0, ::lchown(entry.path().c_str(), nobody_, nobody_)) << entry.path();
-        }
-    }
-}
-
 TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
 {
     for (const auto& damage : cases_) {
@@ -175,13 +174,12 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
         const auto root = data / "Kessalnet";
         const auto log = dir.Path() / "out.log";
         damage.make(root);
-        auto command = std::vector<std::string>{};
+        auto command = test::AsOtherUser();
 
-        if (0 == ::geteuid()) {
+        if (test::IsRoot()) {
             // The test folder itself stays root's: the unprivileged process may only pass through it.
-            fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
-            give_to_nobody(data);
-            command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+            test::LetOtherUserThrough(dir.Path());
+            test::GiveToOtherUser(data);
         }
 
         if (fs::perms::none != damage.root_mode) { fs::permissions(root, damage.root_mode); }
@@ -217,6 +215,9 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
         }
 
         EXPECT_EQ(damage.content, read(kept));
+        // A file is set aside only when the library goes on without it.
+        EXPECT_EQ(std::string{"kessal.cfg-0.unreadable"} == damage.kept,
+                  fs::exists(root / "kessal.cfg-0.unreadable"));
 
         if (damage.starts && (std::string{"kessal.cfg-0.unreadable"} == damage.kept)) {
             // The library went on with settings of its own beside the damaged ones.
