@@ -225,5 +225,78 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
         }
     }
 }
+
+// A first start on a disk without room, and with little room: clear lines and no crash; what could not be
+// written whole is not there at all, so the next start does not take an empty or cut file for the user's.
+TEST(StartupInput, AFirstStartOnAFullDiskFailsCleanly)
+{
+    for (const auto leave : {0u, 64u << 10, 80u << 10, 88u << 10}) {
+        SCOPED_TRACE(leave);
+        auto disk = test::SmallDisk{2u << 20};
+
+        if (false == disk.Mounted()) { GTEST_SKIP() << disk.Why(); }
+
+        const auto dir = test::TempDir{};
+        const auto log = dir.Path() / "out.log";
+        const auto root = disk.Path() / "Kessalnet";
+        disk.Fill(leave);
+        {
+            auto process =
+                test::Process{{KESSAL_HEADLESS},
+                              log,
+                              {"XDG_DATA_HOME=" + disk.Path().string(), "HOME=" + disk.Path().string()}};
+            const auto deadline = std::chrono::steady_clock::now() + 30s;
+
+            while ((std::string::npos == read(log).find("client session")) && process.Running() &&
+                   (std::chrono::steady_clock::now() < deadline)) {
+                std::this_thread::sleep_for(50ms);
+            }
+
+            process.Signal(SIGTERM);
+            const auto status = process.Wait(30s);
+            ASSERT_TRUE(status.has_value()) << read(log);
+            // Ended by itself, never by a fault signal.
+            EXPECT_LE(*status, 1) << read(log);
+        }
+
+        const auto out = read(log);
+        EXPECT_NE(std::string::npos, out.find("No space left on device")) << out;
+        // An error is named by the errno of the call that failed, not one that logging left behind.
+        EXPECT_EQ(std::string::npos, out.find("Resource temporarily unavailable")) << out;
+
+        for (const auto& entry : fs::recursive_directory_iterator{root}) {
+            const auto name = entry.path().filename().string();
+
+            if (false == entry.is_regular_file()) { continue; }
+
+            EXPECT_EQ(std::string::npos, name.find(".tmp-")) << entry.path();
+
+            // Only the lock file of the data folder is empty by design.
+            if (name.starts_with("kessal.cfg") || name.starts_with("client.cfg") || name.ends_with(".mdb")) {
+                EXPECT_LT(0u, fs::file_size(entry.path())) << entry.path() << "\n" << out;
+            }
+        }
+
+        // Nothing is lost to a later start with room: it starts in full.
+        disk.Unfill();
+        {
+            const auto again = dir.Path() / "again.log";
+            auto process =
+                test::Process{{KESSAL_HEADLESS},
+                              again,
+                              {"XDG_DATA_HOME=" + disk.Path().string(), "HOME=" + disk.Path().string()}};
+            const auto deadline = std::chrono::steady_clock::now() + 30s;
+
+            while ((std::string::npos == read(again).find("client session 0 data folder")) &&
+                   process.Running() && (std::chrono::steady_clock::now() < deadline)) {
+                std::this_thread::sleep_for(50ms);
+            }
+
+            EXPECT_NE(std::string::npos, read(again).find("client session 0 data folder")) << read(again);
+            process.Signal(SIGTERM);
+            EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(again);
+        }
+    }
+}
 } // namespace core_api_startup_input_tests
 } // namespace
