@@ -153,6 +153,6 @@ auto Process::Stop() -> void
         }
         std::this_thread::sleep_for(std::chrono::milliseconds{20});
     }
-    pid_ = -1;
+    ended(status);
 }
 } // namespace test

@@ -36,7 +36,7 @@ public:
     /// Ends the process and waits for it.
     auto Stop() -> void;
     /// Waits at most `limit` for the process to end by itself: its exit status, or 128 plus the signal that
-    /// ended it, also when Running() already saw it end. Empty when it still runs or was ended by Stop().
+    /// ended it, also when Running() or Stop() already saw it end. Empty while it still runs.
     [[nodiscard]] auto Wait(std::chrono::milliseconds limit) -> std::optional<int>;
 
 private:

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
+#include "tests/support/Faults.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/session/Session.hpp"
@@ -162,11 +164,11 @@ TEST(StorageCrash, KillStormKeepsTheLastCommittedRoot)
             }
 
             ASSERT_TRUE(committed()) << "the writer committed nothing; see " << log;
-            // Somewhere in the middle of a later change.
-            std::this_thread::sleep_for(std::chrono::milliseconds{random() % 200u});
             ASSERT_TRUE(child.Running()) << "the writer stopped by itself; see " << log;
-            child.Signal(SIGKILL);
-            child.Stop();
+            // Somewhere in the middle of a later change.
+            (void)test::KillAtRandom(child, std::chrono::milliseconds{200}, random);
+            // A writer that died by itself before the kill is a failure of its own.
+            EXPECT_EQ(std::optional<int>{128 + SIGKILL}, child.Wait(std::chrono::milliseconds{0})) << log;
         }
 
         const auto store = Storage{temp.Path()};
