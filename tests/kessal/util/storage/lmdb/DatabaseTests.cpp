@@ -384,6 +384,36 @@ TEST(LMDBDatabaseFaults, ANewEnvironmentOnAFullDiskFailsCleanly)
     }
 }
 
+// A database on a file system that became read-only: a clear failure that changes nothing, and the data is
+// there again once the file system is writable.
+TEST(LMDBDatabaseFaults, AReadOnlyDiskIsRefusedAndKeepsTheData)
+{
+    const auto names = lmdb::TableNames{{0, "only"}};
+    const std::pair<int, unsigned int> tables[] = {{0, 0}};
+    auto disk = test::SmallDisk{1u << 20};
+
+    if (false == disk.Mounted()) { GTEST_SKIP() << disk.Why(); }
+
+    {
+        auto db = lmdb::Database{names, disk.Path(), tables};
+        ASSERT_TRUE(db.Store(0, "k", "v").first);
+    }
+
+    const auto before = read_file(disk.Path() / "data.mdb");
+    disk.ReadOnly(true);
+    {
+        const auto db = lmdb::Database{names, disk.Path(), tables};
+        EXPECT_FALSE(db.IsValid());
+        EXPECT_FALSE(db.Store(0, "k", "w").first);
+    }
+    disk.ReadOnly(false);
+    EXPECT_EQ(read_file(disk.Path() / "data.mdb"), before);
+    auto db = lmdb::Database{names, disk.Path(), tables};
+    auto value = std::string{};
+    EXPECT_TRUE(db.Load(0, "k", [&](auto v) { value.assign(v); }));
+    EXPECT_EQ(value, "v");
+}
+
 // Damage in the meta pages, whose fields LMDB trusts (a page size of 0 divides by zero, a last page past the
 // end of the file maps pages that are not there): the database is refused and the file kept as it was.
 TEST(LMDBDatabaseFaults, DamagedMetaPagesAreRefused)
@@ -417,10 +447,13 @@ TEST(LMDBDatabaseFaults, DamagedMetaPagesAreRefused)
         const auto dir = test::TempDir{};
         {
             auto db = lmdb::Database{names, dir.Path(), tables};
+            auto txn = db.TransactionRW();
 
             for (auto i = 0; i < 200; ++i) {
-                ASSERT_TRUE(db.Store(0, "key " + std::to_string(i), std::string(100, 'v')).first);
+                ASSERT_TRUE(db.Store(0, "key " + std::to_string(i), std::string(100, 'v'), txn).first);
             }
+
+            ASSERT_TRUE(txn.Finalize(true));
         }
 
         const auto file = dir.Path() / "data.mdb";
