@@ -30,7 +30,9 @@ namespace test
 [[nodiscard]] auto IsRoot() noexcept -> bool;
 
 /// A tmpfs of `bytes` (rounded up to whole pages) mounted on a fresh empty folder, unmounted and removed
-/// with the object. The mount needs root; otherwise Mounted() is false and Why() says why.
+/// with the object. The mount needs root; otherwise Mounted() is false and Why() says why. A test process
+/// that dies by a signal leaves its mount behind (`mount | grep kessal-test` finds it): a crash under test
+/// runs in a child process (test::Process) wherever it can.
 class SmallDisk
 {
 public:
