@@ -7,7 +7,6 @@
 
 #include "kessal/api/session/Basic.hpp"
 #include "kessal/api/session/Storage.factory.hpp"
-#include "kessal/util/Editor.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/Plugin.factory.hpp"
@@ -61,7 +60,20 @@ Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory
 
 auto Storage::root() const noexcept -> Root*
 {
-    auto lock = std::lock_guard{write_lock_};
+    // A damaged root was reported by the search: a blank tree must not take its place. The search is waited
+    // for before the lock is taken.
+    if (plugin_->Stopped()) { return nullptr; }
+
+    auto lock = std::unique_lock{write_lock_};
+
+    return root(lock);
+}
+
+auto Storage::root(const std::unique_lock<std::mutex>& lock) const noexcept -> Root*
+{
+    if (false == verify_write_lock(lock)) {
+        util::broken_invariant("the storage root is found under the facade's write lock");
+    }
 
     if (nullptr == root_node_) {
         try {
@@ -97,24 +109,21 @@ auto Storage::visit(const std::function<void(const Root&)>& read) const noexcept
 
 auto Storage::edit(const Change& change) const noexcept -> bool
 {
-    auto* root = this->root();
+    if (plugin_->Stopped()) { return false; }
+
+    auto lock = std::unique_lock{write_lock_};
+    auto* root = this->root(lock);
 
     if (nullptr == root) { return false; }
 
-    auto committed = false;
-    auto changed = false;
-
     try {
-        auto editor =
-            util::Editor<Root>{write_lock_, root, [&](Root* out, std::unique_lock<std::mutex>& lock) {
-                                   committed = save(out, lock);
-                               }};
-        changed = change(editor.get());
+        // A change that reports nothing done commits nothing.
+        return change(*root) && save(root, lock);
     } catch (const std::exception& e) {
         LogError()(std::source_location::current())("storage change failed: ")(e.what()).Flush();
-    }
 
-    return changed && committed;
+        return false;
+    }
 }
 
 auto Storage::nym_node(const Root& root, const identifier::Nym& nym) noexcept(false)
@@ -190,17 +199,17 @@ auto Storage::InitEncryptedBackup(kessal::crypto::symmetric::Key& key) const noe
 
 auto Storage::start() const noexcept -> void
 {
-    (void)plugin_->FindBestRoot();
+    if (false == plugin_->FindBestRoot().has_value()) {
+        LogError()(std::source_location::current())("the storage in ")(config_->path_.string())(
+            " is stopped: its root record is damaged, and nothing will be read from or written to it")
+            .Flush();
+    }
 }
 
 auto Storage::Upgrade() const noexcept -> void
 {
-    // Nothing to upgrade is no failure: the commit of the unchanged root is what counts.
-    (void)edit([](Root& root) {
-        (void)root.Upgrade();
-
-        return true;
-    });
+    // A start with nothing to raise commits nothing.
+    (void)edit([](Root& root) { return root.Upgrade(); });
 }
 
 auto Storage::Start(std::shared_ptr<const api::session::Basic> session, std::string_view shutdown) const

@@ -333,10 +333,12 @@ private:
     const std::shared_ptr<util::storage::Plugin> plugin_;
 
     /// The tree's root, built from the published root on first use (waiting for start); null, with an error
-    /// line, when the published root cannot be read.
+    /// line, when the published root cannot be read, and when the search found it damaged.
     [[nodiscard]] auto root() const noexcept -> Root*;
-    /// Runs `change` under the root's editor and commits the new root when the editor closes; true when the
-    /// change and the commit both succeeded.
+    /// The same, for a caller holding the write lock after the search has run.
+    [[nodiscard]] auto root(const std::unique_lock<std::mutex>& lock) const noexcept -> Root*;
+    /// Runs `change` under the write lock and commits the new root when the change reports true; true when
+    /// the change and the commit both succeeded.
     auto edit(const Change& change) const noexcept -> bool;
     /// Runs `read` on the root; false when there is no root or a node could not be read.
     auto visit(const std::function<void(const Root&)>& read) const noexcept -> bool;

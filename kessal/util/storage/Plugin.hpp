@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "kessal/util/storage/Types.hpp"
@@ -39,8 +40,10 @@ public:
     /// Empties the bucket in every driver; true when one succeeded.
     virtual auto EmptyBucket(Bucket bucket) const noexcept -> bool = 0;
     /// The root search: the root key of the driver whose root record has the highest sequence (the primary
-    /// on ties); blank for an empty database. Runs once, when the session starts.
-    virtual auto FindBestRoot() noexcept -> Key = 0;
+    /// on ties, a version 1 record counting as sequence 0); blank for an empty database. Runs once, when the
+    /// session starts. Nothing when a driver's root record is missing, damaged or fails its checks: the
+    /// storage is then stopped, publishes no root and refuses every commit and collection.
+    virtual auto FindBestRoot() noexcept -> std::optional<Key> = 0;
     /// Adds a backup driver when the configuration names a backup folder.
     virtual auto InitBackup() noexcept -> void = 0;
     virtual auto InitEncryptedBackup(crypto::symmetric::Key& key) noexcept -> void = 0;
@@ -49,8 +52,11 @@ public:
     /// commit. Nothing reaches a driver before StoreRoot.
     virtual auto Store(std::string_view bytes, Key& key) const noexcept -> bool = 0;
     /// Writes the queue and the new root key to every driver, one transaction each; true when one
-    /// succeeded. When none did the queue is kept for the next commit and the published root is unchanged.
+    /// succeeded. A blank key, or a stopped storage, is refused. When no driver took the commit the queue
+    /// is kept for the next commit and the published root is unchanged.
     virtual auto StoreRoot(const Key& root) const noexcept -> bool = 0;
+    /// True when the root search found a damaged root (waits until the search has run).
+    [[nodiscard]] virtual auto Stopped() const noexcept -> bool = 0;
 
     Plugin(const Plugin&) = delete;
     Plugin(Plugin&&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,7 @@ PluginPrivate::PluginPrivate(const api::Crypto& crypto, const api::session::Fact
     , root_()
     , queue_lock_()
     , queue_()
+    , stopped_(false)
     , searched_promise_()
     , searched_(searched_promise_.get_future().share())
 {
@@ -210,6 +212,12 @@ auto PluginPrivate::EmptyBucket(Bucket bucket) const noexcept -> bool
 {
     auto output = false;
 
+    if (stopped_.load()) {
+        LogError()(std::source_location::current())("the storage is stopped: no bucket is emptied").Flush();
+
+        return output;
+    }
+
     for (const auto* d : drivers_) {
         if (d->EmptyBucket(bucket)) {
             output = true;
@@ -330,6 +338,12 @@ auto PluginPrivate::synchronize(const Key& best) const noexcept -> void
 
 auto PluginPrivate::DoGC(const tree::GCParams& params) noexcept -> bool
 {
+    if (stopped_.load()) {
+        LogError()(std::source_location::current())("the storage is stopped: nothing is collected").Flush();
+
+        return false;
+    }
+
     const auto retired = params.from_;
     const auto destination = next(retired);
     LogTrace()(std::source_location::current())("migrating all active objects from ")(print(retired))(" to ")(
@@ -343,9 +357,9 @@ auto PluginPrivate::DoGC(const tree::GCParams& params) noexcept -> bool
     return EmptyBucket(retired);
 }
 
-auto PluginPrivate::FindBestRoot() noexcept -> Key
+auto PluginPrivate::FindBestRoot() noexcept -> std::optional<Key>
 {
-    auto output = Key{};
+    auto output = std::optional<Key>{Key{}};
 
     if (drivers_.empty()) {
         LogError()(std::source_location::current())(" no storage drivers instantiated").Flush();
@@ -353,40 +367,57 @@ auto PluginPrivate::FindBestRoot() noexcept -> Key
         LogTrace()(std::source_location::current())("searching ")(drivers_.size())(
             " drivers for best root hash")
             .Flush();
-        auto best = std::size_t{0};
+        auto best = std::optional<std::size_t>{};
         auto best_revision = std::int64_t{0};
 
         for (auto i = std::size_t{0}; i < drivers_.size(); ++i) {
             const auto& d = *drivers_[i];
-            auto revision = std::int64_t{0};
+            const auto key = d.LoadRoot();
 
-            if (const auto key = d.LoadRoot(); is_valid(key)) {
-                revision = tree::Root::CheckSequence(LogTrace(), key, d);
-                LogTrace()(std::source_location::current())(d.Description())(" driver has root hash ")(
-                    key)(" and revision ")(revision)
+            if (false == is_valid(key)) { continue; }
+
+            const auto revision = tree::Root::CheckSequence(*this, key, d);
+
+            if (false == revision.has_value()) {
+                // Taking the folder for an empty one would let the next commit replace the tree and the next
+                // collection delete it.
+                LogError()(std::source_location::current())("the storage root ")(key)(" held by the ")(
+                    d.Description())(" driver in ")(config_.path_.string())(
+                    " is damaged: the storage is stopped and nothing will be written to it")
                     .Flush();
+                stopped_.store(true);
+                output.reset();
+
+                break;
             }
 
-            if (revision > best_revision) {
+            LogTrace()(std::source_location::current())(d.Description())(" driver has root hash ")(
+                key)(" and revision ")(*revision)
+                .Flush();
+
+            // A version 1 root has no sequence: it still names a tree.
+            if ((false == best.has_value()) || (*revision > best_revision)) {
                 best = i;
-                best_revision = revision;
+                best_revision = *revision;
             }
         }
 
-        if (0 == best_revision) {
+        if (false == output.has_value()) {
+            // Stopped: nothing is published.
+        } else if (false == best.has_value()) {
             LogTrace()(std::source_location::current())("initializing empty database").Flush();
         } else {
-            LogTrace()(std::source_location::current())(drivers_[best]->Description())(" at index ")(
-                best)(" has best root hash")
+            LogTrace()(std::source_location::current())(drivers_[best.value()]->Description())(" at index ")(
+                best.value())(" has best root hash")
                 .Flush();
-            output = drivers_[best]->LoadRoot();
+            output = drivers_[best.value()]->LoadRoot();
             {
                 auto lock = std::lock_guard{root_lock_};
-                root_ = output;
+                root_ = *output;
             }
-            if (1u < drivers_.size()) { synchronize(output); }
+            if (1u < drivers_.size()) { synchronize(*output); }
 
-            LogTrace()(std::source_location::current())("best root hash is ")(output).Flush();
+            LogTrace()(std::source_location::current())("best root hash is ")(*output).Flush();
         }
     }
 
@@ -439,22 +470,38 @@ auto PluginPrivate::Store(std::string_view bytes, Key& key) const noexcept -> bo
     }
 }
 
+auto PluginPrivate::Stopped() const noexcept -> bool
+{
+    searched_.wait();
+
+    return stopped_.load();
+}
+
 auto PluginPrivate::StoreRoot(const Key& root) const noexcept -> bool
 {
     LogTrace()(std::source_location::current())("committing queue and updating root hash to ")(root).Flush();
     // The queue is committed where it is: emptied after a commit, it keeps the buffers of its values for the
     // objects of the next one.
     auto lock = std::lock_guard{queue_lock_};
-    queue_.RecalculateViews();
-    const auto bucket = current_bucket_.load();
     auto output = false;
 
-    for (const auto* d : drivers_) {
-        if (d->Commit(root, queue_.Get(), bucket)) {
-            output = true;
-        } else {
-            LogError()(std::source_location::current())("error committing to ")(d->Description())(" driver")
-                .Flush();
+    if (stopped_.load()) {
+        LogError()(std::source_location::current())("the storage is stopped: nothing is committed").Flush();
+    } else if (false == is_valid(root)) {
+        // Every tree has a root record: a blank key would hide the stored tree.
+        LogError()(std::source_location::current())("a blank storage root is never committed").Flush();
+    } else {
+        queue_.RecalculateViews();
+        const auto bucket = current_bucket_.load();
+
+        for (const auto* d : drivers_) {
+            if (d->Commit(root, queue_.Get(), bucket)) {
+                output = true;
+            } else {
+                LogError()(std::source_location::current())("error committing to ")(d->Description())(
+                    " driver")
+                    .Flush();
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "kessal/util/storage/Driver.hpp"
@@ -36,12 +37,13 @@ public:
     [[nodiscard]] auto Primary() const noexcept -> const Driver& final { return *primary_; }
     auto DoGC(const tree::GCParams& params) noexcept -> bool final;
     auto EmptyBucket(Bucket bucket) const noexcept -> bool final;
-    auto FindBestRoot() noexcept -> Key final;
+    auto FindBestRoot() noexcept -> std::optional<Key> final;
     auto InitBackup() noexcept -> void final;
     auto InitEncryptedBackup(crypto::symmetric::Key& key) noexcept -> void final;
     [[nodiscard]] auto Primary() noexcept -> Driver& final { return *primary_; }
     auto Store(std::string_view bytes, Key& key) const noexcept -> bool final;
     auto StoreRoot(const Key& root) const noexcept -> bool final;
+    [[nodiscard]] auto Stopped() const noexcept -> bool final;
 
     /// False when the configuration named no driver this build can open; such a plugin is never handed out.
     [[nodiscard]] auto IsValid() const noexcept -> bool { return nullptr != primary_; }
@@ -64,6 +66,7 @@ private:
     mutable Key root_;
     mutable std::mutex queue_lock_;
     mutable driver::PendingWrite queue_;
+    std::atomic<bool> stopped_;
     std::promise<void> searched_promise_;
     std::shared_future<void> searched_;
 

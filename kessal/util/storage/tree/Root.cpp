@@ -1,7 +1,10 @@
 #include "kessal/util/storage/tree/Root.hpp"
 
 #include <chrono>
+#include <optional>
+#include <source_location>
 #include <stdexcept>
+#include <string>
 
 #include "kessal/protobuf/StorageRoot.pb.h"
 #include "kessal/util/Invariant.hpp"
@@ -40,19 +43,37 @@ Root::Root(const api::Crypto& crypto, const api::session::Factory& factory, cons
     }
 }
 
-auto Root::CheckSequence(const Logger& log, const Key& hash, const Driver& driver) noexcept -> std::int64_t
+auto Root::CheckSequence(const Plugin& plugin, const Key& hash, const Driver& driver) noexcept
+    -> std::optional<std::int64_t>
 {
     auto bytes = std::string{};
 
-    if (false == driver.Load(log, hash, get_search_order(Bucket::left), writer(bytes))) {
-        LogError()(std::source_location::current())("failed to load hash ")(to_string(hash))(" using ")(
+    // The plugin refuses bytes that no longer hash to their key.
+    if (false == plugin.Load(hash, ErrorReporting::verbose, writer(bytes), &driver)) {
+        LogError()(std::source_location::current())("the root record ")(hash)(" cannot be read from the ")(
             driver.Description())(" driver")
             .Flush();
 
-        return 0;
+        return std::nullopt;
     }
 
     const auto record = protobuf::Factory<protobuf::StorageRoot>(bytes.data(), bytes.size());
+
+    if (false == protobuf::syntax::check(LogError(), record)) {
+        LogError()(std::source_location::current())("the root record ")(hash)(" held by the ")(
+            driver.Description())(" driver fails its checks")
+            .Flush();
+
+        return std::nullopt;
+    }
+
+    if (0 > record.sequence()) {
+        LogError()(std::source_location::current())("the root record ")(hash)(" held by the ")(
+            driver.Description())(" driver has a negative sequence")
+            .Flush();
+
+        return std::nullopt;
+    }
 
     return record.sequence();
 }
@@ -69,6 +90,8 @@ auto Root::init(const Key& hash) noexcept(false) -> void
     if (0 > record->lastgc()) {
         throw std::runtime_error{"the root record's last collection time is negative"};
     }
+
+    if (0 > record->sequence()) { throw std::runtime_error{"the root record's sequence is negative"}; }
 
     root_ = hash;
     set_original_version(record->version());

@@ -30,9 +30,11 @@ class Trunk;
 class Root final : public Node
 {
 public:
-    /// The sequence of the root record `hash` names in `driver`; 0 when the driver lacks or cannot read it.
-    [[nodiscard]] static auto CheckSequence(const Logger& log, const Key& hash, const Driver& driver) noexcept
-        -> std::int64_t;
+    /// The sequence of the root record `hash` names in `driver`, checked like every stored object: 0 for a
+    /// version 1 record, which has none. Nothing, with an error line, when the driver lacks the record or its
+    /// bytes do not hash to `hash`, fail to parse, fail the record's checks or carry a negative sequence.
+    [[nodiscard]] static auto CheckSequence(const Plugin& plugin, const Key& hash,
+                                            const Driver& driver) noexcept -> std::optional<std::int64_t>;
 
     [[nodiscard]] auto GCStatus() const noexcept -> GCParams;
     /// Ends a collection, or clears the flag one left behind when its process ended; the time of the last run

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <lmdb.h>
 
 #include <atomic>
 #include <chrono>
@@ -32,10 +33,14 @@
 #include "kessal/protobuf/Nym.pb.h"
 #include "kessal/protobuf/Seed.pb.h"
 #include "kessal/protobuf/ServerContract.pb.h"
+#include "kessal/protobuf/StorageRoot.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Types.hpp"
+#include "kessal/util/storage/Plugin.factory.hpp"
+#include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
+#include "kessal/util/storage/lmdb/Database.hpp"
 #include "tests/kessal/TestBasic.hpp"
 #include "tests/kessal/api/session/StorageFixture.hpp"
 #include "tests/kessal/doubles/Identity.hpp"
@@ -47,6 +52,7 @@ namespace
 namespace api_session_storage_tests
 {
 namespace pb = kessal::protobuf;
+namespace storage = kessal::util::storage;
 namespace zmq = kessal::network::zeromq;
 using namespace std::chrono_literals;
 using kessal::util::storage::ErrorReporting;
@@ -384,6 +390,160 @@ TEST_F(SessionStorage, RecordsWrittenDuringCollectionsSurvive)
     auto key = pb::Ciphertext{};
     EXPECT_TRUE(restarted->Load(key, ErrorReporting::verbose));
     basic->Stop();
+}
+/// The session's folder seen from outside, while no facade has it open: the plugin the facade uses, the raw
+/// LMDB tables under it and the environment's count of write transactions.
+class SessionStorageRoot : public test::SessionStorageNym
+{
+protected:
+    auto config() const -> std::unique_ptr<storage::driver::Config>
+    {
+        auto settings =
+            kessal::api::Settings{kessal::factory::Settings(paths_, paths_.ClientConfigFilePath(0))};
+
+        return std::make_unique<storage::driver::Config>(paths_, settings, kessal::api::Options{},
+                                                         paths_.ClientDataFolder(0));
+    }
+    /// Runs `use` on a plugin of its own over the folder, after its root search.
+    template <typename Use>
+    auto with_plugin(Use use) const -> void
+    {
+        auto bucket = std::atomic<storage::Bucket>{storage::Bucket::left};
+        const auto conf = config();
+        const auto plugin = kessal::factory::StoragePlugin(api().Crypto(), api().Factory(), bucket, *conf);
+        ASSERT_NE(plugin, nullptr);
+        (void)plugin->FindBestRoot();
+        use(*plugin);
+    }
+    /// The published root key and its record's bytes, read past every check.
+    auto raw_root() const -> std::pair<std::string, std::string>
+    {
+        auto out = std::pair<std::string, std::string>{};
+        const auto conf = config();
+        const auto db = database(*conf);
+        EXPECT_TRUE(db.Load(0, conf->lmdb_root_key_, [&](std::string_view v) { out.first = v; }));
+        EXPECT_TRUE(db.Load(1, out.first, [&](std::string_view v) { out.second = v; }) ||
+                    db.Load(2, out.first, [&](std::string_view v) { out.second = v; }));
+
+        return out;
+    }
+    /// Replaces the bytes stored under `key` in both buckets that hold it, keeping the key.
+    auto overwrite(std::string_view key, std::string_view bytes) const -> void
+    {
+        const auto conf = config();
+        const auto db = database(*conf);
+
+        for (const auto table : {1, 2}) {
+            if (db.Exists(table, key)) { EXPECT_TRUE(db.Store(table, key, bytes).first); }
+        }
+    }
+    /// The number of write transactions the environment has committed.
+    auto writes() const -> std::size_t
+    {
+        auto* env = static_cast<MDB_env*>(nullptr);
+        EXPECT_EQ(::mdb_env_create(&env), 0);
+        ::mdb_env_set_maxdbs(env, 4);
+        EXPECT_EQ(::mdb_env_open(env, config()->path_.c_str(), MDB_RDONLY, 0600), 0);
+        auto info = MDB_envinfo{};
+        EXPECT_EQ(::mdb_env_info(env, &info), 0);
+        ::mdb_env_close(env);
+
+        return info.me_last_txnid;
+    }
+
+private:
+    static constexpr std::pair<int, unsigned int> tables_[] = {{0, 0u}, {1, 0u}, {2, 0u}};
+
+    static auto database(const storage::driver::Config& conf) -> storage::lmdb::Database
+    {
+        const auto names = storage::lmdb::TableNames{
+            {0, conf.lmdb_control_table_}, {1, conf.lmdb_primary_bucket_}, {2, conf.lmdb_secondary_bucket_}};
+
+        return storage::lmdb::Database{names, conf.path_, tables_};
+    }
+};
+
+TEST_F(SessionStorageRoot, AStartThatChangesNothingCommitsNothing)
+{
+    facade_.reset();
+    const auto before = writes();
+    restart();
+    EXPECT_EQ(facade_->NymList().size(), 1u);
+    facade_.reset();
+    EXPECT_EQ(writes(), before);
+}
+
+TEST_F(SessionStorageRoot, ADamagedRootStopsTheStorageAndWritesNothing)
+{
+    facade_.reset();
+    const auto [key, bytes] = raw_root();
+    auto record = pb::StorageRoot{};
+    ASSERT_TRUE(record.ParseFromString(bytes));
+    ASSERT_GT(record.sequence(), 0);
+    // One flipped byte: the sequence's tag now names an unknown field, so the record still parses and its
+    // sequence reads 0.
+    auto unsequenced = record;
+    unsequenced.clear_sequence();
+    const auto at = unsequenced.SerializeAsString().size();
+    ASSERT_LT(at, bytes.size());
+    ASSERT_EQ(bytes[at], '\x38');
+    auto damaged = bytes;
+    damaged[at] = '\x40';
+    ASSERT_TRUE(record.ParseFromString(damaged));
+    ASSERT_EQ(record.sequence(), 0);
+    overwrite(key, damaged);
+    const auto before = writes();
+
+    {
+        const auto facade = open();
+        facade->InitBackup();
+        const auto errors = test::errors_of([&] {
+            facade->start();
+            facade->Upgrade();
+        });
+        EXPECT_NE(errors.find("is stopped"), std::string::npos) << errors;
+        EXPECT_TRUE(facade->NymList().empty());
+        EXPECT_FALSE(facade->Store(*nym_record_, "again"));
+        EXPECT_FALSE(facade->StartGC().has_value());
+        EXPECT_FALSE(facade->DoGC({}));
+    }
+
+    EXPECT_EQ(writes(), before);
+    EXPECT_EQ(raw_root(), std::make_pair(key, damaged));
+
+    // Mended by hand, the whole tree is there again.
+    overwrite(key, bytes);
+    restart();
+    EXPECT_EQ(facade_->NymList().size(), 1u);
+    auto nym = pb::Nym{};
+    EXPECT_TRUE(facade_->Load(me(), nym, ErrorReporting::verbose));
+}
+
+TEST_F(SessionStorageRoot, AVersionOneRootStillLoadsAndIsRaised)
+{
+    facade_.reset();
+    const auto [key, bytes] = raw_root();
+    auto record = pb::StorageRoot{};
+    ASSERT_TRUE(record.ParseFromString(bytes));
+    // The first record version has no sequence.
+    record.set_version(1);
+    record.clear_sequence();
+    with_plugin([&](const storage::Plugin& plugin) {
+        auto old = storage::Key{};
+        ASSERT_TRUE(plugin.Store(record.SerializeAsString(), old));
+        ASSERT_TRUE(plugin.StoreRoot(old));
+    });
+
+    restart();
+    EXPECT_EQ(facade_->NymList().size(), 1u);
+    auto nym = pb::Nym{};
+    EXPECT_TRUE(facade_->Load(me(), nym, ErrorReporting::verbose));
+    facade_.reset();
+
+    const auto [raised_key, raised] = raw_root();
+    ASSERT_TRUE(record.ParseFromString(raised));
+    EXPECT_EQ(record.version(), 3u);
+    EXPECT_EQ(record.sequence(), 1);
 }
 } // namespace api_session_storage_tests
 } // namespace

@@ -74,17 +74,18 @@ protected:
                    : "<absent>";
     }
 
-    /// A root record naming nothing, with the given sequence.
-    auto root_record(std::int64_t sequence) const -> std::string
+    /// A root record naming nothing, with the given sequence; the first version has none.
+    auto root_record(std::int64_t sequence, std::uint32_t version = 3) const -> std::string
     {
         auto record = kessal::protobuf::StorageRoot{};
-        record.set_version(3);
+        record.set_version(version);
         record.set_items(std::string{"blankblankblankblankblank"});
         record.set_altlocation(false);
         record.set_lastgc(0);
         record.set_gc(false);
         record.set_gcroot(std::string{"blankblankblankblankblank"});
-        record.set_sequence(sequence);
+
+        if (1u < version) { record.set_sequence(sequence); }
 
         return record.SerializeAsString();
     }
@@ -129,14 +130,76 @@ TEST_F(StoragePlugin, ObjectsAreNamedByTheirDigestAndWrittenAtTheRootCommit)
     EXPECT_EQ(load(Key{}), "<absent>");
 }
 
-TEST_F(StoragePlugin, ARootWithoutASequenceIsAnEmptyDatabase)
+TEST_F(StoragePlugin, ADamagedRootStopsTheStorage)
+{
+    const auto flip = [](std::string bytes) {
+        bytes.back() ^= 0x01;
+        return bytes;
+    };
+    struct Case
+    {
+        std::string name_;
+        std::string stored_;
+        std::string damaged_;
+    };
+    // What the root key names: bytes that are no root record, a record whose bytes no longer hash to their
+    // key, a record with a negative sequence, and nothing at all.
+    const auto cases = std::vector<Case>{{"not a record", "not a root record", ""},
+                                         {"flipped", root_record(3), flip(root_record(3))},
+                                         {"negative", root_record(-1), ""},
+                                         {"missing", root_record(3), "<delete>"}};
+
+    for (const auto& [name, stored, damaged] : cases) {
+        data_ = temp_.Path() / name;
+        open();
+        ASSERT_TRUE(plugin_->FindBestRoot().has_value()) << name;
+        auto root = Key{};
+        ASSERT_TRUE(plugin_->Store(stored, root)) << name;
+        ASSERT_TRUE(plugin_->StoreRoot(root)) << name;
+        const auto path = config_->path_;
+        plugin_.reset();
+
+        if (false == damaged.empty()) {
+            const auto names = storage::lmdb::TableNames{{0, "control"}, {1, "a"}, {2, "b"}};
+            const std::pair<int, unsigned int> tables[] = {{0, 0u}, {1, 0u}, {2, 0u}};
+            const auto db = storage::lmdb::Database{names, path, tables};
+
+            if ("<delete>" == damaged) {
+                ASSERT_TRUE(db.Delete(1, storage::unencoded_view(root))) << name;
+            } else {
+                ASSERT_TRUE(db.Store(1, storage::unencoded_view(root), damaged).first) << name;
+            }
+        }
+
+        open();
+        EXPECT_FALSE(plugin_->FindBestRoot().has_value()) << name;
+        EXPECT_TRUE(plugin_->Stopped()) << name;
+        EXPECT_EQ(plugin_->LoadRoot(), Key{}) << name;
+        // Nothing replaces the stored root and nothing is collected.
+        auto other = Key{};
+        ASSERT_TRUE(plugin_->Store(root_record(9), other)) << name;
+        EXPECT_FALSE(plugin_->StoreRoot(other)) << name;
+        EXPECT_FALSE(plugin_->EmptyBucket(Bucket::left)) << name;
+        EXPECT_FALSE(plugin_->DoGC({})) << name;
+        EXPECT_EQ(plugin_->Primary().LoadRoot(), root) << name;
+    }
+}
+
+TEST_F(StoragePlugin, AVersionOneRootIsFoundAndABlankRootIsNeverCommitted)
 {
     open();
-    auto key = Key{};
-    ASSERT_TRUE(plugin_->Store("not a root record", key));
-    ASSERT_TRUE(plugin_->StoreRoot(key));
+    (void)plugin_->FindBestRoot();
+    EXPECT_FALSE(plugin_->StoreRoot(Key{}));
+    auto root = Key{};
+    ASSERT_TRUE(plugin_->Store(root_record(0, 1), root));
+    ASSERT_TRUE(plugin_->StoreRoot(root));
+    EXPECT_FALSE(plugin_->StoreRoot(Key{}));
+    EXPECT_EQ(plugin_->Primary().LoadRoot(), root);
+
     open();
-    EXPECT_EQ(plugin_->FindBestRoot(), Key{});
+    EXPECT_EQ(plugin_->FindBestRoot(), root);
+    EXPECT_FALSE(plugin_->Stopped());
+    EXPECT_EQ(plugin_->LoadRoot(), root);
 }
 
 TEST_F(StoragePlugin, LoadsSearchTheCurrentBucketFirst)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "kessal/api/Settings.factory.hpp"
 #include "kessal/api/Settings.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/protobuf/StorageRoot.pb.h"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/Plugin.hpp"
@@ -28,6 +30,7 @@ protected:
     std::atomic<kessal::util::storage::Bucket> bucket_{kessal::util::storage::Bucket::left};
     std::unique_ptr<kessal::util::storage::driver::Config> config_;
     std::shared_ptr<kessal::util::storage::Plugin> plugin_;
+    std::int64_t sequence_{0};
 
     auto crypto() const -> const kessal::api::Crypto& { return api().Crypto(); }
     auto factory() const -> const kessal::api::session::Factory& { return api().Factory(); }
@@ -45,8 +48,18 @@ protected:
         plugin_ = kessal::factory::StoragePlugin(crypto(), factory(), bucket_, *config_);
         (void)plugin_->FindBestRoot();
     }
-    /// Commits every queued object with `root` as the root key.
-    auto commit(const kessal::util::storage::Key& root) -> bool { return plugin_->StoreRoot(root); }
+    /// Commits every queued object under a root record that names `node` as its tree, so that a reopened
+    /// plugin finds a sound root (a node's own record is no root record).
+    auto commit(const kessal::util::storage::Key& node) -> bool
+    {
+        auto record = kessal::protobuf::StorageRoot{};
+        record.set_version(3);
+        kessal::util::storage::write(node, *record.mutable_items());
+        record.set_sequence(++sequence_);
+        auto root = kessal::util::storage::Key{};
+
+        return plugin_->Store(record.SerializeAsString(), root) && plugin_->StoreRoot(root);
+    }
     /// The stored bytes of a key.
     auto bytes(const kessal::util::storage::Key& key) const -> std::string
     {

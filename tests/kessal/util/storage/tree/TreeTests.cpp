@@ -384,7 +384,7 @@ TEST_F(StorageRootTree, OlderRecordsAreRaisedOnUpgrade)
     root.set_sequence(5);
     auto root_key = storage::Key{};
     ASSERT_TRUE(plugin().Store(root.SerializeAsString(), root_key));
-    ASSERT_TRUE(commit(root_key));
+    ASSERT_TRUE(plugin_->StoreRoot(root_key));
 
     restart();
     EXPECT_EQ(root_->UpgradeLevel(), 2u);
