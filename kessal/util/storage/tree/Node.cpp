@@ -75,13 +75,18 @@ auto Node::UpgradeLevel() const noexcept -> std::uint32_t
 auto Node::Upgrade() noexcept -> bool
 {
     auto lock = Lock{write_lock_};
-    const auto changed = upgrade(lock);
 
-    if (changed && (false == save(lock))) {
-        LogAbort()(std::source_location::current())(log_label_)(": save failure").Abort();
-    }
+    if (false == upgrade(lock)) { return false; }
 
-    return changed;
+    if (save(lock)) { return true; }
+
+    // Stored data never ends the process: the stored record stays as it is, and the node goes on with what
+    // it holds in memory.
+    LogError()(std::source_location::current())(
+        log_label_)(": the upgraded record cannot be saved; the stored one is kept")
+        .Flush();
+
+    return false;
 }
 
 auto Node::get_alias(const identifier::Generic& id) const noexcept -> std::string

@@ -69,8 +69,8 @@ public:
     auto Dump(Keys& out) const noexcept -> bool;
     [[nodiscard]] auto Root() const noexcept -> Key;
     [[nodiscard]] auto UpgradeLevel() const noexcept -> std::uint32_t;
-    /// Raises the node (and its children) to the current record versions and saves what changed. A failed
-    /// save ends the process.
+    /// Raises the node (and its children) to the current record versions and saves what changed; true when
+    /// the node's record changed. A failed save is logged and the node goes on with what it holds in memory.
     auto Upgrade() noexcept -> bool;
 
     Node(const Node&) = delete;

@@ -104,7 +104,8 @@ auto Trunk::save_child(Child* child, const Lock& lock, Slot<Child>& slot) const 
     }
 
     if (false == save(lock)) {
-        LogAbort()(std::source_location::current())(log_label_)(": Save error.").Abort();
+        // The child is stored; the trunk records it with its next successful save.
+        LogError()(std::source_location::current())(log_label_)(": failed to save the trunk").Flush();
     }
 }
 

@@ -28,6 +28,7 @@
 #include "kessal/protobuf/ServerContract.pb.h"
 #include "kessal/protobuf/StorageItems.pb.h"
 #include "kessal/protobuf/StorageRoot.pb.h"
+#include "kessal/protobuf/StorageSeeds.pb.h"
 #include "kessal/util/Editor.hpp"
 #include "kessal/util/storage/tree/Accounts.hpp"
 #include "kessal/util/storage/tree/Contacts.hpp"
@@ -41,6 +42,7 @@
 #include "kessal/util/storage/tree/Trunk.hpp"
 #include "kessal/util/storage/tree/Units.hpp"
 #include "tests/kessal/util/storage/tree/Fixture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -407,6 +409,53 @@ TEST_F(StorageRootTree, OlderRecordsAreRaisedOnUpgrade)
     restart();
     auto editor = edit();
     EXPECT_FALSE(editor.get().Upgrade());
+}
+
+TEST_F(StorageRootTree, AnUpgradeWhoseSaveFailsGoesOnWithWhatIsInMemory)
+{
+    {
+        auto root = edit();
+        auto trunk = root.get().mutable_Trunk();
+        auto units = trunk.get().mutable_Units();
+    }
+    // A first-version seed list whose default text is long enough for that version but names no seed: the
+    // raised record has no default to write and fails its checks.
+    auto seeds = pb::StorageSeeds{};
+    seeds.set_version(1);
+    seeds.set_defaultseed("no seed identifier at all");
+    auto seeds_key = storage::Key{};
+    ASSERT_TRUE(plugin().Store(seeds.SerializeAsString(), seeds_key));
+    auto record = root_record();
+    auto trunk = pb::StorageItems{};
+    ASSERT_TRUE(trunk.ParseFromString(bytes(storage::read(record.items()))));
+    storage::write(seeds_key, *trunk.mutable_seeds());
+    auto trunk_key = storage::Key{};
+    ASSERT_TRUE(plugin().Store(trunk.SerializeAsString(), trunk_key));
+    storage::write(trunk_key, *record.mutable_items());
+    record.set_sequence(record.sequence() + 1);
+    auto root_key = storage::Key{};
+    ASSERT_TRUE(plugin().Store(record.SerializeAsString(), root_key));
+    ASSERT_TRUE(plugin_->StoreRoot(root_key));
+
+    // Every start tries again, and every start goes on.
+    for (auto start = 0; start < 2; ++start) {
+        restart();
+        EXPECT_EQ(root_->Trunk().Seeds().UpgradeLevel(), 1u);
+        auto editor = edit();
+        const auto errors = test::errors_of([&] { EXPECT_FALSE(editor.get().Upgrade()); });
+        EXPECT_NE(errors.find("the upgraded record cannot be saved"), std::string::npos) << errors;
+    }
+
+    // What is in memory still takes new seeds, and the first one becomes the default.
+    {
+        auto root = edit();
+        auto trunk_editor = root.get().mutable_Trunk();
+        auto seeds_editor = trunk_editor.get().mutable_Seeds();
+        EXPECT_TRUE(seeds_editor.get().Store(*seed_, seed_record()));
+    }
+    restart();
+    EXPECT_EQ(root_->Trunk().Seeds().Default(), *seed_);
+    EXPECT_EQ(root_->Trunk().Seeds().UpgradeLevel(), 2u);
 }
 
 TEST_F(StorageRootTree, CollectionKeepsEverythingLiveAndDropsGarbage)
