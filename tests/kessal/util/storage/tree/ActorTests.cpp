@@ -86,7 +86,7 @@ public:
     {
         auto lock = std::unique_lock{lock_};
 
-        return cv_.wait_for(lock, 20s, [&] { return times(what).size() >= count; });
+        return cv_.wait_for(lock, 20s, [&] { return times(events_, what).size() >= count; });
     }
     auto events() const -> std::vector<Event>
     {
@@ -94,15 +94,10 @@ public:
 
         return events_;
     }
+    /// A copy of the list is read, as the collector's thread may still be adding to it.
     auto times(const std::string& what) const -> std::vector<Clock::time_point>
     {
-        auto out = std::vector<Clock::time_point>{};
-
-        for (const auto& event : events_) {
-            if (event.what_ == what) { out.emplace_back(event.when_); }
-        }
-
-        return out;
+        return times(events(), what);
     }
 
     Scripted(tree::GCParams status, std::deque<bool> starts, std::deque<bool> collections)
@@ -119,6 +114,17 @@ private:
     mutable std::deque<bool> collections_;
     mutable std::vector<Event> events_{};
 
+    static auto times(const std::vector<Event>& events, const std::string& what)
+        -> std::vector<Clock::time_point>
+    {
+        auto out = std::vector<Clock::time_point>{};
+
+        for (const auto& event : events) {
+            if (event.what_ == what) { out.emplace_back(event.when_); }
+        }
+
+        return out;
+    }
     static auto next(std::deque<bool>& script) -> bool
     {
         if (script.empty()) { return true; }
