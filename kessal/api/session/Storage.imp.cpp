@@ -58,7 +58,7 @@ Storage::Storage(const api::Crypto& crypto, const api::session::Factory& factory
     }
 }
 
-auto Storage::root() const noexcept -> Root*
+auto Storage::root() const noexcept -> std::shared_ptr<Root>
 {
     // A damaged root was reported by the search: a blank tree must not take its place. The search is waited
     // for before the lock is taken.
@@ -69,7 +69,7 @@ auto Storage::root() const noexcept -> Root*
     return root(lock);
 }
 
-auto Storage::root(const std::unique_lock<std::mutex>& lock) const noexcept -> Root*
+auto Storage::root(const std::unique_lock<std::mutex>& lock) const noexcept -> std::shared_ptr<Root>
 {
     if (false == verify_write_lock(lock)) {
         util::broken_invariant("the storage root is found under the facade's write lock");
@@ -78,7 +78,7 @@ auto Storage::root(const std::unique_lock<std::mutex>& lock) const noexcept -> R
     if (nullptr == root_node_) {
         try {
             root_node_ =
-                std::make_unique<Root>(crypto_, factory_, *plugin_, plugin_->LoadRoot(), primary_bucket_);
+                std::make_shared<Root>(crypto_, factory_, *plugin_, plugin_->LoadRoot(), primary_bucket_);
         } catch (const std::exception& e) {
             LogError()(std::source_location::current())("the storage root cannot be read: ")(e.what())
                 .Flush();
@@ -87,12 +87,13 @@ auto Storage::root(const std::unique_lock<std::mutex>& lock) const noexcept -> R
         }
     }
 
-    return root_node_.get();
+    return root_node_;
 }
 
 auto Storage::visit(const std::function<void(const Root&)>& read) const noexcept -> bool
 {
-    const auto* root = this->root();
+    // Held for the whole read: a failed change may replace the tree meanwhile.
+    const auto root = this->root();
 
     if (nullptr == root) { return false; }
 
@@ -112,18 +113,34 @@ auto Storage::edit(const Change& change) const noexcept -> bool
     if (plugin_->Stopped()) { return false; }
 
     auto lock = std::unique_lock{write_lock_};
-    auto* root = this->root(lock);
+    const auto root = this->root(lock);
 
     if (nullptr == root) { return false; }
 
+    auto done = false;
+
     try {
         // A change that reports nothing done commits nothing.
-        return change(*root) && save(root, lock);
+        done = change(*root) && save(root.get(), lock);
     } catch (const std::exception& e) {
         LogError()(std::source_location::current())("storage change failed: ")(e.what()).Flush();
-
-        return false;
     }
+
+    if (false == done) { discard(lock); }
+
+    return done;
+}
+
+auto Storage::discard(const std::unique_lock<std::mutex>& lock) const noexcept -> void
+{
+    if (false == verify_write_lock(lock)) {
+        util::broken_invariant("the storage tree is discarded under the facade's write lock");
+    }
+
+    // Whatever a failed change left in the tree and the queue must never reach a later commit: the next use
+    // reads the tree again from the published root.
+    plugin_->Discard();
+    root_node_.reset();
 }
 
 auto Storage::nym_node(const Root& root, const identifier::Nym& nym) noexcept(false)

@@ -328,18 +328,20 @@ private:
     const std::unique_ptr<const util::storage::driver::Config> config_;
     const std::int64_t gc_interval_;
     mutable std::mutex write_lock_;
-    mutable std::unique_ptr<Root> root_node_;
+    mutable std::shared_ptr<Root> root_node_;
     mutable std::atomic<util::storage::Bucket> primary_bucket_;
     const std::shared_ptr<util::storage::Plugin> plugin_;
 
     /// The tree's root, built from the published root on first use (waiting for start); null, with an error
     /// line, when the published root cannot be read, and when the search found it damaged.
-    [[nodiscard]] auto root() const noexcept -> Root*;
+    [[nodiscard]] auto root() const noexcept -> std::shared_ptr<Root>;
     /// The same, for a caller holding the write lock after the search has run.
-    [[nodiscard]] auto root(const std::unique_lock<std::mutex>& lock) const noexcept -> Root*;
+    [[nodiscard]] auto root(const std::unique_lock<std::mutex>& lock) const noexcept -> std::shared_ptr<Root>;
     /// Runs `change` under the write lock and commits the new root when the change reports true; true when
-    /// the change and the commit both succeeded.
+    /// the change and the commit both succeeded. Otherwise the change is discarded.
     auto edit(const Change& change) const noexcept -> bool;
+    /// Drops the queued objects and the tree in memory, so that nothing of a failed change is stored later.
+    auto discard(const std::unique_lock<std::mutex>& lock) const noexcept -> void;
     /// Runs `read` on the root; false when there is no root or a node could not be read.
     auto visit(const std::function<void(const Root&)>& read) const noexcept -> bool;
     /// What `read` answers from the root; `fallback` when there is no root or a node cannot be read.

@@ -37,6 +37,8 @@ public:
     /// retired bucket into the other one of every driver, then empties the retired bucket. A failed copy
     /// keeps the retired bucket and gives false.
     virtual auto DoGC(const tree::GCParams& params) noexcept -> bool = 0;
+    /// Drops every object queued since the last commit: the change they belong to failed.
+    virtual auto Discard() const noexcept -> void = 0;
     /// Empties the bucket in every driver; true when one succeeded.
     virtual auto EmptyBucket(Bucket bucket) const noexcept -> bool = 0;
     /// The root search: the root key of the driver whose root record has the highest sequence (the primary
@@ -52,8 +54,9 @@ public:
     /// commit. Nothing reaches a driver before StoreRoot.
     virtual auto Store(std::string_view bytes, Key& key) const noexcept -> bool = 0;
     /// Writes the queue and the new root key to every driver, one transaction each; true when one
-    /// succeeded. A blank key, or a stopped storage, is refused. When no driver took the commit the queue
-    /// is kept for the next commit and the published root is unchanged.
+    /// succeeded. A blank key, or a stopped storage, is refused. The queue is emptied either way: when no
+    /// driver took the commit the published root is unchanged, and the caller's tree must be read from it
+    /// again.
     virtual auto StoreRoot(const Key& root) const noexcept -> bool = 0;
     /// True when the root search found a damaged root (waits until the search has run).
     [[nodiscard]] virtual auto Stopped() const noexcept -> bool = 0;

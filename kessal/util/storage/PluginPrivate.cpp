@@ -336,6 +336,12 @@ auto PluginPrivate::synchronize(const Key& best) const noexcept -> void
     }
 }
 
+auto PluginPrivate::Discard() const noexcept -> void
+{
+    auto lock = std::lock_guard{queue_lock_};
+    queue_.Reset();
+}
+
 auto PluginPrivate::DoGC(const tree::GCParams& params) noexcept -> bool
 {
     if (stopped_.load()) {
@@ -505,13 +511,14 @@ auto PluginPrivate::StoreRoot(const Key& root) const noexcept -> bool
         }
     }
 
+    // A failed commit leaves nothing queued: its objects belong to a change that is reported as failed, and
+    // must not reach the drivers with a later one. The published root still names a tree the drivers hold.
+    queue_.Reset();
+
     if (output) {
-        queue_.Reset();
         auto rlock = std::lock_guard{root_lock_};
         root_ = root;
     }
-    // Otherwise nothing reached a driver: the objects stay queued for the next commit whose root names them,
-    // and the published root still names a tree the drivers hold.
 
     return output;
 }

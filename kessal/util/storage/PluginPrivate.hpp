@@ -35,6 +35,7 @@ public:
               const Driver* driver = nullptr) const noexcept -> bool final;
     [[nodiscard]] auto LoadRoot() const noexcept -> Key final;
     [[nodiscard]] auto Primary() const noexcept -> const Driver& final { return *primary_; }
+    auto Discard() const noexcept -> void final;
     auto DoGC(const tree::GCParams& params) noexcept -> bool final;
     auto EmptyBucket(Bucket bucket) const noexcept -> bool final;
     auto FindBestRoot() noexcept -> std::optional<Key> final;

@@ -1,11 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <lmdb.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -544,6 +551,100 @@ TEST_F(SessionStorageRoot, AVersionOneRootStillLoadsAndIsRaised)
     ASSERT_TRUE(record.ParseFromString(raised));
     EXPECT_EQ(record.version(), 3u);
     EXPECT_EQ(record.sequence(), 1);
+}
+/// The session's data folder on a small tmpfs of its own, so that a test can fill the disk. Mounting needs
+/// root: the tests are skipped otherwise.
+class SessionStorageFullDisk : public SessionStorage
+{
+protected:
+    std::filesystem::path mount_{};
+    bool mounted_{false};
+
+    auto SetUp() -> void override
+    {
+        SessionStorage::SetUp();
+
+        if (0 != ::geteuid()) { GTEST_SKIP() << "mounting a tmpfs needs root"; }
+
+        mount_ = paths_.ClientDataFolder(0);
+        std::filesystem::create_directories(mount_);
+
+        if (0 != ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=4m,mode=0700")) {
+            GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
+        }
+
+        mounted_ = true;
+    }
+    auto TearDown() -> void override
+    {
+        if (mounted_) { EXPECT_EQ(::umount2(mount_.c_str(), MNT_DETACH), 0) << std::strerror(errno); }
+
+        SessionStorage::TearDown();
+    }
+    /// Writes a file until the file system is full; removing it gives the space back.
+    auto fill() const -> std::filesystem::path
+    {
+        const auto out = mount_ / "filler";
+        const auto fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0) << std::strerror(errno);
+        const auto block = std::string(4096, 'f');
+
+        while (0 < ::write(fd, block.data(), block.size())) {}
+
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(fd);
+
+        return out;
+    }
+};
+
+TEST_F(SessionStorageFullDisk, ASeedReportedAsFailedIsNeverStoredLater)
+{
+    auto facade = started();
+    ASSERT_TRUE(facade->Store(*seed_, seed_record()));
+    const auto record = seed_record();
+    const auto filler = fill();
+    auto stored = std::vector<kessal::identifier::HDSeed>{};
+    auto failed = std::vector<kessal::identifier::HDSeed>{};
+
+    // Pages freed by earlier commits may still take a few seeds.
+    for (auto i = 0; (i < 500) && (failed.size() < 3u); ++i) {
+        const auto id = kessal::identifier::SeedIDFromPreimage("seed " + std::to_string(i));
+        (facade->Store(id, record) ? stored : failed).emplace_back(id);
+    }
+
+    ASSERT_EQ(failed.size(), 3u) << "the full disk refused no seed";
+    std::filesystem::remove(filler);
+    // The next change that succeeds stores only itself.
+    ASSERT_TRUE(facade->SetSeedAlias(*seed_, "after"));
+    auto out = pb::Seed{};
+
+    for (const auto& id : failed) {
+        EXPECT_FALSE(facade->Load(id, out));
+    }
+
+    for (const auto& id : stored) {
+        EXPECT_TRUE(facade->Load(id, out));
+    }
+
+    const auto listed = [&](const Facade& from) {
+        auto ids = std::set<std::string>{};
+
+        for (const auto& [id, name] : from.SeedList()) {
+            ids.emplace(id);
+        }
+
+        return ids;
+    };
+    auto expected = std::set<std::string>{seed_->asBase58(api().Crypto())};
+
+    for (const auto& id : stored) {
+        expected.emplace(id.asBase58(api().Crypto()));
+    }
+
+    EXPECT_EQ(listed(*facade), expected);
+    facade.reset();
+    EXPECT_EQ(listed(*started()), expected);
 }
 } // namespace api_session_storage_tests
 } // namespace
