@@ -2,6 +2,7 @@
 #include <lmdb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kessal/api/session/Storage.hpp"
@@ -456,6 +458,58 @@ TEST_F(StorageRootTree, AnUpgradeWhoseSaveFailsGoesOnWithWhatIsInMemory)
     restart();
     EXPECT_EQ(root_->Trunk().Seeds().Default(), *seed_);
     EXPECT_EQ(root_->Trunk().Seeds().UpgradeLevel(), 2u);
+}
+
+/// The session's plugin, refusing every store while `refuse_` is set, as a plugin that cannot hash does.
+class Refusing final : public storage::Plugin
+{
+public:
+    std::atomic<bool> refuse_{false};
+
+    auto Load(const storage::Key& key, storage::ErrorReporting checking, kessal::Writer&& out,
+              const storage::Driver* driver) const noexcept -> bool final
+    {
+        return real_.Load(key, checking, std::move(out), driver);
+    }
+    auto LoadRoot() const noexcept -> storage::Key final { return real_.LoadRoot(); }
+    auto Primary() const noexcept -> const storage::Driver& final { return std::as_const(real_).Primary(); }
+    auto Discard() const noexcept -> void final { real_.Discard(); }
+    auto DoGC(const storage::tree::GCParams& params) noexcept -> bool final { return real_.DoGC(params); }
+    auto EmptyBucket(Bucket bucket) const noexcept -> bool final { return real_.EmptyBucket(bucket); }
+    auto FindBestRoot() noexcept -> std::optional<storage::Key> final { return real_.FindBestRoot(); }
+    auto InitBackup() noexcept -> void final { real_.InitBackup(); }
+    auto InitEncryptedBackup(kessal::crypto::symmetric::Key& key) noexcept -> void final
+    {
+        real_.InitEncryptedBackup(key);
+    }
+    auto Primary() noexcept -> storage::Driver& final { return real_.Primary(); }
+    auto Store(std::string_view bytes, storage::Key& key) const noexcept -> bool final
+    {
+        return (false == refuse_.load()) && real_.Store(bytes, key);
+    }
+    auto StoreRoot(const storage::Key& root) const noexcept -> bool final { return real_.StoreRoot(root); }
+    auto Stopped() const noexcept -> bool final { return real_.Stopped(); }
+
+    explicit Refusing(storage::Plugin& real) noexcept
+        : real_(real)
+    {}
+
+private:
+    storage::Plugin& real_;
+};
+
+TEST_F(StorageRootTree, ATrunkThatCannotBeSavedLogsAndGoesOn)
+{
+    auto refusing = Refusing{*plugin_};
+    auto root = Root{crypto(), factory(), refusing, plugin().LoadRoot(), bucket_};
+    const auto errors = test::errors_of([&] {
+        auto trunk = root.mutable_Trunk();
+        auto units = trunk.get().mutable_Units();
+        refusing.refuse_ = true;
+    });
+    EXPECT_NE(errors.find("failed to save the trunk"), std::string::npos) << errors;
+    // Nothing was published: the tree on disk is the blank one it was.
+    EXPECT_FALSE(storage::is_valid(plugin().LoadRoot()));
 }
 
 TEST_F(StorageRootTree, CollectionKeepsEverythingLiveAndDropsGarbage)
