@@ -141,46 +141,21 @@ auto BatchIndices::Stop(BatchID id, std::set<socket::ID>& out) noexcept -> void
     batch_index_.erase(batch);
 }
 
-auto BatchIndices::DoModify(socket::ID id,
-                            std::unordered_map<socket::ID, std::vector<ModifyCallback>>& args) noexcept
-    -> void
+auto BatchIndices::Lookup(socket::ID id) const noexcept -> std::optional<std::pair<BatchID, Socket*>>
 {
     const auto i = socket_index_.find(id);
 
-    if (socket_index_.end() == i) {
-        util::LogError()(std::source_location::current())("socket id ")(id)(" not present index").Flush();
+    if (socket_index_.end() == i) { return std::nullopt; }
 
-        return;
-    }
+    if (nullptr == i->second.second) { util::assertion_failure(); }
 
-    auto* socket = i->second.second;
-
-    if (nullptr == socket) { util::assertion_failure(); }
-
-    modify(*socket, id, args);
+    return i->second;
 }
 
 auto BatchIndices::Shutdown() noexcept -> void
 {
     batch_index_.clear();
     socket_index_.clear();
-}
-
-auto modify(Socket& socket, socket::ID id,
-            std::unordered_map<socket::ID, std::vector<ModifyCallback>>& args) noexcept -> void
-{
-    const auto i = args.find(id);
-
-    if (args.end() == i) {
-        util::LogError()(std::source_location::current())("socket id ")(
-            id)(" does not have any modify callbacks to execute")
-            .Flush();
-
-        return;
-    }
-
-    modify(socket, i->second);
-    args.erase(i);
 }
 
 auto modify(Socket& socket, std::vector<ModifyCallback>& changes) noexcept -> void

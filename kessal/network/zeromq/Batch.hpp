@@ -76,9 +76,8 @@ public:
     [[nodiscard]] auto StopArgs(BatchID id) const noexcept(false) -> std::set<void*>;
     /// Unregisters the batch, adding the ids of its sockets to `out`.
     auto Stop(BatchID id, std::set<socket::ID>& out) noexcept -> void;
-    /// Runs and removes the changes queued for one socket.
-    auto DoModify(socket::ID id, std::unordered_map<socket::ID, std::vector<ModifyCallback>>& args) noexcept
-        -> void;
+    /// The batch and the socket of a socket id.
+    [[nodiscard]] auto Lookup(socket::ID id) const noexcept -> std::optional<std::pair<BatchID, Socket*>>;
     auto Shutdown() noexcept -> void;
 
 private:
@@ -86,9 +85,6 @@ private:
     std::unordered_map<socket::ID, std::pair<BatchID, Socket*>> socket_index_;
 };
 
-/// Runs and removes the changes queued for `id` on `socket`.
-auto modify(Socket& socket, socket::ID id,
-            std::unordered_map<socket::ID, std::vector<ModifyCallback>>& args) noexcept -> void;
 /// Runs the changes in order; one that throws is logged and the next still runs.
 auto modify(Socket& socket, std::vector<ModifyCallback>& changes) noexcept -> void;
 } // namespace kessal::network::zeromq

@@ -4,6 +4,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 #include "kessal/network/zeromq/Message.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
@@ -368,14 +369,51 @@ auto PoolPrivate::GetStopArgs(BatchID id) noexcept -> std::set<void*>
 
 auto PoolPrivate::DoModify(socket::ID id) noexcept -> void
 {
-    const auto ticket = gate_.get();
+    auto* socket = static_cast<Socket*>(nullptr);
+    // Keeps the batch, and so the socket, alive while the changes run.
+    auto batch = std::shared_ptr<Batch>{};
+    auto changes = std::vector<ModifyCallback>{};
+    auto missing = std::string_view{};
+    {
+        const auto ticket = gate_.get();
 
-    if (ticket) { return; }
+        if (ticket) { return; }
 
-    // Both locks stay held while the changes run: a change must not call back into the pool.
-    auto indices = std::shared_lock{indices_lock_};
-    auto args = std::lock_guard{modify_args_lock_};
-    indices_.DoModify(id, modify_args_);
+        auto owner = BatchID{};
+        {
+            auto indices = std::shared_lock{indices_lock_};
+
+            if (const auto found = indices_.Lookup(id); found.has_value()) {
+                std::tie(owner, socket) = *found;
+                auto args = std::lock_guard{modify_args_lock_};
+
+                if (auto i = modify_args_.find(id); modify_args_.end() != i) {
+                    changes.swap(i->second);
+                    modify_args_.erase(i);
+                } else {
+                    missing = " does not have any modify callbacks to execute";
+                }
+            } else {
+                missing = " not present index";
+            }
+        }
+
+        if (missing.empty()) {
+            auto lock = std::shared_lock{batches_lock_};
+
+            if (const auto i = batches_.find(owner); batches_.end() != i) { batch = i->second; }
+        }
+    }
+
+    if (false == missing.empty()) {
+        util::LogError()(std::source_location::current())("socket id ")(id)(missing).Flush();
+
+        return;
+    }
+
+    // No lock of the pool is held here: a change, or a callback it calls, may ask for further changes, which
+    // arrive as control messages of their own and run after these.
+    modify(*socket, changes);
 }
 
 auto PoolPrivate::ReportShutdown(std::uint32_t index) noexcept -> void

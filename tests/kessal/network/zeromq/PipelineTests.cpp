@@ -4,8 +4,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -261,6 +264,82 @@ TEST_F(ZMQPipeline, ExtrasAndDealerConnections)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].socket_, 42u);
     EXPECT_EQ(items[1].frames_, std::vector<std::string>{"refused"});
+}
+
+TEST_F(ZMQPipeline, ACallbackThatChangesItsOwnSocketsKeepsItsThreadRunning)
+{
+    // One poll thread: the neighbour's batch shares it with the pipeline under test.
+    auto sink = Sink{};
+    auto neighbourSink = Sink{};
+    auto publisher = context_->MakeSocket(Type::Publish);
+    auto peer = context_->MakeSocket(Type::Dealer);
+    const auto published = zmq::MakeArbitraryInproc();
+    const auto dealerEndpoint = zmq::MakeArbitraryInproc();
+    ASSERT_TRUE(publisher.Bind(published));
+    ASSERT_TRUE(peer.Bind(dealerEndpoint));
+    const auto startup = [](std::uint64_t id) {
+        return [id](bool connected) {
+            auto out = zmq::Message{};
+            out.AddFrame(&id, sizeof(id));
+            out.AddFrame(connected ? "connected" : "refused");
+
+            return out;
+        };
+    };
+    auto pipeline = std::optional<zmq::Pipeline>{};
+    auto record = sink.callback();
+    // The start-up message of the first connect asks, from inside the callback, for two more socket changes.
+    auto reentrant = [&, record](zmq::Message&& message) mutable {
+        if (1u == message.get()[0].as<std::uint64_t>()) {
+            EXPECT_TRUE(pipeline->SubscribeTo(published));
+            EXPECT_TRUE(pipeline->ConnectDealer(dealerEndpoint, startup(2u)));
+        }
+
+        record(std::move(message));
+    };
+    pipeline.emplace(kessal::factory::Pipeline(*context_, reentrant, {}, {}, {}, {}, "reentrant"));
+    auto neighbour =
+        kessal::factory::Pipeline(*context_, neighbourSink.callback(), {}, {}, {}, {}, "neighbour");
+    ASSERT_EQ(context_->ThreadID(pipeline->BatchID()), context_->ThreadID(neighbour.BatchID()));
+    ASSERT_TRUE(pipeline->ConnectDealer("not an endpoint", startup(1u)));
+
+    auto items = sink.wait(2);
+
+    if (2u != items.size()) {
+        // A poll thread stuck inside a callback can be neither closed nor stopped: end here, with the reason.
+        std::cerr << "FAILED: the poll thread never returned from the callback that changed its sockets\n";
+        std::_Exit(1);
+    }
+
+    EXPECT_EQ(items[0].socket_, 1u);
+    EXPECT_EQ(items[0].frames_, std::vector<std::string>{"refused"});
+    EXPECT_EQ(items[1].socket_, 2u);
+    EXPECT_EQ(items[1].frames_, std::vector<std::string>{"connected"});
+
+    // Both changes asked for inside the callback took effect: the dealer reaches the peer...
+    ASSERT_TRUE(pipeline->Send(text({"through the new connection"})));
+    ::zmq_pollitem_t item{peer.Native(), 0, ZMQ_POLLIN, 0};
+    ASSERT_EQ(::zmq_poll(&item, 1, 10000), 1);
+    auto received = zmq::Message{};
+    ASSERT_TRUE(
+        zmq::receive_to_message(std::cerr, peer.Native(), received, 0, std::source_location::current()));
+    EXPECT_EQ(received.get()[0].Bytes(), "through the new connection");
+
+    // ...and the subscribe socket hears the publisher.
+    for (auto i = 0; (i < 500) && (sink.wait(3, 0s).size() < 3u); ++i) {
+        publisher.Internal().Send(text({"published"}), std::source_location::current(), true);
+        std::this_thread::sleep_for(10ms);
+    }
+
+    items = sink.wait(3);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[2].socket_, pipeline->ConnectionIDSubscribe());
+
+    // The other batch of the same thread still gets its messages.
+    ASSERT_TRUE(neighbour.Push(text({"", "still running"})));
+    const auto other = neighbourSink.wait(1);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].frames_, std::vector<std::string>{"still running"});
 }
 
 TEST_F(ZMQPipeline, TheContextMakesPipelinesOnReservedBatches)
