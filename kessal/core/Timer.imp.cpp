@@ -38,8 +38,18 @@ public:
     SetAbsolute(std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> time) noexcept
         -> std::size_t final
     {
-        return SetRelative(
-            time - std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
+        using std::chrono::microseconds;
+        const auto now = std::chrono::time_point_cast<microseconds>(std::chrono::system_clock::now());
+        const auto target = time.time_since_epoch().count();
+        auto delay = std::int64_t{};
+
+        // A deadline far in the past must not wrap round into the far future, nor the other way.
+        if (__builtin_sub_overflow(target, now.time_since_epoch().count(), &delay)) {
+            delay = (target < 0) ? std::numeric_limits<std::int64_t>::min()
+                                 : std::numeric_limits<std::int64_t>::max();
+        }
+
+        return SetRelative(microseconds{delay});
     }
 
     auto SetRelative(std::chrono::microseconds delay) noexcept -> std::size_t final

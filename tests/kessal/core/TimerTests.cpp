@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "kessal/core/Timer.factory.hpp"
 #include "kessal/core/Timer.hpp"
@@ -64,10 +67,56 @@ TEST_F(DeadlineTimer, FiresAfterTheDelayAndCancelsWhenRearmed)
     auto fired = second.get_future();
     ASSERT_EQ(fired.wait_for(5s), std::future_status::ready);
     EXPECT_GE(fired.get() - start, 90ms);
+}
 
-    // A delay beyond the clock's range saturates instead of overflowing.
-    EXPECT_EQ(timer.SetRelative(std::chrono::microseconds::max()), 0u);
-    EXPECT_EQ(timer.Cancel(), 0u);
+TEST_F(DeadlineTimer, DeadlinesBeyondTheClocksRangeSaturate)
+{
+    using std::chrono::microseconds;
+    using Absolute = std::chrono::time_point<std::chrono::system_clock, microseconds>;
+    struct Case
+    {
+        const char* name_;
+        std::function<std::size_t(kessal::Timer&)> set_;
+        bool fires_;
+    };
+    // Past the clock's end a deadline never comes; before its start it has come already.
+    const auto cases = std::vector<Case>{
+        {"relative max", [](auto& t) { return t.SetRelative(microseconds::max()); }, false},
+        {"relative min", [](auto& t) { return t.SetRelative(microseconds::min()); }, true},
+        {"absolute max", [](auto& t) { return t.SetAbsolute(Absolute::max()); }, false},
+        {"absolute min", [](auto& t) { return t.SetAbsolute(Absolute::min()); }, true},
+    };
+
+    for (const auto& c : cases) {
+        auto timer = kessal::factory::Timer(io_, nullptr);
+        auto lock = std::mutex{};
+        auto results = std::vector<boost::system::error_code>{};
+        auto done = std::promise<void>{};
+        EXPECT_EQ(c.set_(timer), 0u) << c.name_; // nothing was waiting
+        timer.Wait([&](const boost::system::error_code& ec) {
+            auto guard = std::lock_guard{lock};
+            results.emplace_back(ec);
+            done.set_value();
+        });
+        auto outcome = done.get_future();
+
+        if (c.fires_) {
+            ASSERT_EQ(outcome.wait_for(5s), std::future_status::ready) << c.name_;
+            EXPECT_FALSE(timer.IsActive()) << c.name_;
+            EXPECT_EQ(timer.Cancel(), 0u) << c.name_; // nothing left to cancel
+        } else {
+            EXPECT_EQ(outcome.wait_for(200ms), std::future_status::timeout) << c.name_;
+            EXPECT_TRUE(timer.IsActive()) << c.name_;
+            EXPECT_EQ(timer.Cancel(), 1u) << c.name_; // the wait was still pending
+            ASSERT_EQ(outcome.wait_for(5s), std::future_status::ready) << c.name_;
+        }
+
+        auto guard = std::lock_guard{lock};
+        ASSERT_EQ(results.size(), 1u) << c.name_;
+        EXPECT_EQ(results[0], c.fires_ ? boost::system::error_code{}
+                                       : boost::system::error_code{boost::asio::error::operation_aborted})
+            << c.name_;
+    }
 }
 } // namespace core_timer_tests
 } // namespace
