@@ -3,11 +3,16 @@
 #include <source_location>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
+#include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/core/Writer.hpp"
 #include "kessal/network/zeromq/Pipeline.factory.hpp"
 #include "kessal/network/zeromq/Pipeline.imp.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Bytes.hpp"
 #include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
@@ -30,6 +35,22 @@ auto apply(Socket& socket, const socket::EndpointArgs& endpoints) noexcept -> vo
             util::require(socket.Bind(endpoint));
         }
     }
+}
+
+// A secret key as the 32 raw bytes a server socket takes; Z85 text is decoded. Anything else stays as it is,
+// and the socket refuses it.
+auto raw_key(const base::Secret& key) noexcept(false) -> base::Secret
+{
+    constexpr auto raw = std::size_t{32};
+    constexpr auto z85 = std::size_t{40};
+
+    if (z85 != key.size()) { return key; }
+
+    auto out = kessal::factory::Secret(raw);
+
+    if (false == Z85ToRaw(key.Bytes(), util::preallocated(out.size(), out.data()))) { return key; }
+
+    return out;
 }
 
 auto kinds(const std::vector<socket::SocketData>& extra) noexcept(false) -> std::vector<socket::Type>
@@ -169,10 +190,28 @@ Pipeline::Imp::Imp(const internal::Context& context, ReceiveCallback callback,
     for (auto i = std::size_t{0}; i < extra.size(); ++i) {
         auto& socket = sockets[loopback_ + 1u + i];
         const auto& data = extra[i];
+        const auto* client = std::get_if<socket::CurveClient>(&data.curve_);
+        const auto* server = std::get_if<socket::CurveServer>(&data.curve_);
 
-        if (socket::Policy::External == data.policy_) {
+        if ((socket::Policy::External == data.policy_) || (nullptr != client) || (nullptr != server)) {
             util::require(socket.Internal().SetExposedUntrusted(here));
             external_.emplace(socket.ID());
+        }
+
+        if (nullptr != client) {
+            util::require(nullptr != client->secret_key_);
+            util::require(socket.EnableCurveClient(client->server_key_, client->public_key_,
+                                                   client->secret_key_->Bytes()));
+            util::require(socket.SetZAPDomain(client->zap_domain_));
+            util::require(socket.SetRoutingID(client->public_key_));
+        } else if (nullptr != server) {
+            util::require(nullptr != server->secret_key_);
+            util::require(socket.EnableCurveServer(raw_key(*server->secret_key_).Bytes()));
+            util::require(socket.SetZAPDomain(server->zap_domain_));
+
+            if (false == server->routing_id_.empty()) {
+                util::require(socket.SetRoutingID(server->routing_id_));
+            }
         }
 
         apply(socket, data.endpoints_);

@@ -11,7 +11,8 @@
 namespace kessal::factory
 {
 /// A pipeline whose batch holds a subscribe, a pull, a dealer and a loopback push socket, then the extras in
-/// order, then its two receivers. Endpoint lists are applied in order; any failure ends the process.
+/// order, then its two receivers. Endpoint lists are applied in order, an extra socket's after its CurveZMQ
+/// keys; any failure ends the process.
 [[nodiscard]] auto
 Pipeline(const network::zeromq::internal::Context& context, network::zeromq::ReceiveCallback callback,
          const network::zeromq::socket::EndpointArgs& subscribe,

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
+
+namespace kessal::base
+{
+class Secret;
+} // namespace kessal::base
 
 namespace kessal::network::zeromq::socket
 {
@@ -40,12 +47,35 @@ enum class Policy : std::uint8_t
 using EndpointArg = std::pair<std::string, Direction>;
 using EndpointArgs = std::vector<EndpointArg>;
 
-/// An extra socket of a pipeline.
+/// The CurveZMQ client side of an extra socket: its own key pair and the public key of the server it talks
+/// to. Keys are 32 raw bytes or 40 characters of Z85 text. The socket's routing id is its public key.
+struct CurveClient
+{
+    std::shared_ptr<const base::Secret> secret_key_{};
+    std::string public_key_{};
+    std::string server_key_{};
+    /// The domain the server's authentication handler sees.
+    std::string zap_domain_{};
+};
+
+/// The CurveZMQ server side of an extra socket. The secret key is 32 raw bytes or 40 characters of Z85 text;
+/// an empty routing id leaves the socket's own.
+struct CurveServer
+{
+    std::shared_ptr<const base::Secret> secret_key_{};
+    std::string routing_id_{};
+    /// The domain this socket's authentication handler sees for its peers.
+    std::string zap_domain_{};
+};
+
+/// An extra socket of a pipeline: plain, or one side of CurveZMQ. A CurveZMQ socket always faces peers
+/// outside the process, whatever its policy says.
 struct SocketData
 {
     Type type_{Type::Error};
     Policy policy_{Policy::Internal};
     EndpointArgs endpoints_{};
+    std::variant<std::monostate, CurveClient, CurveServer> curve_{};
 };
 
 /// "ZMQ_REQ" and so on; "unknown network::zeromq::socket::Type" for anything else.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zmq.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -11,10 +12,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "kessal/api/Options.hpp"
+#include "kessal/base/Secret.factory.hpp"
+#include "kessal/base/Secret.hpp"
+#include "kessal/core/Writer.hpp"
 #include "kessal/network/zeromq/Context.factory.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
@@ -24,6 +29,9 @@
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/network/zeromq/socket/Types.hpp"
+#include "kessal/util/Bytes.hpp"
+#include "tests/support/Process.hpp"
 
 namespace
 {
@@ -340,6 +348,149 @@ TEST_F(ZMQPipeline, ACallbackThatChangesItsOwnSocketsKeepsItsThreadRunning)
     const auto other = neighbourSink.wait(1);
     ASSERT_EQ(other.size(), 1u);
     EXPECT_EQ(other[0].frames_, std::vector<std::string>{"still running"});
+}
+
+// The key pairs of libzmq's CURVE documentation, as Z85 text.
+constexpr auto server_secret_ = std::string_view{"JTKVSB%%)wK0E.X)V>+}o?pNmC{O&4W4b!Ni{Lh6"};
+constexpr auto server_public_ = std::string_view{"rq:rM>}U?@Lns47E1%kR.o@n%FcmmsL/@{H8]yf7"};
+constexpr auto client_secret_ = std::string_view{"D:)Q[IlAW!ahhC2ac:9*A}h:p?([4%wOTJ%JR%cs"};
+constexpr auto client_public_ = std::string_view{"Yne@$w-vo<fVvi]a<NY6T1ed:M$fCG*[IaLV{hID"};
+
+auto secret(std::string_view key) -> std::shared_ptr<const kessal::base::Secret>
+{
+    return std::make_shared<const kessal::base::Secret>(kessal::factory::Secret(key, true));
+}
+
+// Stands in for the process's authentication handler: records every ZAP request (domain, mechanism,
+// credentials) and admits the peer.
+class ZAPRecorder
+{
+public:
+    auto requests(std::size_t count) -> std::vector<std::vector<std::string>>
+    {
+        auto guard = std::unique_lock{lock_};
+        cv_.wait_for(guard, 10s, [&] { return seen_.size() >= count; });
+
+        return seen_;
+    }
+
+    explicit ZAPRecorder(const zmq::internal::Context& context)
+        : socket_(context.MakeSocket(Type::Router))
+    {
+        EXPECT_TRUE(socket_.Bind("inproc://zeromq.zap.01"));
+        thread_ = std::thread{[this] { run(); }};
+    }
+
+    ~ZAPRecorder()
+    {
+        stop_.store(true);
+        thread_.join();
+    }
+
+private:
+    zmq::Socket socket_;
+    std::atomic<bool> stop_{false};
+    std::mutex lock_{};
+    std::condition_variable cv_{};
+    std::vector<std::vector<std::string>> seen_{};
+    std::thread thread_{};
+
+    auto run() -> void
+    {
+        while (false == stop_.load()) {
+            ::zmq_pollitem_t item{socket_.Native(), 0, ZMQ_POLLIN, 0};
+
+            if (1 != ::zmq_poll(&item, 1, 50)) { continue; }
+
+            auto request = zmq::Message{};
+
+            if (false == zmq::receive_to_message(std::cerr, socket_.Native(), request, 0,
+                                                 std::source_location::current())) {
+                continue;
+            }
+
+            // version, request id, domain, address, identity, mechanism, credentials
+            const auto body = request.Payload();
+            auto reply = zmq::reply_to_message(request);
+            reply.AddFrame("1.0");
+            reply.AddFrame(body[1].Bytes());
+
+            for (const auto* frame : {"200", "OK", "", ""}) {
+                reply.AddFrame(frame);
+            }
+
+            socket_.Internal().SendDeferred(std::move(reply), std::source_location::current(), false);
+            auto guard = std::lock_guard{lock_};
+            seen_.push_back(
+                {std::string{body[2].Bytes()}, std::string{body[5].Bytes()}, std::string{body[6].Bytes()}});
+            cv_.notify_all();
+        }
+    }
+};
+
+TEST_F(ZMQPipeline, CurveExtrasHandshakeOverLoopback)
+{
+    auto zap = ZAPRecorder{*context_};
+    const auto endpoint = "tcp://127.0.0.1:" + std::to_string(test::FreePort());
+    auto serverSink = Sink{};
+    auto clientSink = Sink{};
+    auto server = kessal::factory::Pipeline(
+        *context_, {}, {}, {}, {},
+        {{Type::Router,
+          zmq::socket::Policy::Internal,
+          {{endpoint, Direction::Bind}},
+          zmq::socket::CurveServer{secret(server_secret_), "the server", "pipelines"}}},
+        "curve server");
+    auto client = kessal::factory::Pipeline(
+        *context_, {}, {}, {}, {},
+        {{Type::Dealer,
+          zmq::socket::Policy::Internal,
+          {{endpoint, Direction::Connect}},
+          zmq::socket::CurveClient{secret(client_secret_), std::string{client_public_},
+                                   std::string{server_public_}, "unused by a client"}}},
+        "curve client");
+    auto& serverExtra = server.Internal().ExtraSocket(0);
+    auto& clientExtra = client.Internal().ExtraSocket(0);
+    EXPECT_TRUE(server.Internal().IsExternal(serverExtra.ID()));
+    EXPECT_TRUE(client.Internal().IsExternal(clientExtra.ID()));
+    EXPECT_EQ(server.Internal().Sockets().size(), 5u);
+
+    // The server answers every peer through its extra socket; the client sends what is pushed to it.
+    server.Internal().SetCallback([&, record = serverSink.callback()](zmq::Message&& message) mutable {
+        auto reply = zmq::Message{};
+        reply.AddFrame(message.Payload()[0].Bytes());
+        reply.AddFrame("welcome");
+        serverExtra.Internal().SendDeferred(std::move(reply), std::source_location::current(), false);
+        record(std::move(message));
+    });
+    const auto internal = client.ConnectionIDInternal();
+    client.Internal().SetCallback([&, record = clientSink.callback()](zmq::Message&& message) mutable {
+        if (internal == message.get()[0].as<std::uint64_t>()) {
+            auto out = zmq::Message{};
+            out.AddFrame(message.Payload()[0].Bytes());
+            clientExtra.Internal().SendDeferred(std::move(out), std::source_location::current(), false);
+        } else {
+            record(std::move(message));
+        }
+    });
+    ASSERT_TRUE(client.Push(text({"hello"})));
+
+    const auto asked = serverSink.wait(1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].socket_, serverExtra.ID());
+    // A client's routing id is its public key.
+    EXPECT_EQ(asked[0].frames_, (std::vector<std::string>{std::string{client_public_}, "hello"}));
+    const auto answered = clientSink.wait(1);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].socket_, clientExtra.ID());
+    EXPECT_EQ(answered[0].frames_, std::vector<std::string>{"welcome"});
+
+    // The handshake was CURVE, in the server's domain, with the client's key.
+    auto key = std::string{};
+    ASSERT_TRUE(zmq::Z85ToRaw(client_public_, kessal::util::writer(key)));
+    const auto requests = zap.requests(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (std::vector<std::string>{"pipelines", "CURVE", key}));
 }
 
 TEST_F(ZMQPipeline, TheContextMakesPipelinesOnReservedBatches)
