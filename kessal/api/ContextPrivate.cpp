@@ -24,6 +24,7 @@
 #include "kessal/api/eventloop/Processor.hpp"
 #include "kessal/api/network/Asio.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/core/NullCallback.hpp"
 #include "kessal/core/Thread.hpp"
 #include "kessal/core/Timer.hpp"
@@ -91,7 +92,7 @@ ContextPrivate::ContextPrivate(util::AsyncMonitor& monitor, api::Network& networ
     , signal_lock_()
     , signals_()
     , sessions_lock_()
-    , sessions_(network_.ZeroMQ().Internal(), {})
+    , sessions_(network_.ZeroMQ().Context().Internal(), {})
     , rpc_()
     , self_(this)
     , me_()
@@ -147,7 +148,7 @@ auto ContextPrivate::GetTimer() const noexcept -> Timer
 
 auto ContextPrivate::ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context&
 {
-    return network_.ZeroMQ().Internal();
+    return network_.ZeroMQ().Context().Internal();
 }
 
 auto ContextPrivate::Config(const std::filesystem::path& path) const noexcept -> api::Settings&
@@ -455,7 +456,7 @@ auto ContextPrivate::stop_sessions() noexcept -> void
 
     // Waited for without the registry's lock: a stopping session may still look sessions up.
     try {
-        stopping.wait(network_.ZeroMQ().Internal(), {});
+        stopping.wait(network_.ZeroMQ().Context().Internal(), {});
     } catch (const std::exception& e) {
         util::LogError()(std::source_location::current())("a session failed to shut down: ")(e.what())
             .Flush();

@@ -5,12 +5,8 @@
 namespace kessal::api::network
 {
 class Asio;
+class ZeroMQ;
 } // namespace kessal::api::network
-
-namespace kessal::network::zeromq
-{
-class Context;
-} // namespace kessal::network::zeromq
 
 namespace kessal::api
 {
@@ -28,7 +24,8 @@ public:
     [[nodiscard]] static auto Null() noexcept -> const Network&;
 
     [[nodiscard]] auto Asio() const noexcept -> const api::network::Asio&;
-    [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&;
+    /// The ZeroMQ context and its ZAP handler.
+    [[nodiscard]] auto ZeroMQ() const noexcept -> const api::network::ZeroMQ&;
     [[nodiscard]] auto Internal() const noexcept -> const internal::Network&;
     [[nodiscard]] auto Internal() noexcept -> internal::Network&;
 

@@ -5,6 +5,7 @@
 namespace kessal::api::network
 {
 class Asio;
+class ZeroMQ;
 } // namespace kessal::api::network
 
 namespace kessal::api::session
@@ -16,22 +17,18 @@ class Network;
 } // namespace internal
 } // namespace kessal::api::session
 
-namespace kessal::network::zeromq
-{
-class Context;
-} // namespace kessal::network::zeromq
-
 namespace kessal::api::internal
 {
 /// The library's shared network services. Its own bodies form the null network: the blank asio services,
-/// the null ZeroMQ context, and lifecycle calls that do nothing.
+/// the null ZeroMQ facade, and lifecycle calls that do nothing.
 class Network
 {
 public:
     [[nodiscard]] virtual auto Asio() const noexcept -> const api::network::Asio&;
     /// The network of a session answers itself; any other network answers the null session network.
     [[nodiscard]] virtual auto Session() const noexcept -> const api::session::internal::Network&;
-    [[nodiscard]] virtual auto ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&;
+    /// The ZeroMQ context and its ZAP handler.
+    [[nodiscard]] virtual auto ZeroMQ() const noexcept -> const api::network::ZeroMQ&;
 
     /// The asio services start serving for `context`.
     virtual auto Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void;

@@ -60,7 +60,7 @@ auto Network::Asio() const noexcept -> const api::network::Asio&
     return imp_->Asio();
 }
 
-auto Network::ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&
+auto Network::ZeroMQ() const noexcept -> const api::network::ZeroMQ&
 {
     return imp_->ZeroMQ();
 }
@@ -91,9 +91,9 @@ auto NetworkPrivate::Asio() const noexcept -> const api::network::Asio&
     return *asio_;
 }
 
-auto NetworkPrivate::ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&
+auto NetworkPrivate::ZeroMQ() const noexcept -> const api::network::ZeroMQ&
 {
-    return zmq_.Context();
+    return zmq_;
 }
 
 auto NetworkPrivate::Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void
@@ -136,9 +136,9 @@ auto Network::Session() const noexcept -> const api::session::internal::Network&
     return api::session::internal::Network::Null();
 }
 
-auto Network::ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&
+auto Network::ZeroMQ() const noexcept -> const api::network::ZeroMQ&
 {
-    return kessal::network::zeromq::Context::Null();
+    return api::network::ZeroMQ::Null();
 }
 
 auto Network::Init(std::shared_ptr<const api::session::Basic>) noexcept -> void {}

@@ -20,7 +20,7 @@ class NetworkPrivate final : public internal::Network
 {
 public:
     [[nodiscard]] auto Asio() const noexcept -> const api::network::Asio& final;
-    [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::Context& final;
+    [[nodiscard]] auto ZeroMQ() const noexcept -> const api::network::ZeroMQ& final;
 
     auto Init(std::shared_ptr<const api::session::Basic> context) noexcept -> void final;
     auto Start() noexcept -> void final;

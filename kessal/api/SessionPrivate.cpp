@@ -18,6 +18,7 @@
 #include "kessal/api/Session.hpp"
 #include "kessal/api/crypto/Symmetric.hpp"
 #include "kessal/api/crypto/Symmetric.internal.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/api/session/Crypto.internal.hpp"
 #include "kessal/api/session/Endpoints.internal.hpp"
 #include "kessal/api/session/Factory.hpp"
@@ -77,8 +78,8 @@ SessionPrivate::SessionPrivate(const api::Context& parent, const std::atomic<boo
     , session::base::ZMQ(crypto, instance)
     , session::base::Scheduler(parent, running)
     , session::base::Storage(crypto, *this, parent.Internal().Paths(), endpoints_,
-                             parent.Internal().Network().ZeroMQ(), settings, std::move(options), dataFolder,
-                             newFolder, make_factory(factory, *this))
+                             parent.Internal().Network().ZeroMQ().Context(), settings, std::move(options),
+                             dataFolder, newFolder, make_factory(factory, *this))
     , network_(make_network(*this, parent, endpoints_, blockchain))
     , shutdown_sender_(parent.Internal().Network(), endpoints_.Shutdown(),
                        "api instance " + std::to_string(instance))

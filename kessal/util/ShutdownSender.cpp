@@ -10,6 +10,7 @@
 #include "kessal/api/Network.hpp"
 #include "kessal/api/network/Asio.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/network/zeromq/Context.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/Message.hpp"
@@ -29,7 +30,7 @@ namespace
 auto make_socket(const api::Network& network, std::string_view endpoint) noexcept -> zmq::Socket
 {
     try {
-        auto socket = network.ZeroMQ().Internal().MakeSocket(zmq::socket::Type::Publish);
+        auto socket = network.ZeroMQ().Context().Internal().MakeSocket(zmq::socket::Type::Publish);
         const auto here = std::source_location::current();
         auto& imp = socket.Internal();
 

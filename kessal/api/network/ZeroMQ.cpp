@@ -30,6 +30,10 @@ struct ZeroMQ::Imp
         : context_(std::in_place, factory::ZMQContext(options, pollThreads))
         , zap_(std::in_place)
     {}
+    Imp() noexcept(false)
+        : context_()
+        , zap_(std::in_place)
+    {}
 
     ~Imp() { stop(); }
 };
@@ -38,7 +42,18 @@ ZeroMQ::ZeroMQ(const api::Options& options, unsigned pollThreads) noexcept(false
     : imp_(std::make_unique<Imp>(options, pollThreads))
 {}
 
+ZeroMQ::ZeroMQ() noexcept(false)
+    : imp_(std::make_unique<Imp>())
+{}
+
 ZeroMQ::~ZeroMQ() = default;
+
+auto ZeroMQ::Null() noexcept -> const ZeroMQ&
+{
+    static const auto null = ZeroMQ{};
+
+    return null;
+}
 
 auto ZeroMQ::Context() const noexcept -> const kessal::network::zeromq::Context&
 {

@@ -22,6 +22,10 @@ class ZAP;
 class ZeroMQ
 {
 public:
+    /// A process-wide facade without a context: its context is the null context and its ZAP handler never
+    /// starts.
+    [[nodiscard]] static auto Null() noexcept -> const ZeroMQ&;
+
     [[nodiscard]] auto Context() const noexcept -> const kessal::network::zeromq::Context&;
     [[nodiscard]] auto ZAP() const noexcept -> const network::ZAP&;
 
@@ -43,6 +47,8 @@ public:
 
 private:
     struct Imp;
+
+    ZeroMQ() noexcept(false);
 
     std::unique_ptr<Imp> imp_;
 };

@@ -6,6 +6,7 @@
 #include "kessal/api/network/Blockchain.internal.hpp"
 #include "kessal/api/network/VQDHT.factory.hpp"
 #include "kessal/api/network/VQDHT.internal.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/api/session/Network.factory.hpp"
 
 namespace kessal::factory
@@ -23,10 +24,10 @@ namespace kessal::api::session
 NetworkPrivate::NetworkPrivate(const api::internal::Session& session, const api::internal::Network& library,
                                const session::Endpoints& endpoints, bool blockchain) noexcept(false)
     : NetworkPrivate(session, library,
-                     blockchain ? factory::BlockchainNetworkAPI(endpoints, library.ZeroMQ())
+                     blockchain ? factory::BlockchainNetworkAPI(endpoints, library.ZeroMQ().Context())
                                 : api::network::internal::Blockchain::Blank(),
                      [&](const api::network::Blockchain& chains) {
-                         return factory::VQDHT(session, library.ZeroMQ(), endpoints, chains);
+                         return factory::VQDHT(session, library.ZeroMQ().Context(), endpoints, chains);
                      })
 {}
 
@@ -86,7 +87,7 @@ auto NetworkPrivate::VQDHT() const noexcept -> const api::network::VQDHT&
     return vqdht_;
 }
 
-auto NetworkPrivate::ZeroMQ() const noexcept -> const kessal::network::zeromq::Context&
+auto NetworkPrivate::ZeroMQ() const noexcept -> const api::network::ZeroMQ&
 {
     return library_.ZeroMQ();
 }

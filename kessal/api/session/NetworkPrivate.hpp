@@ -33,7 +33,7 @@ public:
     [[nodiscard]] auto Blockchain() const noexcept -> const api::network::Blockchain& final;
     [[nodiscard]] auto Session() const noexcept -> const internal::Network& final;
     [[nodiscard]] auto VQDHT() const noexcept -> const api::network::VQDHT& final;
-    [[nodiscard]] auto ZeroMQ() const noexcept -> const kessal::network::zeromq::Context& final;
+    [[nodiscard]] auto ZeroMQ() const noexcept -> const api::network::ZeroMQ& final;
 
     [[nodiscard]] auto Session() noexcept -> internal::Network& final;
     using internal::Network::Start;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <zmq.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,11 +20,17 @@
 #include "kessal/api/Options.hpp"
 #include "kessal/api/network/Asio.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/network/ZAP.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/api/network/asio/Discovery.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/asio/WebService.hpp"
 #include "kessal/network/zeromq/Context.hpp"
+#include "kessal/network/zeromq/Context.internal.hpp"
+#include "kessal/network/zeromq/Message.hpp"
+#include "kessal/network/zeromq/Socket.hpp"
+#include "kessal/network/zeromq/Socket.internal.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
 
 namespace
@@ -45,7 +54,7 @@ public:
     auto GetTimer() const noexcept -> kessal::Timer final { return network_.Asio().Internal().GetTimer(); }
     auto ZeroMQ() const noexcept -> const kessal::network::zeromq::internal::Context& final
     {
-        return network_.ZeroMQ().Internal();
+        return network_.ZeroMQ().Context().Internal();
     }
 
     TestContext(const kessal::api::Options& options, const kessal::api::Network& network)
@@ -58,12 +67,48 @@ private:
     const kessal::api::Network& network_;
 };
 
+// The status code the process's ZAP handler gives a well-formed request; empty when none comes.
+auto zap_status(const kessal::network::zeromq::internal::Context& context) -> std::string
+{
+    namespace zmq = kessal::network::zeromq;
+    auto asker = context.MakeSocket(zmq::socket::Type::Dealer);
+
+    if (false == asker.Connect("inproc://zeromq.zap.01")) { return {}; }
+
+    auto request = zmq::Message{};
+    request.AddFrame();
+
+    for (const auto* frame : {"1.0", "1", "library", "127.0.0.1", "", "NULL"}) {
+        request.AddFrame(frame);
+    }
+
+    if (false == asker.Internal().SendDeferred(std::move(request), std::source_location::current(), false)) {
+        return {};
+    }
+
+    auto item = ::zmq_pollitem_t{asker.Native(), 0, ZMQ_POLLIN, 0};
+
+    if (1 != ::zmq_poll(&item, 1, 5000)) { return {}; }
+
+    auto answer = zmq::Message{};
+
+    if (false ==
+        zmq::receive_to_message(std::cerr, asker.Native(), answer, 0, std::source_location::current())) {
+        return {};
+    }
+
+    const auto body = answer.Payload();
+
+    return (body.size() > 2u) ? std::string{body[2].Bytes()} : std::string{};
+}
+
 TEST(Network, NullNetworkHandsOutNullServices)
 {
     const auto& null = kessal::api::Network::Null();
     EXPECT_EQ(&null, &kessal::api::Network::Null());
     EXPECT_EQ(&null.Asio(), &kessal::api::network::Asio::Null());
-    EXPECT_EQ(&null.ZeroMQ(), &kessal::network::zeromq::Context::Null());
+    EXPECT_EQ(&null.ZeroMQ(), &kessal::api::network::ZeroMQ::Null());
+    EXPECT_EQ(&null.ZeroMQ().Context(), &kessal::network::zeromq::Context::Null());
     auto& imp = const_cast<kessal::api::Network&>(null).Internal();
     imp.Init(nullptr);
     imp.Start();
@@ -79,7 +124,8 @@ TEST(Network, ServesThenShutsDownInOrder)
     auto network = std::make_unique<kessal::api::Network>(kessal::factory::NetworkAPI(options, 1u));
     auto context = std::make_shared<TestContext>(options, *network);
     EXPECT_NE(&network->Asio(), &kessal::api::network::Asio::Null());
-    EXPECT_NE(&network->ZeroMQ(), &kessal::network::zeromq::Context::Null());
+    EXPECT_NE(&network->ZeroMQ(), &kessal::api::network::ZeroMQ::Null());
+    EXPECT_NE(&network->ZeroMQ().Context(), &kessal::network::zeromq::Context::Null());
     EXPECT_FALSE(network->Asio().Internal().NotificationEndpoint().empty());
 
     network->Internal().Init(context);
@@ -90,6 +136,12 @@ TEST(Network, ServesThenShutsDownInOrder)
     auto address = network->Asio().GetPublicAddress6();
     ASSERT_EQ(address.wait_for(1s), std::future_status::ready);
     EXPECT_EQ(address.get().Bytes(), "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01"sv);
+
+    // The ZAP handler the library started is the one its network hands out: its policy decides the answer.
+    EXPECT_TRUE(network->ZeroMQ().ZAP().SetDefaultPolicy(kessal::api::network::ZAPPolicy::Reject));
+    EXPECT_EQ(zap_status(network->ZeroMQ().Context().Internal()), "400");
+    EXPECT_TRUE(network->ZeroMQ().ZAP().SetDefaultPolicy(kessal::api::network::ZAPPolicy::Accept));
+    EXPECT_EQ(zap_status(network->ZeroMQ().Context().Internal()), "200");
 
     // The stop sequence of the library ends in bounded time with every service gone: once the asio services
     // have shut down, their pools are gone and a job runs on a thread of its own.

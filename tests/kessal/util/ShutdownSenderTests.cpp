@@ -15,6 +15,7 @@
 #include "kessal/api/Options.hpp"
 #include "kessal/api/network/Asio.hpp"
 #include "kessal/api/network/Asio.internal.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/api/session/Basic.hpp"
 #include "kessal/core/Timer.hpp"
 #include "kessal/network/zeromq/Context.hpp"
@@ -47,7 +48,7 @@ public:
     auto GetTimer() const noexcept -> kessal::Timer final { return network_.Asio().Internal().GetTimer(); }
     auto ZeroMQ() const noexcept -> const zmq::internal::Context& final
     {
-        return network_.ZeroMQ().Internal();
+        return network_.ZeroMQ().Context().Internal();
     }
 
     Owner(const kessal::api::Options& options, const kessal::api::Network& network)
@@ -95,7 +96,7 @@ protected:
         network_ = std::make_unique<kessal::api::Network>(kessal::factory::NetworkAPI(options_, 1u));
         owner_ = std::make_shared<Owner>(options_, *network_);
         network_->Internal().Init(owner_);
-        subscriber_.emplace(network_->ZeroMQ().Internal().MakeSocket(zmq::socket::Type::Subscribe));
+        subscriber_.emplace(network_->ZeroMQ().Context().Internal().MakeSocket(zmq::socket::Type::Subscribe));
         ASSERT_EQ(0, ::zmq_setsockopt(subscriber_->Native(), ZMQ_SUBSCRIBE, "", 0));
     }
 

@@ -24,6 +24,7 @@
 #include "kessal/api/network/Blockchain.internal.hpp"
 #include "kessal/api/network/VQDHT.hpp"
 #include "kessal/api/network/VQDHT.internal.hpp"
+#include "kessal/api/network/ZeroMQ.hpp"
 #include "kessal/api/session/Basic.hpp"
 #include "kessal/api/session/Endpoints.factory.hpp"
 #include "kessal/api/session/Network.factory.hpp"
@@ -76,7 +77,7 @@ public:
     auto GetTimer() const noexcept -> kessal::Timer final { return network_.Asio().Internal().GetTimer(); }
     auto ZeroMQ() const noexcept -> const zmq::internal::Context& final
     {
-        return network_.ZeroMQ().Internal();
+        return network_.ZeroMQ().Context().Internal();
     }
 
     TestContext(const api::Options& options, const api::Network& network)
@@ -160,7 +161,7 @@ TEST(SessionNetwork, NullNetworksHandOutNullServices)
     EXPECT_EQ(&null.Blockchain(), &api::network::Blockchain::Null());
     EXPECT_EQ(&null.VQDHT(), &api::network::VQDHT::Null());
     EXPECT_EQ(&null.Asio(), &api::network::Asio::Null());
-    EXPECT_EQ(&null.ZeroMQ(), &zmq::Context::Null());
+    EXPECT_EQ(&null.ZeroMQ(), &api::network::ZeroMQ::Null());
     EXPECT_EQ(typeid(null.Blockchain().Internal()), typeid(api::network::internal::Blockchain));
     EXPECT_EQ(typeid(null.VQDHT().Internal()), typeid(api::network::internal::VQDHT));
 
@@ -271,8 +272,8 @@ TEST(SessionNetwork, LendsTheLibrarysServicesAndRunsNoneOfTheirLifecycle)
     EXPECT_EQ(&notary->Internal().Session(), &notary->Internal());
 
     // ZeroMQ sockets made through the session network talk to each other.
-    auto pull = notary->ZeroMQ().Internal().MakeSocket(zmq::socket::Type::Pull);
-    auto push = notary->ZeroMQ().Internal().MakeSocket(zmq::socket::Type::Push);
+    auto pull = notary->ZeroMQ().Context().Internal().MakeSocket(zmq::socket::Type::Pull);
+    auto push = notary->ZeroMQ().Context().Internal().MakeSocket(zmq::socket::Type::Push);
     ASSERT_TRUE(pull.Bind("inproc://session-network-test"));
     ASSERT_TRUE(push.Connect("inproc://session-network-test"));
     auto message = zmq::Message{};
