@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <zmq.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kessal/api/Options.hpp"
@@ -197,7 +202,7 @@ TEST_F(ZAPHandler, CurveClientAndServerTalkOverLoopback)
     EXPECT_FALSE(receive(socket, 1s).has_value());
 }
 
-TEST_F(ZAPHandler, RegisteredHandlerAndUnreachableHandler)
+TEST_F(ZAPHandler, ARegisteredHandlerDecides)
 {
     // A handler that refuses everything; the default policy would accept.
     auto handler = context_->MakeSocket(Type::Router);
@@ -230,21 +235,118 @@ TEST_F(ZAPHandler, RegisteredHandlerAndUnreachableHandler)
     peer.Internal().SendDeferred(std::move(hello), here(), false);
     EXPECT_FALSE(receive(socket, 1s).has_value());
     EXPECT_GE(answered.get(), 1);
+}
 
-    // A registered domain whose handler is not there: "300", with an error line.
+// What a socket's monitor reports: the event and its value (for a failed authentication, the ZAP status).
+class Monitor
+{
+public:
+    using Event = std::pair<std::uint16_t, std::uint32_t>;
+    using Events = std::vector<Event>;
+
+    // Collects events until `done` holds for all seen so far or the time runs out; returns them all.
+    auto until(const std::function<bool(const Events&)>& done, std::chrono::milliseconds limit) -> Events
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+
+        while ((false == done(events_)) && (std::chrono::steady_clock::now() < end)) {
+            if (auto message = receive(pair_, 50ms); message.has_value()) {
+                const auto frame = message->get()[0].Bytes();
+
+                if (frame.size() < 6u) { continue; }
+
+                auto event = std::uint16_t{};
+                auto value = std::uint32_t{};
+                std::memcpy(&event, frame.data(), sizeof(event));
+                std::memcpy(&value, frame.data() + sizeof(event), sizeof(value));
+                events_.emplace_back(event, value);
+            }
+        }
+
+        return events_;
+    }
+
+    Monitor(const zmq::internal::Context& context, zmq::Socket& socket, const std::string& endpoint)
+        : pair_(context.MakeSocket(Type::Pair))
+    {
+        EXPECT_EQ(::zmq_socket_monitor(socket.Native(), endpoint.c_str(), ZMQ_EVENT_ALL), 0);
+        EXPECT_TRUE(pair_.Connect(endpoint));
+    }
+
+private:
+    zmq::Socket pair_;
+    Events events_{};
+};
+
+auto count(const Monitor::Events& events, std::uint16_t event) -> std::size_t
+{
+    return static_cast<std::size_t>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return event == e.first; }));
+}
+
+auto has(const Monitor::Events& events, std::uint16_t event, std::uint32_t value) -> bool
+{
+    return events.end() != std::find(events.begin(), events.end(), Monitor::Event{event, value});
+}
+
+TEST_F(ZAPHandler, AnUnreachableHandlerIsATemporaryFailureTheClientOutlasts)
+{
     ASSERT_TRUE(zap_->RegisterDomain("absent", "inproc://nobody-here"));
-    auto other = context_->MakeSocket(Type::Router);
-    const auto otherEndpoint = server(other, "absent");
+    auto socket = context_->MakeSocket(Type::Router);
+    // A server gives up on a stalled handshake after this long; the client then tries again.
+    const auto handshake = int{200};
+    ASSERT_EQ(::zmq_setsockopt(socket.Native(), ZMQ_HANDSHAKE_IVL, &handshake, sizeof(handshake)), 0);
+    auto serverEvents = Monitor{*context_, socket, "inproc://monitor-temporary-server"};
+    const auto endpoint = server(socket, "absent");
     testing::internal::CaptureStderr();
-    auto second = client(otherEndpoint);
+    auto peer = context_->MakeSocket(Type::Dealer);
+    auto clientEvents = Monitor{*context_, peer, "inproc://monitor-temporary-client"};
+    ASSERT_TRUE(peer.EnableCurveClient(server_public_, client_public_, client_secret_));
+    ASSERT_TRUE(peer.Connect(endpoint));
     auto ping = zmq::Message{};
     ping.AddFrame("ping");
-    second.Internal().SendDeferred(std::move(ping), here(), false);
-    EXPECT_FALSE(receive(other, 1s).has_value());
+    ASSERT_TRUE(peer.Internal().SendDeferred(std::move(ping), here(), false));
+
+    // The handler cannot be reached, so the answer is "300": a temporary error. Unlike a refusal, the client
+    // is not told it was turned away: its handshake is dropped and it connects again, more than once.
+    const auto answered =
+        serverEvents.until([](const auto& e) { return has(e, ZMQ_EVENT_HANDSHAKE_FAILED_AUTH, 300u); }, 10s);
+    EXPECT_TRUE(has(answered, ZMQ_EVENT_HANDSHAKE_FAILED_AUTH, 300u));
+    const auto retried = clientEvents.until(
+        [](const auto& e) {
+            return (count(e, ZMQ_EVENT_DISCONNECTED) >= 2u) && (count(e, ZMQ_EVENT_CONNECTED) >= 3u);
+        },
+        20s);
+    EXPECT_GE(count(retried, ZMQ_EVENT_DISCONNECTED), 2u);
+    EXPECT_GE(count(retried, ZMQ_EVENT_CONNECTED), 3u);
+    EXPECT_EQ(count(retried, ZMQ_EVENT_HANDSHAKE_FAILED_AUTH), 0u);
+    EXPECT_EQ(count(retried, ZMQ_EVENT_HANDSHAKE_SUCCEEDED), 0u);
+    EXPECT_FALSE(receive(socket, 0ms).has_value());
     const auto err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("failed to transmit ZAP request to endpoint inproc://nobody-here for domain absent"),
               std::string::npos)
         << err;
+
+    // Once the domain has no handler any more, the default policy admits the client at its next attempt, and
+    // the message it queued at the start arrives.
+    ASSERT_TRUE(zap_->UnregisterDomain("absent"));
+    const auto received = receive(socket, 20s);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->get().back().Bytes(), "ping");
+    const auto admitted =
+        clientEvents.until([](const auto& e) { return 0u < count(e, ZMQ_EVENT_HANDSHAKE_SUCCEEDED); }, 10s);
+    EXPECT_EQ(count(admitted, ZMQ_EVENT_HANDSHAKE_SUCCEEDED), 1u);
+    EXPECT_EQ(count(admitted, ZMQ_EVENT_HANDSHAKE_FAILED_AUTH), 0u);
+
+    // A refusal is final, and the client hears it: "400".
+    zap_->SetDefaultPolicy(ZAPPolicy::Reject);
+    auto refused = context_->MakeSocket(Type::Dealer);
+    auto refusedEvents = Monitor{*context_, refused, "inproc://monitor-refused-client"};
+    ASSERT_TRUE(refused.EnableCurveClient(server_public_, client_public_, client_secret_));
+    ASSERT_TRUE(refused.Connect(endpoint));
+    const auto told =
+        refusedEvents.until([](const auto& e) { return has(e, ZMQ_EVENT_HANDSHAKE_FAILED_AUTH, 400u); }, 10s);
+    EXPECT_TRUE(has(told, ZMQ_EVENT_HANDSHAKE_FAILED_AUTH, 400u));
 }
 
 class ZAPHandlerPeer : public ZAPHandler
