@@ -415,4 +415,41 @@ auto Pipeline(const network::zeromq::internal::Context& context, network::zeromq
         kessal::util::LogAbort()(std::source_location::current())("assertion failure: ")(e.what()).Abort();
     }
 }
+
+auto Pipeline(const network::zeromq::internal::Context& context, network::zeromq::ReceiveCallback callback,
+              const network::zeromq::socket::EndpointArgs& subscribe,
+              const network::zeromq::socket::EndpointArgs& pull,
+              const network::zeromq::socket::EndpointArgs& dealer,
+              const std::vector<network::zeromq::socket::SocketData>& extra,
+              const std::vector<network::zeromq::socket::CurveClientData>& curveClient,
+              const std::vector<network::zeromq::socket::CurveServerData>& curveServer, std::string_view name,
+              std::optional<network::zeromq::BatchID> preallocated) noexcept -> network::zeromq::Pipeline
+{
+    namespace socket = network::zeromq::socket;
+    auto all = std::vector<socket::SocketData>{};
+
+    try {
+        const auto secret = [](std::string_view key) {
+            return std::make_shared<const base::Secret>(Secret(key, true));
+        };
+        all.reserve(extra.size() + curveClient.size() + curveServer.size());
+        all.insert(all.end(), extra.begin(), extra.end());
+
+        for (const auto& data : curveClient) {
+            all.push_back({data.type_, socket::Policy::External, data.endpoints_,
+                           socket::CurveClient{secret(data.secret_key_), data.public_key_, data.server_key_,
+                                               data.zap_domain_}});
+        }
+
+        for (const auto& data : curveServer) {
+            all.push_back(
+                {data.type_, socket::Policy::External, data.endpoints_,
+                 socket::CurveServer{secret(data.secret_key_), data.routing_id_, data.zap_domain_}});
+        }
+    } catch (const std::exception& e) {
+        kessal::util::LogAbort()(std::source_location::current())("assertion failure: ")(e.what()).Abort();
+    }
+
+    return Pipeline(context, std::move(callback), subscribe, pull, dealer, all, name, preallocated);
+}
 } // namespace kessal::factory

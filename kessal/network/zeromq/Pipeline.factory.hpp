@@ -21,4 +21,15 @@ Pipeline(const network::zeromq::internal::Context& context, network::zeromq::Rec
          const std::vector<network::zeromq::socket::SocketData>& extra, std::string_view name,
          std::optional<network::zeromq::BatchID> preallocated = std::nullopt) noexcept
     -> network::zeromq::Pipeline;
+/// The same with CurveZMQ extra sockets, which follow the plain extras: first the clients, then the servers.
+[[nodiscard]] auto
+Pipeline(const network::zeromq::internal::Context& context, network::zeromq::ReceiveCallback callback,
+         const network::zeromq::socket::EndpointArgs& subscribe,
+         const network::zeromq::socket::EndpointArgs& pull,
+         const network::zeromq::socket::EndpointArgs& dealer,
+         const std::vector<network::zeromq::socket::SocketData>& extra,
+         const std::vector<network::zeromq::socket::CurveClientData>& curveClient,
+         const std::vector<network::zeromq::socket::CurveServerData>& curveServer, std::string_view name,
+         std::optional<network::zeromq::BatchID> preallocated = std::nullopt) noexcept
+    -> network::zeromq::Pipeline;
 } // namespace kessal::factory

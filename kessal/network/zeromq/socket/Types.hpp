@@ -78,6 +78,28 @@ struct SocketData
     std::variant<std::monostate, CurveClient, CurveServer> curve_{};
 };
 
+/// A CurveZMQ client extra socket as a record of its own, for callers that keep the plain and the CurveZMQ
+/// extras in separate lists (plain, then clients, then servers). Fields as in CurveClient.
+struct CurveClientData
+{
+    Type type_{Type::Error};
+    std::string secret_key_{};
+    std::string public_key_{};
+    std::string server_key_{};
+    std::string zap_domain_{};
+    EndpointArgs endpoints_{};
+};
+
+/// A CurveZMQ server extra socket as a record of its own. Fields as in CurveServer.
+struct CurveServerData
+{
+    Type type_{Type::Error};
+    std::string secret_key_{};
+    std::string routing_id_{};
+    std::string zap_domain_{};
+    EndpointArgs endpoints_{};
+};
+
 /// "ZMQ_REQ" and so on; "unknown network::zeromq::socket::Type" for anything else.
 [[nodiscard]] auto print(Type type) noexcept -> std::string_view;
 /// The libzmq socket type; 0 for Error and anything else.

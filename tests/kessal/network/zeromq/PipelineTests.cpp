@@ -441,18 +441,21 @@ TEST_F(ZMQPipeline, CurveExtrasHandshakeOverLoopback)
           {{endpoint, Direction::Bind}},
           zmq::socket::CurveServer{secret(server_secret_), "the server", "pipelines"}}},
         "curve server");
-    auto client = kessal::factory::Pipeline(
-        *context_, {}, {}, {}, {},
-        {{Type::Dealer,
-          zmq::socket::Policy::Internal,
-          {{endpoint, Direction::Connect}},
-          zmq::socket::CurveClient{secret(client_secret_), std::string{client_public_},
-                                   std::string{server_public_}, "unused by a client"}}},
-        "curve client");
+    // The client's keys come as a record of a separate list, after a plain extra.
+    auto client = kessal::factory::Pipeline(*context_, {}, {}, {}, {},
+                                            {{Type::Push, zmq::socket::Policy::Internal, {}}},
+                                            {{Type::Dealer,
+                                              std::string{client_secret_},
+                                              std::string{client_public_},
+                                              std::string{server_public_},
+                                              "unused by a client",
+                                              {{endpoint, Direction::Connect}}}},
+                                            {}, "curve client");
     auto& serverExtra = server.Internal().ExtraSocket(0);
-    auto& clientExtra = client.Internal().ExtraSocket(0);
+    auto& clientExtra = client.Internal().ExtraSocket(1);
     EXPECT_TRUE(server.Internal().IsExternal(serverExtra.ID()));
     EXPECT_TRUE(client.Internal().IsExternal(clientExtra.ID()));
+    EXPECT_FALSE(client.Internal().IsExternal(client.Internal().ExtraSocket(0).ID()));
     EXPECT_EQ(server.Internal().Sockets().size(), 5u);
 
     // The server answers every peer through its extra socket; the client sends what is pushed to it.
