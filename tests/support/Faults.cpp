@@ -24,9 +24,24 @@ auto IsRoot() noexcept -> bool
 }
 
 SmallDisk::SmallDisk(std::size_t bytes)
-    : folder_()
+    : folder_(std::in_place)
+    , path_(folder_->Path())
     , mounted_(false)
     , why_()
+{
+    mount(bytes);
+}
+
+SmallDisk::SmallDisk(fs::path at, std::size_t bytes)
+    : folder_()
+    , path_(std::move(at))
+    , mounted_(false)
+    , why_()
+{
+    mount(bytes);
+}
+
+auto SmallDisk::mount(std::size_t bytes) -> void
 {
     if (false == IsRoot()) {
         why_ = "mounting a small file system needs root";
@@ -36,7 +51,7 @@ SmallDisk::SmallDisk(std::size_t bytes)
 
     const auto options = "size=" + std::to_string(bytes) + ",mode=0755";
 
-    if (0 != ::mount("tmpfs", folder_.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str())) {
+    if (0 != ::mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str())) {
         why_ = std::string{"unable to mount a tmpfs: "} + std::strerror(errno);
 
         return;
@@ -48,7 +63,7 @@ SmallDisk::SmallDisk(std::size_t bytes)
 SmallDisk::~SmallDisk()
 {
     // Detached, so a file a killed child still holds open never keeps the mount.
-    if (mounted_) { ::umount2(folder_.Path().c_str(), MNT_DETACH); }
+    if (mounted_) { ::umount2(path_.c_str(), MNT_DETACH); }
 }
 
 auto SmallDisk::Free() const -> std::uintmax_t

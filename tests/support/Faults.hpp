@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class SmallDisk
 {
 public:
     explicit SmallDisk(std::size_t bytes = 1u << 20);
+    /// The same mounted over `at`, a folder that exists and that the test made (a data folder the code under
+    /// test names, say); what was in it is hidden until the disk goes.
+    SmallDisk(std::filesystem::path at, std::size_t bytes);
     SmallDisk(const SmallDisk&) = delete;
     auto operator=(const SmallDisk&) -> SmallDisk& = delete;
     ~SmallDisk();
@@ -44,7 +48,7 @@ public:
     [[nodiscard]] auto Mounted() const noexcept -> bool { return mounted_; }
     [[nodiscard]] auto Why() const noexcept -> const std::string& { return why_; }
     /// The root of the file system.
-    [[nodiscard]] auto Path() const noexcept -> const std::filesystem::path& { return folder_.Path(); }
+    [[nodiscard]] auto Path() const noexcept -> const std::filesystem::path& { return path_; }
     /// Bytes still free.
     [[nodiscard]] auto Free() const -> std::uintmax_t;
     /// Fills the file system with a file named ".filler" until at most `leave` bytes stay free.
@@ -55,7 +59,10 @@ public:
     auto ReadOnly(bool on) -> void;
 
 private:
-    TempDir folder_;
+    auto mount(std::size_t bytes) -> void;
+
+    std::optional<TempDir> folder_;
+    std::filesystem::path path_;
     bool mounted_;
     std::string why_;
 };

@@ -1,13 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <lmdb.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -51,6 +46,7 @@
 #include "tests/kessal/TestBasic.hpp"
 #include "tests/kessal/api/session/StorageFixture.hpp"
 #include "tests/kessal/doubles/Identity.hpp"
+#include "tests/support/Faults.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -552,49 +548,26 @@ TEST_F(SessionStorageRoot, AVersionOneRootStillLoadsAndIsRaised)
     EXPECT_EQ(record.version(), 3u);
     EXPECT_EQ(record.sequence(), 1);
 }
-/// The session's data folder on a small tmpfs of its own, so that a test can fill the disk. Mounting needs
-/// root: the tests are skipped otherwise.
+/// The session's data folder on a small disk of its own, so that a test can fill it. Mounting needs root:
+/// the tests are skipped otherwise.
 class SessionStorageFullDisk : public SessionStorage
 {
 protected:
-    std::filesystem::path mount_{};
-    bool mounted_{false};
+    std::optional<test::SmallDisk> disk_{};
 
     auto SetUp() -> void override
     {
         SessionStorage::SetUp();
+        const auto folder = paths_.ClientDataFolder(0);
+        std::filesystem::create_directories(folder);
+        disk_.emplace(folder, 4u << 20);
 
-        if (0 != ::geteuid()) { GTEST_SKIP() << "mounting a tmpfs needs root"; }
-
-        mount_ = paths_.ClientDataFolder(0);
-        std::filesystem::create_directories(mount_);
-
-        if (0 != ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=4m,mode=0700")) {
-            GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
-        }
-
-        mounted_ = true;
+        if (false == disk_->Mounted()) { GTEST_SKIP() << disk_->Why(); }
     }
     auto TearDown() -> void override
     {
-        if (mounted_) { EXPECT_EQ(::umount2(mount_.c_str(), MNT_DETACH), 0) << std::strerror(errno); }
-
+        disk_.reset();
         SessionStorage::TearDown();
-    }
-    /// Writes a file until the file system is full; removing it gives the space back.
-    auto fill() const -> std::filesystem::path
-    {
-        const auto out = mount_ / "filler";
-        const auto fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        EXPECT_GE(fd, 0) << std::strerror(errno);
-        const auto block = std::string(4096, 'f');
-
-        while (0 < ::write(fd, block.data(), block.size())) {}
-
-        EXPECT_EQ(errno, ENOSPC);
-        ::close(fd);
-
-        return out;
     }
 };
 
@@ -603,7 +576,7 @@ TEST_F(SessionStorageFullDisk, ASeedReportedAsFailedIsNeverStoredLater)
     auto facade = started();
     ASSERT_TRUE(facade->Store(*seed_, seed_record()));
     const auto record = seed_record();
-    const auto filler = fill();
+    disk_->Fill();
     auto stored = std::vector<kessal::identifier::HDSeed>{};
     auto failed = std::vector<kessal::identifier::HDSeed>{};
 
@@ -614,7 +587,7 @@ TEST_F(SessionStorageFullDisk, ASeedReportedAsFailedIsNeverStoredLater)
     }
 
     ASSERT_EQ(failed.size(), 3u) << "the full disk refused no seed";
-    std::filesystem::remove(filler);
+    disk_->Unfill();
     // The next change that succeeds stores only itself.
     ASSERT_TRUE(facade->SetSeedAlias(*seed_, "after"));
     auto out = pb::Seed{};
