@@ -2,6 +2,10 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
+
+#include "kessal/util/Logger.hpp"
+#include "kessal/util/actor/Queues.hpp"
 
 namespace kessal::util::actor
 {
@@ -14,6 +18,16 @@ public:
     bool state_machine_{false};
 
     [[nodiscard]] virtual auto HasWork() const noexcept -> bool { return init_ || state_machine_; }
+    /// One line per pending item, " * " and its name: init, then the state machine. Derived records add
+    /// their own lines after calling this one.
+    virtual auto status(const Logger& log) const noexcept -> void;
+    /// The name, " background task running to process the following messages:", the status lines, then
+    /// the flush.
+    auto print_status(const Logger& log, std::string_view name) const noexcept -> void;
+    /// " * " and the name when the flag is set.
+    static auto status(const Logger& log, std::string_view name, bool flag) noexcept -> void;
+    /// " * ", the name, " x" and the count when the list holds something.
+    static auto status(const Logger& log, std::string_view name, const MessageQueue& list) noexcept -> void;
 
     Background() = default;
     Background(const Background&) = delete;
@@ -23,7 +37,6 @@ public:
 
     virtual ~Background() = default;
 };
-
 /// Allows one background run at a time and lets shutdown wait for it.
 class TaskManager
 {

@@ -26,7 +26,9 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/Thread.hpp"
 #include "kessal/util/actor/Actor.hpp"
+#include "kessal/util/actor/Queues.hpp"
 #include "tests/kessal/TestBasic.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace
 {
@@ -252,6 +254,42 @@ TEST(ZMQActor, SampleActorFollowsTheProtocol)
     EXPECT_NE(err.find("instance 7 sample: exception boom"), std::string::npos) << err;
     EXPECT_NE(err.find("instance 7 sample: rate limited for"), std::string::npos) << err;
     EXPECT_NE(err.find("instance 7 sample: background task completed"), std::string::npos) << err;
+}
+TEST(ActorBackground, StatusListsWhatARunHasToDo)
+{
+    struct Record final : public kessal::util::actor::Background
+    {
+        kessal::util::actor::MessageQueue queue_{};
+        kessal::util::actor::MessageQueue empty_{};
+        bool flag_{true};
+
+        auto status(const kessal::util::Logger& log) const noexcept -> void final
+        {
+            Background::status(log);
+            Background::status(log, "flag", flag_);
+            Background::status(log, "unset", false);
+            Background::status(log, "queue", queue_);
+            Background::status(log, "empty", empty_);
+        }
+    };
+
+    auto record = Record{};
+    record.state_machine_ = true;
+    record.queue_.emplace_back(tagged(Job::ping));
+    record.queue_.emplace_back(tagged(Job::ping));
+    const auto err = test::errors_of([&] { record.print_status(kessal::util::LogError(), "global sample"); });
+    EXPECT_NE(err.find("global sample background task running to process the following messages:\n"
+                       " * WorkType::StateMachine\n * flag\n * queue x2\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("VQ_ZMQ_INIT_SIGNAL"), std::string::npos) << err;
+    EXPECT_EQ(err.find("unset"), std::string::npos) << err;
+    EXPECT_EQ(err.find("empty"), std::string::npos) << err;
+
+    record.init_ = true;
+    const auto both =
+        test::errors_of([&] { record.print_status(kessal::util::LogError(), "global sample"); });
+    EXPECT_NE(both.find(" * VQ_ZMQ_INIT_SIGNAL\n * WorkType::StateMachine\n"), std::string::npos) << both;
 }
 } // namespace util_actor_actor_tests
 } // namespace
