@@ -39,10 +39,11 @@ Actor::Actor(const api::session::Basic& api, std::string_view name, ActorStartup
              ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
              const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
              const socket::EndpointArgs& dealer, const std::vector<socket::SocketData>& extra,
-             BatchID batch) noexcept
+             const std::vector<socket::CurveClientData>& curveClient,
+             const std::vector<socket::CurveServerData>& curveServer, BatchID batch) noexcept
     : util::actor::Actor<Actor, unsigned short, util::actor::Background, 0>(
           api, util::LogTrace(), name, std::chrono::milliseconds{0}, batch, subscribe, pull, dealer, extra,
-          {}, std::make_shared<util::actor::Background>())
+          curveClient, curveServer, {}, std::make_shared<util::actor::Background>())
     , startup_(startup ? std::move(startup) : DefaultStartup())
     , shutdown_(shutdown ? std::move(shutdown) : DefaultShutdown())
     , processor_(processor ? std::move(processor) : DefaultProcessor())

@@ -21,7 +21,8 @@ namespace kessal::network::zeromq
 
 /// An actor made of four functions: for components that want an actor without a class of their own. Every
 /// message that arrives before init is dropped; the state machine is never rate limited. The processor's
-/// answers leave by socket index: 2 the dealer socket, 3 back to this actor, 4 and on the extra sockets.
+/// answers leave by socket index: 2 the dealer socket, 3 back to this actor, 4 and on the extra sockets (the
+/// plain ones, then the CurveZMQ clients, then the CurveZMQ servers).
 /// Started with the context's StartEventLoop.
 class Actor final : public util::actor::Actor<Actor, unsigned short, util::actor::Background, 0>
 {
@@ -29,7 +30,9 @@ public:
     Actor(const api::session::Basic& api, std::string_view name, ActorStartup startup, ActorShutdown shutdown,
           ActorProcessor processor, ActorStateMachine stateMachine, const socket::EndpointArgs& subscribe,
           const socket::EndpointArgs& pull, const socket::EndpointArgs& dealer,
-          const std::vector<socket::SocketData>& extra, BatchID batch) noexcept;
+          const std::vector<socket::SocketData>& extra,
+          const std::vector<socket::CurveClientData>& curveClient,
+          const std::vector<socket::CurveServerData>& curveServer, BatchID batch) noexcept;
     Actor(const Actor&) = delete;
     Actor(Actor&&) = delete;
     auto operator=(const Actor&) -> Actor& = delete;

@@ -54,11 +54,14 @@ auto Context::PushToEndpoint(std::string_view endpoint, Message&& message) const
 auto Context::StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,
                              ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
                              const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
-                             const socket::EndpointArgs& dealer,
-                             const std::vector<socket::SocketData>& extra) const noexcept -> BatchID
+                             const socket::EndpointArgs& dealer, const std::vector<socket::SocketData>& extra,
+                             const std::vector<socket::CurveClientData>& curveClient,
+                             const std::vector<socket::CurveServerData>& curveServer) const noexcept
+    -> BatchID
 {
     return imp_->StartEventLoop(api, name, std::move(startup), std::move(shutdown), std::move(processor),
-                                std::move(stateMachine), subscribe, pull, dealer, extra);
+                                std::move(stateMachine), subscribe, pull, dealer, extra, curveClient,
+                                curveServer);
 }
 
 auto Context::start() const noexcept -> void

@@ -26,8 +26,9 @@ public:
     auto StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,
                         ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
                         const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
-                        const socket::EndpointArgs& dealer,
-                        const std::vector<socket::SocketData>& extra) const noexcept -> BatchID;
+                        const socket::EndpointArgs& dealer, const std::vector<socket::SocketData>& extra,
+                        const std::vector<socket::CurveClientData>& curveClient,
+                        const std::vector<socket::CurveServerData>& curveServer) const noexcept -> BatchID;
     /// Registers the context with the process's log registry: every thread's log lines travel as messages to
     /// the log event loop from now on.
     auto start() const noexcept -> void;

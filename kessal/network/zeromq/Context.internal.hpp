@@ -126,7 +126,9 @@ public:
     virtual auto StartEventLoop(const api::session::Basic&, std::string_view, ActorStartup, ActorShutdown,
                                 ActorProcessor, ActorStateMachine, const socket::EndpointArgs&,
                                 const socket::EndpointArgs&, const socket::EndpointArgs&,
-                                const std::vector<socket::SocketData>&) const noexcept -> BatchID
+                                const std::vector<socket::SocketData>&,
+                                const std::vector<socket::CurveClientData>&,
+                                const std::vector<socket::CurveServerData>&) const noexcept -> BatchID
     {
         return invalid_batch_;
     }

@@ -240,13 +240,16 @@ auto ContextPrivate::StartEventLoop(const api::session::Basic& api, std::string_
                                     ActorStartup startup, ActorShutdown shutdown, ActorProcessor processor,
                                     ActorStateMachine stateMachine, const socket::EndpointArgs& subscribe,
                                     const socket::EndpointArgs& pull, const socket::EndpointArgs& dealer,
-                                    const std::vector<socket::SocketData>& extra) const noexcept -> BatchID
+                                    const std::vector<socket::SocketData>& extra,
+                                    const std::vector<socket::CurveClientData>& curveClient,
+                                    const std::vector<socket::CurveServerData>& curveServer) const noexcept
+    -> BatchID
 {
     try {
         const auto batch = PreallocateBatch();
-        auto actor =
-            std::make_shared<Actor>(api, name, std::move(startup), std::move(shutdown), std::move(processor),
-                                    std::move(stateMachine), subscribe, pull, dealer, extra, batch);
+        auto actor = std::make_shared<Actor>(api, name, std::move(startup), std::move(shutdown),
+                                             std::move(processor), std::move(stateMachine), subscribe, pull,
+                                             dealer, extra, curveClient, curveServer, batch);
         actor->signal_startup(actor);
 
         return batch;

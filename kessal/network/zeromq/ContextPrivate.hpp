@@ -51,8 +51,10 @@ public:
     auto StartEventLoop(const api::session::Basic& api, std::string_view name, ActorStartup startup,
                         ActorShutdown shutdown, ActorProcessor processor, ActorStateMachine stateMachine,
                         const socket::EndpointArgs& subscribe, const socket::EndpointArgs& pull,
-                        const socket::EndpointArgs& dealer,
-                        const std::vector<socket::SocketData>& extra) const noexcept -> BatchID final;
+                        const socket::EndpointArgs& dealer, const std::vector<socket::SocketData>& extra,
+                        const std::vector<socket::CurveClientData>& curveClient,
+                        const std::vector<socket::CurveServerData>& curveServer) const noexcept
+        -> BatchID final;
     auto Start(BatchID id, StartArgs&& args) const noexcept -> zeromq::Thread* final;
     auto Stop(BatchID id) const noexcept -> void final;
     [[nodiscard]] auto Thread(BatchID id) const noexcept -> zeromq::Thread* final;

@@ -134,10 +134,23 @@ protected:
           const zmq::socket::EndpointArgs& pull, const zmq::socket::EndpointArgs& dealer,
           const std::vector<zmq::socket::SocketData>& extra, std::unordered_set<Work>&& neverDrop,
           std::shared_ptr<BackgroundType> background) noexcept
+        : Actor(api, log, name, rateLimit, batch, subscribe, pull, dealer, extra, {}, {},
+                std::move(neverDrop), std::move(background))
+    {}
+    /// The extra sockets follow the dealer socket in order: the plain ones, then the CurveZMQ clients, then
+    /// the CurveZMQ servers.
+    Actor(const api::session::Basic& api, const Logger& log, std::string_view name,
+          std::chrono::milliseconds rateLimit, zmq::BatchID batch, const zmq::socket::EndpointArgs& subscribe,
+          const zmq::socket::EndpointArgs& pull, const zmq::socket::EndpointArgs& dealer,
+          const std::vector<zmq::socket::SocketData>& extra,
+          const std::vector<zmq::socket::CurveClientData>& curveClient,
+          const std::vector<zmq::socket::CurveServerData>& curveServer, std::unordered_set<Work>&& neverDrop,
+          std::shared_ptr<BackgroundType> background) noexcept
         : log_(log)
         , name_(make_name(api.Instance(), name))
         , pipeline_(factory::Pipeline(
-              api.ZeroMQ(), [](zmq::Message&&) {}, subscribe, pull, dealer, extra, name_, batch))
+              api.ZeroMQ(), [](zmq::Message&&) {}, subscribe, pull, dealer, extra, curveClient, curveServer,
+              name_, batch))
         , background_(std::move(background))
         , rerun_(false)
         , api_(api)
@@ -163,7 +176,9 @@ protected:
         index_.emplace(pipeline_.ConnectionIDDealer(), eventloop::dealer_socket_index_);
         index_.emplace(pipeline_.ConnectionIDInternal(), eventloop::loopback_index_);
 
-        for (auto n = std::size_t{0}; n < extra.size(); ++n) {
+        const auto extras = extra.size() + curveClient.size() + curveServer.size();
+
+        for (auto n = std::size_t{0}; n < extras; ++n) {
             index_.emplace(pipeline_.Internal().ExtraSocket(n).ID(), eventloop::loopback_index_ + 1u + n);
         }
 

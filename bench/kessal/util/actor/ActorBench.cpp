@@ -69,7 +69,7 @@ void BM_ActorRoundTrip(benchmark::State& state)
 
             return out;
         },
-        {}, {}, {{pull, Direction::Bind}}, {{dealer, Direction::Connect}}, {});
+        {}, {}, {{pull, Direction::Bind}}, {{dealer, Direction::Connect}}, {}, {}, {});
 
     if (zmq::internal::Context::invalid_batch_ == batch) {
         state.SkipWithError("the actor did not start");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zmq.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -126,7 +127,7 @@ protected:
         return context_->StartEventLoop(
             api_, "generic", std::move(startup), [this] { ++shutdowns_; }, std::move(processor), {}, {},
             {{pull_, Direction::Bind}}, {{dealer_, Direction::Connect}},
-            {{Type::Push, zmq::socket::Policy::Internal, {{extra_, Direction::Connect}}}});
+            {{Type::Push, zmq::socket::Policy::Internal, {{extra_, Direction::Connect}}}}, {}, {});
     }
 
     auto send(zmq::Message&& message) -> void
@@ -142,8 +143,8 @@ protected:
 
 TEST_F(GenericActor, EmptyFunctionsStartAndStopCleanly)
 {
-    const auto batch =
-        context_->StartEventLoop(api_, "empty", {}, {}, {}, {}, {}, {{pull_, Direction::Bind}}, {}, {});
+    const auto batch = context_->StartEventLoop(api_, "empty", {}, {}, {}, {}, {}, {{pull_, Direction::Bind}},
+                                                {}, {}, {}, {});
     ASSERT_NE(batch, zmq::internal::Context::invalid_batch_);
     EXPECT_TRUE(running(batch));
     send(tagged(5, "ignored"));
@@ -242,10 +243,110 @@ TEST_F(GenericActor, StartupAskingToStopRunsTheShutdownFunction)
     EXPECT_EQ(shutdowns_.load(), 1);
 }
 
+// A CurveZMQ key pair: Z85 texts and the raw secret.
+struct Keys
+{
+    std::string public_{};
+    std::string secret_{};
+    std::string raw_secret_{};
+};
+
+auto make_keys() -> Keys
+{
+    char pub[41]{};
+    char sec[41]{};
+    EXPECT_EQ(::zmq_curve_keypair(pub, sec), 0);
+    auto raw = std::string(32u, '\0');
+    EXPECT_NE(::zmq_z85_decode(reinterpret_cast<std::uint8_t*>(raw.data()), sec), nullptr);
+
+    return {std::string{pub, 40u}, std::string{sec, 40u}, std::move(raw)};
+}
+
+auto last_endpoint(zmq::Socket& socket) -> std::string
+{
+    char text[256]{};
+    auto size = sizeof(text);
+    EXPECT_EQ(::zmq_getsockopt(socket.Native(), ZMQ_LAST_ENDPOINT, text, &size), 0);
+
+    return text;
+}
+
+TEST_F(GenericActor, CurveSocketsFollowThePlainExtrasAndFaceOutside)
+{
+    const auto peerServer = make_keys(); // the far end of the actor's CurveZMQ client socket
+    const auto actorClient = make_keys();
+    const auto actorServer = make_keys();
+    const auto peerClient = make_keys(); // the far end of the actor's CurveZMQ server socket
+    auto toClient = api_.ZeroMQ().MakeSocket(Type::Dealer);
+    ASSERT_TRUE(toClient.EnableCurveServer(peerServer.raw_secret_));
+    ASSERT_TRUE(toClient.Bind("tcp://127.0.0.1:*"));
+    auto toServer = api_.ZeroMQ().MakeSocket(Type::Dealer);
+    ASSERT_TRUE(toServer.EnableCurveClient(actorServer.public_, peerClient.public_, peerClient.secret_));
+    ASSERT_TRUE(toServer.Bind("tcp://127.0.0.1:*"));
+
+    const auto batch = context_->StartEventLoop(
+        api_, "curve", {}, [this] { ++shutdowns_; },
+        [this](std::uint64_t index, std::uint16_t type, zmq::Message&& message,
+               const kessal::util::alloc::Strategy&) {
+            seen_.add(std::to_string(index) + ":" + std::to_string(type) + ":" + body(message));
+            auto out = zmq::ActorOutput{};
+
+            if (4u < index) {
+                out.emplace_back(index, std::vector<zmq::Message>{});
+                out.back().second.emplace_back(tagged(8, "echo " + body(message)));
+            }
+
+            return out;
+        },
+        {}, {}, {{pull_, Direction::Bind}}, {},
+        {{Type::Push, zmq::socket::Policy::Internal, {{extra_, Direction::Connect}}}},
+        {{Type::Dealer,
+          actorClient.secret_,
+          actorClient.public_,
+          peerServer.public_,
+          {},
+          {{last_endpoint(toClient), Direction::Connect}}}},
+        {{Type::Dealer, actorServer.raw_secret_, {}, {}, {{last_endpoint(toServer), Direction::Connect}}}});
+    ASSERT_NE(batch, zmq::internal::Context::invalid_batch_);
+
+    // Messages before init are dropped: the first one waits for the actor to answer on its own queue.
+    EXPECT_TRUE(eventually([&] {
+        send(tagged(9, "ready?"));
+
+        return false == seen_.get().empty();
+    }));
+
+    // The client socket is extra socket 1 (index 5), the server socket extra socket 2 (index 6); both are
+    // external, so a shutdown from either is refused and the actor goes on.
+    ASSERT_TRUE(zmq::send_from_message(tagged(0), toClient.Native(), 0));
+    ASSERT_TRUE(zmq::send_from_message(tagged(0), toServer.Native(), 0));
+    ASSERT_TRUE(zmq::send_from_message(tagged(7, "to client"), toClient.Native(), 0));
+    ASSERT_TRUE(zmq::send_from_message(tagged(7, "to server"), toServer.Native(), 0));
+
+    const auto fromClient = receive(toClient, 10s);
+    ASSERT_TRUE(fromClient.has_value());
+    EXPECT_EQ(body(*fromClient), "echo to client");
+    const auto fromServer = receive(toServer, 10s);
+    ASSERT_TRUE(fromServer.has_value());
+    EXPECT_EQ(body(*fromServer), "echo to server");
+
+    auto seen = seen_.get();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "5:7:to client"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "6:7:to server"), seen.end());
+    EXPECT_TRUE(running(batch));
+    EXPECT_EQ(shutdowns_.load(), 0);
+
+    send(tagged(0));
+    EXPECT_TRUE(eventually([&] { return false == running(batch); }));
+    EXPECT_EQ(shutdowns_.load(), 1);
+    toClient.Internal().Close();
+    toServer.Internal().Close();
+}
+
 TEST(NullContext, RefusesToStartAnActor)
 {
     auto api = test::Basic{};
-    EXPECT_EQ(zmq::Context::Null().StartEventLoop(api, "none", {}, {}, {}, {}, {}, {}, {}, {}),
+    EXPECT_EQ(zmq::Context::Null().StartEventLoop(api, "none", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}),
               zmq::internal::Context::invalid_batch_);
     EXPECT_FALSE(zmq::Context::Null().PushToEndpoint("inproc://anything", zmq::Message{}));
     api.Stop();
