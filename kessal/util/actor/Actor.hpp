@@ -32,6 +32,7 @@
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/WorkType.hpp"
 #include "kessal/util/actor/Background.hpp"
+#include "kessal/util/actor/Queues.hpp"
 #include "kessal/util/alloc/System.hpp"
 #include "kessal/util/eventloop/Types.hpp"
 
@@ -120,13 +121,85 @@ protected:
     {
         timer.Wait([me = me_, type, this](const boost::system::error_code& ec) {
             if (ec) {
-                if (unexpected_asio_error(ec)) {
-                    LogError()(name_)(": received asio error (")(ec.value())(") :")(ec).Flush();
-                }
+                log_asio_error(ec);
             } else if (nullptr != me) {
                 push(type);
             }
         });
+    }
+
+    /// Takes the request out, leaving it empty, and applies it: a delay cancels the timer and arms it to push
+    /// a message of `type` when it fires; a cancellation only cancels the timer; nothing does nothing.
+    auto update_timer(TimerRequest& request, Timer& timer, Work type) noexcept -> void
+    {
+        auto taken = std::exchange(*request.lock(), std::monostate{});
+
+        if (const auto* change = std::get_if<std::optional<std::chrono::microseconds>>(&taken)) {
+            timer.Cancel();
+
+            if (change->has_value()) {
+                timer.SetRelative(**change);
+                reset_timer(timer, type);
+            }
+        }
+    }
+
+    /// Keeps a message that arrived too early: it is handled again, with the same connection, before the
+    /// next message the actor handles. Only on the actor's own thread.
+    auto defer(zmq::socket::ID connection, zmq::Message&& message) noexcept -> void
+    {
+        const auto external = pipeline_.Internal().IsExternal(connection);
+        cache_.emplace_back(QueuedMessage{std::move(message), connection, external});
+    }
+
+    /// The index of the socket with that id; an id of none of the actor's sockets is a broken invariant.
+    [[nodiscard]] auto get_index(zmq::socket::ID id) const noexcept -> eventloop::SocketIndex
+    {
+        if (const auto index = socket_index(id); index.has_value()) { return *index; }
+
+        util::broken_invariant("a message comes from one of the actor's sockets");
+    }
+
+    /// Reports a message of a known type that this actor does not handle on that socket. With `fatal` set
+    /// (or without the flag) the process ends; otherwise the line goes to the error stream and the actor
+    /// goes on.
+    auto unhandled_type(Work type, zmq::socket::ID connection, bool fatal,
+                        const std::source_location& location = std::source_location::current()) const noexcept
+        -> void
+    {
+        report_type(print_type(type), " unhandled message type (", ") ", connection, fatal, location);
+    }
+    [[noreturn]] auto
+    unhandled_type(Work type, zmq::socket::ID connection,
+                   const std::source_location& location = std::source_location::current()) const noexcept
+        -> void
+    {
+        unhandled_type(type, connection, true, location);
+        util::broken_invariant("an abort line ends the process", location);
+    }
+    /// Reports a message whose work type this actor does not know, named by the shared work-type names.
+    auto unknown_type(Work type, zmq::socket::ID connection, bool fatal,
+                      const std::source_location& location = std::source_location::current()) const noexcept
+        -> void
+    {
+        const auto name = util::print(static_cast<unsigned short>(type));
+        report_type(name, " unknown message type (", ")", connection, fatal, location);
+    }
+    [[noreturn]] auto
+    unknown_type(Work type, zmq::socket::ID connection,
+                 const std::source_location& location = std::source_location::current()) const noexcept
+        -> void
+    {
+        unknown_type(type, connection, true, location);
+        util::broken_invariant("an abort line ends the process", location);
+    }
+
+    /// An error line for a timer or socket error, unless it is one that happens in normal operation.
+    auto log_asio_error(const boost::system::error_code& ec) const noexcept -> void
+    {
+        if (unexpected_asio_error(ec)) {
+            LogError()(name_)(": received asio error (")(ec.value())(") :")(ec).Flush();
+        }
     }
 
     Actor(const api::session::Basic& api, const Logger& log, std::string_view name,
@@ -229,6 +302,20 @@ private:
     auto derived() noexcept -> CRTP& { return static_cast<CRTP&>(*this); }
 
     auto strategy() noexcept -> alloc::Strategy { return {alloc::System(), alloc::System()}; }
+
+    auto report_type(std::string_view name, std::string_view intro, std::string_view outro,
+                     zmq::socket::ID connection, bool fatal,
+                     const std::source_location& location) const noexcept -> void
+    {
+        const auto& log = fatal ? LogAbort() : LogError();
+        log(location)(name_)(intro)(name)(outro)(" on ")(get_index(connection))(" socket");
+
+        if (fatal) {
+            log.Abort();
+        } else {
+            log.Flush();
+        }
+    }
 
     auto decode(const zmq::Message& message) const noexcept -> Decoded
     {

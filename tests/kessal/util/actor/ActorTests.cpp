@@ -45,6 +45,11 @@ enum class Job : std::uint16_t
     ping = 1,
     held = 2,
     boom = 3,
+    tick = 4,
+    later = 5,
+    ready = 6,
+    odd = 7,
+    arm = 8,
     statemachine = 16382,
     init = 65527,
 };
@@ -60,6 +65,16 @@ auto print(Job job) noexcept -> std::string_view
         return "held";
     case Job::boom:
         return "boom";
+    case Job::tick:
+        return "tick";
+    case Job::later:
+        return "later";
+    case Job::ready:
+        return "ready";
+    case Job::odd:
+        return "odd";
+    case Job::arm:
+        return "arm";
     case Job::statemachine:
         return "statemachine";
     case Job::init:
@@ -117,6 +132,10 @@ class Sample final : public kessal::util::actor::Actor<Sample, Job, SampleBackgr
 public:
     Journal& journal_;
     int work_passes_{0};
+    kessal::util::actor::TimerRequest request_{};
+    kessal::Timer ticker_;
+    int ticks_{0};
+    bool ready_{false};
 
     auto do_startup(kessal::util::alloc::Strategy) -> bool
     {
@@ -125,7 +144,8 @@ public:
         return false;
     }
     auto do_shutdown(kessal::util::alloc::Strategy) -> void { journal_.add("shutdown"); }
-    auto pipeline(Job type, zmq::socket::ID, zmq::Message&&, kessal::util::alloc::Strategy) -> void
+    auto pipeline(Job type, zmq::socket::ID connection, zmq::Message&& message, kessal::util::alloc::Strategy)
+        -> void
     {
         switch (type) {
         case Job::ping:
@@ -135,9 +155,42 @@ public:
         case Job::boom: {
             throw std::runtime_error{"boom"};
         }
+        case Job::tick: {
+            journal_.add("tick");
+
+            // Each tick arms the timer for the next one, twice.
+            if (3 > ++ticks_) {
+                kessal::util::actor::set_timer(request_, 1ms);
+                update_timer(request_, ticker_, Job::tick);
+            }
+        } break;
+        case Job::later: {
+            if (ready_) {
+                journal_.add("later");
+            } else {
+                journal_.add("deferred");
+                defer(connection, std::move(message));
+            }
+        } break;
+        case Job::ready: {
+            ready_ = true;
+            journal_.add("ready");
+        } break;
+        case Job::odd: {
+            unhandled_type(type, connection, false);
+            journal_.add("odd");
+        } break;
+        case Job::arm: {
+            // A wait that would outlive the test unless the cancellation reaches the timer: the pending
+            // callback holds the actor.
+            kessal::util::actor::set_timer(request_, std::chrono::hours{1});
+            update_timer(request_, ticker_, Job::tick);
+            kessal::util::actor::cancel_timer(request_);
+            update_timer(request_, ticker_, Job::tick);
+            journal_.add("armed");
+        } break;
         default: {
-            kessal::util::LogError()(name_)(": unknown message type (")(static_cast<unsigned>(type))(")")
-                .Flush();
+            unknown_type(type, connection, false);
             journal_.add("unknown");
         }
         }
@@ -161,6 +214,7 @@ public:
                   {{external, zmq::socket::Direction::Bind}}}},
                 {Job::held}, std::make_shared<SampleBackground>())
         , journal_(journal)
+        , ticker_(api.GetTimer())
     {}
 };
 
@@ -220,6 +274,32 @@ TEST(ZMQActor, SampleActorFollowsTheProtocol)
         ASSERT_TRUE(journal.wait_for("ping"));
         EXPECT_TRUE(journal.wait_for("unknown"));
 
+        // A timer that re-arms itself from its own messages.
+        actor->self(Job::tick);
+        ASSERT_TRUE(journal.wait_for("tick", 3));
+
+        // A message deferred until the actor is ready comes back before the next one is handled.
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::later)));
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::ready)));
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::ping)));
+        ASSERT_TRUE(journal.wait_for("ping", 2));
+        {
+            const auto seen = journal.events();
+            const auto at = [&](const std::string& e) { return std::find(seen.begin(), seen.end(), e); };
+            ASSERT_NE(at("deferred"), seen.end());
+            ASSERT_NE(at("later"), seen.end());
+            EXPECT_LT(at("deferred"), at("ready"));
+            EXPECT_LT(at("ready"), at("later"));
+            EXPECT_LT(at("later"), std::find(seen.rbegin(), seen.rend(), "ping").base() - 1);
+        }
+
+        // A type the actor does not handle is reported and the actor goes on.
+        ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::odd)));
+        ASSERT_TRUE(journal.wait_for("odd"));
+
+        actor->self(Job::arm);
+        ASSERT_TRUE(journal.wait_for("armed"));
+
         // Two state-machine requests: the second waits out the rate limit on the timer.
         actor->self(Job::statemachine);
         ASSERT_TRUE(journal.wait_for("work", 2));
@@ -254,6 +334,11 @@ TEST(ZMQActor, SampleActorFollowsTheProtocol)
     EXPECT_NE(err.find("instance 7 sample: exception boom"), std::string::npos) << err;
     EXPECT_NE(err.find("instance 7 sample: rate limited for"), std::string::npos) << err;
     EXPECT_NE(err.find("instance 7 sample: background task completed"), std::string::npos) << err;
+    EXPECT_NE(err.find("instance 7 sample unhandled message type (odd)  on 1 socket"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("instance 7 sample unknown message type (WorkType::Unknown) on 1 socket"),
+              std::string::npos)
+        << err;
 }
 TEST(ActorBackground, StatusListsWhatARunHasToDo)
 {
