@@ -318,8 +318,11 @@ TEST_F(GenericActor, CurveSocketsFollowThePlainExtrasAndFaceOutside)
 
     // The client socket is extra socket 1 (index 5), the server socket extra socket 2 (index 6); both are
     // external, so a shutdown from either is refused and the actor goes on.
-    ASSERT_TRUE(zmq::send_from_message(tagged(0), toClient.Native(), 0));
-    ASSERT_TRUE(zmq::send_from_message(tagged(0), toServer.Native(), 0));
+    // A bound socket can send once the actor's end has connected and finished the handshake.
+    ASSERT_TRUE(
+        eventually([&] { return zmq::send_from_message(tagged(0), toClient.Native(), ZMQ_DONTWAIT); }));
+    ASSERT_TRUE(
+        eventually([&] { return zmq::send_from_message(tagged(0), toServer.Native(), ZMQ_DONTWAIT); }));
     ASSERT_TRUE(zmq::send_from_message(tagged(7, "to client"), toClient.Native(), 0));
     ASSERT_TRUE(zmq::send_from_message(tagged(7, "to server"), toServer.Native(), 0));
 
