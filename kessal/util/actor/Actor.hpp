@@ -34,6 +34,7 @@
 #include "kessal/util/actor/Background.hpp"
 #include "kessal/util/actor/Queues.hpp"
 #include "kessal/util/alloc/System.hpp"
+#include "kessal/util/alloc/ThreadPool.hpp"
 #include "kessal/util/eventloop/Types.hpp"
 
 namespace kessal::util::actor
@@ -56,7 +57,8 @@ struct QueuedMessage
 /// (messages of never-drop types are held until then, all others dropped), control messages only from
 /// internal sockets, the state machine at most once per rate limit, and one background run at a time on the
 /// owner's thread pool. A handler that throws is logged as "<name>: exception <what>" and the actor carries
-/// on.
+/// on. Each message is handled with a fresh 7 MiB scratch arena (`alloc::ThreadPool`) as the strategy's
+/// `work` allocator: whatever a handler takes from it lives until the message is done.
 template <typename CRTP, typename JobType, typename BackgroundType = Background,
           JobType Terminate = JobType{0}>
 class Actor
@@ -301,7 +303,10 @@ private:
 
     auto derived() noexcept -> CRTP& { return static_cast<CRTP&>(*this); }
 
-    auto strategy() noexcept -> alloc::Strategy { return {alloc::System(), alloc::System()}; }
+    static auto strategy(alloc::ThreadPool& scratch) noexcept -> alloc::Strategy
+    {
+        return {alloc::Default{alloc::System()}, alloc::Default{&scratch}};
+    }
 
     auto report_type(std::string_view name, std::string_view intro, std::string_view outro,
                      zmq::socket::ID connection, bool fatal,
@@ -340,6 +345,9 @@ private:
     {
         log_(name_)(": Message received").Flush();
         auto message = std::move(in);
+        // Released when this message is done; its buffer is the thread's own, reused and never cleared.
+        auto scratch = alloc::ThreadPool{};
+        const auto alloc = strategy(scratch);
 
         if (message.get().empty()) { util::broken_invariant("an actor message has a work type frame"); }
 
@@ -359,12 +367,12 @@ private:
                 if constexpr (requires(CRTP & actor, alloc::Strategy s) {
                                   actor.background_task_complete(s);
                               }) {
-                    guarded([&] { derived().background_task_complete(strategy()); });
+                    guarded([&] { derived().background_task_complete(alloc); });
                 }
 
                 background_->state_machine_ = background_->state_machine_ || rerun_.exchange(false);
             } else {
-                handle(true, decoded, external, connection, std::move(message));
+                handle(true, decoded, external, connection, std::move(message), alloc);
             }
         } catch (const std::exception& e) {
             LogError()(name_)(": exception ")(e.what()).Flush();
@@ -372,7 +380,7 @@ private:
 
         log_(name_)(": message processing complete").Flush();
 
-        if (initialized_ && (nullptr != me_)) { start_background(); }
+        if (initialized_ && (nullptr != me_)) { start_background(alloc); }
     }
 
     template <typename F>
@@ -388,7 +396,7 @@ private:
     }
 
     auto handle(bool flush, const Decoded& decoded, bool external, zmq::socket::ID connection,
-                zmq::Message&& message) noexcept -> void
+                zmq::Message&& message, const alloc::Strategy& alloc) noexcept -> void
     {
         if (false == running_.load()) { return; }
 
@@ -397,8 +405,8 @@ private:
                 if (external) {
                     log_(name_)(": received init message on external socket").Flush();
                 } else {
-                    initialize();
-                    flush_cache();
+                    initialize(alloc);
+                    flush_cache(alloc);
                 }
             } else if (decoded.droppable_) {
                 log_(name_)(": dropping message of type ")(decoded.name_)(" until init is processed").Flush();
@@ -410,7 +418,7 @@ private:
             return;
         }
 
-        if (flush) { flush_cache(); }
+        if (flush) { flush_cache(alloc); }
 
         if (state_machine_ == decoded.type_) {
             if (external) {
@@ -418,19 +426,19 @@ private:
             } else {
                 log_(name_)(": executing state machine").Flush();
                 background_->state_machine_ = true;
-                do_work();
+                do_work(alloc);
             }
         } else if (Terminate == decoded.type_) {
             if (external) {
                 log_(name_)(": received shutdown message on external socket").Flush();
             } else {
                 log_(name_)(": shutting down").Flush();
-                shutdown();
+                shutdown(alloc);
             }
         } else {
             log_(name_)(": processing ")(decoded.name_).Flush();
             const auto start = std::chrono::steady_clock::now();
-            guarded([&] { derived().pipeline(decoded.type_, connection, std::move(message), strategy()); });
+            guarded([&] { derived().pipeline(decoded.type_, connection, std::move(message), alloc); });
             latency(start, decoded.name_, " message");
         }
     }
@@ -446,7 +454,7 @@ private:
         }
     }
 
-    auto initialize() noexcept -> void
+    auto initialize(const alloc::Strategy& alloc) noexcept -> void
     {
         if (initialized_) { LogAbort()(name_)(": init message received twice").Abort(); }
 
@@ -456,18 +464,18 @@ private:
 
         background_->init_ = true;
         auto stop = false;
-        guarded([&] { stop = derived().do_startup(strategy()); });
+        guarded([&] { stop = derived().do_startup(alloc); });
         initialized_ = true;
         log_(name_)(": initialization complete").Flush();
 
         if (stop) {
-            shutdown();
+            shutdown(alloc);
         } else {
-            start_background();
+            start_background(alloc);
         }
     }
 
-    auto flush_cache() noexcept -> void
+    auto flush_cache(const alloc::Strategy& alloc) noexcept -> void
     {
         if (cache_.empty()) { return; }
 
@@ -477,11 +485,11 @@ private:
 
         for (auto& item : cached) {
             const auto decoded = decode(item.message_);
-            handle(false, decoded, item.external_, item.connection_, std::move(item.message_));
+            handle(false, decoded, item.external_, item.connection_, std::move(item.message_), alloc);
         }
     }
 
-    auto do_work() noexcept -> void
+    auto do_work(const alloc::Strategy& alloc) noexcept -> void
     {
         const auto now = std::chrono::steady_clock::now();
 
@@ -498,7 +506,7 @@ private:
 
         state_machine_queued_.store(false);
         auto again = false;
-        guarded([&] { again = derived().work(strategy()); });
+        guarded([&] { again = derived().work(alloc); });
 
         if (again && (false == state_machine_queued_.exchange(true))) { push(state_machine_); }
 
@@ -506,13 +514,13 @@ private:
         latency(now, "state machine", "");
     }
 
-    auto start_background() noexcept -> void
+    auto start_background(const alloc::Strategy& alloc) noexcept -> void
     {
         if ((false == background_->HasWork()) || (false == task_manager_.StartIfNotRunning())) { return; }
 
         if (nullptr == me_) { util::broken_invariant("an actor holds its own handle for background work"); }
 
-        auto record = std::exchange(background_, std::make_shared<BackgroundType>());
+        auto record = std::exchange(background_, std::allocate_shared<BackgroundType>(alloc.result));
         auto started = api_.RunJob([me = me_, record = std::move(record)](alloc::Strategy pool) {
             auto& actor = static_cast<Actor&>(*me);
 
@@ -531,7 +539,7 @@ private:
         if (false == started) { task_manager_.TaskFinished(); }
     }
 
-    auto shutdown() noexcept -> void
+    auto shutdown(const alloc::Strategy& alloc) noexcept -> void
     {
         if (false == running_.exchange(false)) { return; }
 
@@ -548,7 +556,7 @@ private:
             out.Flush();
         }
 
-        guarded([&] { derived().do_shutdown(strategy()); });
+        guarded([&] { derived().do_shutdown(alloc); });
         me_.reset();
         pipeline_.Close();
     }

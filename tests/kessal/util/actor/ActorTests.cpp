@@ -27,6 +27,7 @@
 #include "kessal/util/Thread.hpp"
 #include "kessal/util/actor/Actor.hpp"
 #include "kessal/util/actor/Queues.hpp"
+#include "kessal/util/alloc/ThreadPool.hpp"
 #include "tests/kessal/TestBasic.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -49,7 +50,8 @@ enum class Job : std::uint16_t
     later = 5,
     ready = 6,
     odd = 7,
-    arm = 8,
+    scratch = 8,
+    arm = 9,
     statemachine = 16382,
     init = 65527,
 };
@@ -73,6 +75,8 @@ auto print(Job job) noexcept -> std::string_view
         return "ready";
     case Job::odd:
         return "odd";
+    case Job::scratch:
+        return "scratch";
     case Job::arm:
         return "arm";
     case Job::statemachine:
@@ -136,6 +140,7 @@ public:
     kessal::Timer ticker_;
     int ticks_{0};
     bool ready_{false};
+    const unsigned char* scratch_{nullptr};
 
     auto do_startup(kessal::util::alloc::Strategy) -> bool
     {
@@ -144,8 +149,8 @@ public:
         return false;
     }
     auto do_shutdown(kessal::util::alloc::Strategy) -> void { journal_.add("shutdown"); }
-    auto pipeline(Job type, zmq::socket::ID connection, zmq::Message&& message, kessal::util::alloc::Strategy)
-        -> void
+    auto pipeline(Job type, zmq::socket::ID connection, zmq::Message&& message,
+                  kessal::util::alloc::Strategy alloc) -> void
     {
         switch (type) {
         case Job::ping:
@@ -180,6 +185,9 @@ public:
             unhandled_type(type, connection, false);
             journal_.add("odd");
         } break;
+        case Job::scratch: {
+            this->scratch(alloc);
+        } break;
         case Job::arm: {
             // A wait that would outlive the test unless the cancellation reaches the timer: the pending
             // callback holds the actor.
@@ -194,6 +202,44 @@ public:
             journal_.add("unknown");
         }
         }
+    }
+    // Records what the message's scratch allocator is: the per-message arena, the same bytes each time and
+    // left as the last message wrote them, with the heap behind it once it is full.
+    auto scratch(kessal::util::alloc::Strategy alloc) -> void
+    {
+        using kessal::util::alloc::ThreadPool;
+        const auto* pool = dynamic_cast<ThreadPool*>(alloc.work.resource());
+
+        if (nullptr == pool) {
+            journal_.add("no arena");
+
+            return;
+        }
+
+        const auto within = [pool](const void* p) {
+            const auto* b = static_cast<const std::byte*>(p);
+
+            return (b >= pool->buffer()) && (b < pool->buffer() + ThreadPool::buffer_size_);
+        };
+        auto* bytes = static_cast<unsigned char*>(alloc.work.allocate_bytes(64u, 8u));
+
+        if (false == within(bytes)) {
+            journal_.add("outside arena");
+        } else if (nullptr == scratch_) {
+            std::fill_n(bytes, 64u, static_cast<unsigned char>(0xa5));
+            scratch_ = bytes;
+            journal_.add("scratch");
+        } else if ((scratch_ == bytes) && (0xa5 == bytes[0]) && (0xa5 == bytes[63])) {
+            journal_.add("scratch reused");
+        } else {
+            journal_.add("scratch changed");
+        }
+
+        auto* big = static_cast<unsigned char*>(alloc.work.allocate_bytes(ThreadPool::buffer_size_, 16u));
+        big[0] = 1u;
+        big[ThreadPool::buffer_size_ - 1u] = 1u;
+
+        if (false == within(big)) { journal_.add("overflow on the heap"); }
     }
     auto work(kessal::util::alloc::Strategy) -> bool
     {
@@ -296,6 +342,16 @@ TEST(ZMQActor, SampleActorFollowsTheProtocol)
         // A type the actor does not handle is reported and the actor goes on.
         ASSERT_TRUE(api.ZeroMQ().PushToEndpoint(pull, tagged(Job::odd)));
         ASSERT_TRUE(journal.wait_for("odd"));
+
+        // Every message gets the arena.
+        actor->self(Job::scratch);
+        actor->self(Job::scratch);
+        ASSERT_TRUE(journal.wait_for("overflow on the heap", 2));
+        {
+            const auto seen = journal.events();
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), "scratch"), 1);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), "scratch reused"), 1);
+        }
 
         actor->self(Job::arm);
         ASSERT_TRUE(journal.wait_for("armed"));
