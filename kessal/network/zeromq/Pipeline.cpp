@@ -202,12 +202,18 @@ Pipeline::Imp::Imp(const internal::Context& context, ReceiveCallback callback,
             util::require(nullptr != client->secret_key_);
             util::require(socket.EnableCurveClient(client->server_key_, client->public_key_,
                                                    client->secret_key_->Bytes()));
-            util::require(socket.SetZAPDomain(client->zap_domain_));
+            // libzmq refuses an empty domain, which is its default anyway.
+            if (false == client->zap_domain_.empty()) {
+                util::require(socket.SetZAPDomain(client->zap_domain_));
+            }
+
             util::require(socket.SetRoutingID(client->public_key_));
         } else if (nullptr != server) {
             util::require(nullptr != server->secret_key_);
             util::require(socket.EnableCurveServer(raw_key(*server->secret_key_).Bytes()));
-            util::require(socket.SetZAPDomain(server->zap_domain_));
+            if (false == server->zap_domain_.empty()) {
+                util::require(socket.SetZAPDomain(server->zap_domain_));
+            }
 
             if (false == server->routing_id_.empty()) {
                 util::require(socket.SetRoutingID(server->routing_id_));
