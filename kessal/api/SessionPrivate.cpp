@@ -52,6 +52,17 @@ std::atomic<util::PasswordCaller*> password_caller_{nullptr};
 constexpr auto master_key_mode_ = kessal::crypto::symmetric::Algorithm::ChaCha20Poly1305;
 constexpr auto master_secret_bytes_ = std::size_t{32};
 constexpr auto password_bytes_ = std::size_t{256};
+// How often an empty answer to "Choose a master password" is refused and the question asked again before the
+// call fails.
+constexpr auto choose_attempts_ = 3;
+
+// An empty text still stores its terminator, so only the size tells an empty answer. A key given a prompt
+// without a password asks the session's callback, which waits on the lock the caller holds: an empty password
+// never reaches a key.
+auto no_password(const base::Secret& password) noexcept -> bool
+{
+    return 0u == password.size();
+}
 
 auto make_factory(const SessionPrivate::FactoryBuilder& builder, const internal::Session& session)
     -> std::unique_ptr<session::internal::Factory>
@@ -183,7 +194,11 @@ auto SessionPrivate::SetMasterKeyTimeout(const std::chrono::seconds& timeout) co
 
 auto SessionPrivate::MasterKey(const MasterLock& lock) const noexcept -> const kessal::crypto::symmetric::Key&
 {
-    if (false == master_key_.has_value()) { master_key_.emplace(make_master_key(lock)); }
+    // A key that could not be made is not kept: the next call tries again.
+    if ((false == master_key_.has_value()) || (false == master_key_->IsValid())) {
+        master_key_.reset();
+        master_key_.emplace(make_master_key(lock));
+    }
 
     return *master_key_;
 }
@@ -200,18 +215,22 @@ auto SessionPrivate::make_master_key(const MasterLock&) const noexcept -> kessal
             return symmetric.Key(encrypted_secret_->key(), master_key_mode_);
         }
 
+        auto reason = factory_.PasswordPrompt("Choose a master password");
+        auto password = factory_.Secret(0);
+
+        for (auto attempt = 1;; ++attempt) {
+            caller.AskTwice(reason, password, parent_.Internal().ProfileId());
+
+            if (false == no_password(password)) { break; }
+
+            util::LogError()(std::source_location::current())("an empty master password was refused").Flush();
+
+            if (choose_attempts_ <= attempt) { return {}; }
+        }
+
         auto& secret = master_secret_.emplace(factory_.Secret(0));
 
         if (false == secret.Randomize(master_secret_bytes_)) { util::assertion_failure(); }
-
-        auto reason = factory_.PasswordPrompt("Choose a master password");
-        auto password = factory_.Secret(0);
-        caller.AskTwice(reason, password, parent_.Internal().ProfileId());
-
-        // Without a password the key would ask the session's callback, which waits on the lock held here.
-        if (password.empty()) {
-            util::LogAbort()(std::source_location::current())("an empty master password was chosen").Abort();
-        }
 
         if (false == reason.Internal().SetPassword(password)) { util::assertion_failure(); }
 
@@ -245,10 +264,17 @@ auto SessionPrivate::GetSecret(const MasterLock& lock, base::Secret& secret, con
         auto unlocking = factory_.PasswordPrompt(reason.GetDisplayString());
         const auto fallback = factory_.SecretFromText(DefaultPassword());
         const auto& master = MasterKey(lock);
-        // A prompt without a password would make the key ask the session's callback, which waits on the lock
-        // the caller holds: an empty password never unlocks.
+
+        if (false == master.IsValid()) {
+            util::LogError()(std::source_location::current())("No master key").Flush();
+            master_secret_.reset();
+
+            return false;
+        }
+
+        // An empty password is refused like a wrong one.
         const auto unlock_with = [&](const base::Secret& password) {
-            if (password.empty()) { return false; }
+            if (no_password(password)) { return false; }
 
             if (false == unlocking.Internal().SetPassword(password)) { return false; }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -78,6 +79,12 @@ public:
         auto lock = std::lock_guard{lock_};
         password_ = std::move(password);
     }
+    // Answers these first, in order, then the text given to Set.
+    auto SetFirst(std::vector<std::string> answers) -> void
+    {
+        auto lock = std::lock_guard{lock_};
+        first_ = std::move(answers);
+    }
     auto Questions() const -> std::vector<Asked>
     {
         auto lock = std::lock_guard{lock_};
@@ -88,6 +95,7 @@ public:
 private:
     mutable std::mutex lock_{};
     std::string password_{};
+    mutable std::vector<std::string> first_{};
     mutable std::vector<Asked> asked_{};
 
     auto answer(kessal::base::Secret& out, bool twice, std::string_view display, std::string_view key) const
@@ -95,7 +103,13 @@ private:
     {
         auto lock = std::lock_guard{lock_};
         asked_.push_back({twice, std::string{display}, std::string{key}});
-        out.AssignText(password_);
+
+        if (first_.empty()) {
+            out.AssignText(password_);
+        } else {
+            out.AssignText(first_.front());
+            first_.erase(first_.begin());
+        }
     }
 };
 
@@ -149,6 +163,26 @@ private:
         return out.str();
     }
 };
+
+// Runs `job` on a thread of its own and returns its result. A session that waits for ever on its own lock
+// would hang the whole run, so past a minute the process ends with a failure instead.
+template <typename Job>
+auto bounded(Job job) -> decltype(job())
+{
+    auto done = std::promise<decltype(job())>{};
+    auto result = done.get_future();
+    auto thread = std::thread{[&] { done.set_value(job()); }};
+
+    if (std::future_status::ready != result.wait_for(60s)) {
+        // Standard output: a test may have sent standard error to a file.
+        std::cout << "the session gave no answer within a minute" << std::endl;
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    thread.join();
+
+    return result.get();
+}
 
 // The smallest session: what every session shares, with the facade and its own pointer.
 class BaseSession final : public kessal::api::SessionPrivate
@@ -322,6 +356,81 @@ TEST_F(SessionBase, AWrongPasswordFailsAndTheNextCallAsksAgain)
     const auto questions = answers_.Questions();
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_TRUE(questions[2].twice);
+}
+
+TEST_F(SessionBase, AnEmptyChosenPasswordIsRefusedAndAskedForAgain)
+{
+    answers_.SetFirst({"", ""});
+    answers_.Set("chosen at last");
+    const auto& session = open();
+    const auto first = bounded([&] { return secret(session, "create"); });
+
+    ASSERT_TRUE(first.first);
+    const auto questions = answers_.Questions();
+    ASSERT_EQ(questions.size(), 3u);
+
+    for (const auto& question : questions) {
+        EXPECT_TRUE(question.twice);
+        EXPECT_EQ(question.display, "Choose a master password");
+    }
+
+    // The key is locked by the third answer, not by an empty one.
+    const auto& reopened = restart();
+    answers_.Set("");
+    EXPECT_FALSE(bounded([&] { return secret(reopened, "unlock").first; }));
+    answers_.Set("chosen at last");
+    EXPECT_EQ(bounded([&] { return secret(reopened, "unlock"); }), first);
+}
+
+TEST_F(SessionBase, OnlyEmptyChosenPasswordsMakeNoMasterKeyAndEndNothing)
+{
+    answers_.Set("");
+    const auto& session = open();
+    {
+        const auto errors = StderrFile{};
+        EXPECT_FALSE(bounded([&] { return secret(session, "create").first; }));
+        EXPECT_NE(errors.wait_for("empty master password").find("empty master password"), std::string::npos);
+    }
+    EXPECT_EQ(answers_.Questions().size(), 3u);
+    auto stored = kessal::protobuf::Ciphertext{};
+    EXPECT_FALSE(session.Storage().Internal().Load(stored, kessal::util::storage::ErrorReporting::silent));
+
+    // Nothing was kept: the next call chooses again, and a real password makes the key.
+    answers_.Set("a real one");
+    const auto made = bounded([&] { return secret(session, "create"); });
+    ASSERT_TRUE(made.first);
+    EXPECT_EQ(made.second.size(), 32u);
+    const auto questions = answers_.Questions();
+    ASSERT_EQ(questions.size(), 4u);
+    EXPECT_EQ(questions[3].display, "Choose a master password");
+    EXPECT_TRUE(session.Storage().Internal().Load(stored, kessal::util::storage::ErrorReporting::silent));
+}
+
+TEST_F(SessionBase, AnEmptyPasswordAtUnlockIsRefusedLikeAWrongOne)
+{
+    answers_.Set("the right one");
+    const auto first = secret(open(), "create");
+    ASSERT_TRUE(first.first);
+
+    const auto& reopened = restart();
+    answers_.Set("");
+    {
+        const auto errors = StderrFile{};
+        EXPECT_FALSE(bounded([&] { return secret(reopened, "unlock").first; }));
+        EXPECT_NE(errors.wait_for("Failed to unlock master key").find("Failed to unlock master key"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(answers_.Questions().size(), 2u);
+
+    // A key used with a prompt that carries no password reaches the session through its callback, under the
+    // session's lock: an empty answer there fails the call as well.
+    auto buffer = std::string(64, '\xAA');
+    auto prompt = reopened.Factory().PasswordPrompt("callback");
+    EXPECT_EQ(bounded([&] { return reopened.GetInternalPasswordCallback()(buffer.data(), 64, 0, &prompt); }),
+              0);
+
+    answers_.Set("the right one");
+    EXPECT_EQ(bounded([&] { return secret(reopened, "unlock"); }), first);
 }
 
 TEST_F(SessionBase, ThePasswordCallbackCopiesNoMoreThanTheBuffer)
