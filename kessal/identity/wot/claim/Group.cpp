@@ -1,5 +1,6 @@
 #include "kessal/identity/wot/claim/Group.hpp"
 
+#include <memory>
 #include <source_location>
 #include <string>
 #include <utility>
@@ -13,6 +14,26 @@
 
 namespace kessal::identity::wot::claim
 {
+namespace
+{
+// Items are shared between the groups of every contact data that holds them, and contact data never changes
+// once made: an item whose primary mark must change is replaced by a changed copy.
+auto with_primary(const std::shared_ptr<Item>& item, bool primary) noexcept(false) -> std::shared_ptr<Item>
+{
+    if (item->HasAttribute(Attribute::Primary) == primary) { return item; }
+
+    auto out = std::make_shared<Item>(*item);
+
+    if (primary) {
+        out->Add(Attribute::Primary);
+    } else {
+        out->Remove(Attribute::Primary);
+    }
+
+    return out;
+}
+} // namespace
+
 struct Group::Imp
 {
     const std::string nym_;
@@ -29,7 +50,7 @@ struct Group::Imp
         , items_(items)
     {
         // The first primary item by identifier stays primary; the others lose it and keep the rest.
-        for (const auto& [id, item] : items_) {
+        for (auto& [id, item] : items_) {
             if (nullptr == item) { util::broken_invariant("every item is set"); }
 
             if (false == item->HasAttribute(Attribute::Primary)) { continue; }
@@ -37,7 +58,7 @@ struct Group::Imp
             if (primary_.empty()) {
                 primary_ = id;
             } else {
-                item->Remove(Attribute::Primary);
+                item = with_primary(item, false);
             }
         }
     }
@@ -88,12 +109,12 @@ auto Group::AddPrimary(const std::shared_ptr<Item>& item) const noexcept(false) 
 
     if ((false == imp_->primary_.empty()) && (imp_->primary_ != id)) {
         if (auto old = map.find(imp_->primary_); map.end() != old) {
-            old->second->Remove(Attribute::Primary);
+            old->second = with_primary(old->second, false);
         }
     }
 
     auto [stored, added] = map.emplace(id, item);
-    stored->second->Add(Attribute::Primary);
+    stored->second = with_primary(stored->second, true);
 
     return Group{imp_->nym_, imp_->section_, imp_->type_, map};
 }
@@ -147,12 +168,8 @@ auto Group::operator+(const Group& rhs) const noexcept(false) -> Group
         map.emplace(id, item);
     }
 
-    for (const auto& [id, item] : map) {
-        if (id == primary) {
-            item->Add(Attribute::Primary);
-        } else {
-            item->Remove(Attribute::Primary);
-        }
+    for (auto& [id, item] : map) {
+        item = with_primary(item, id == primary);
     }
 
     return Group{imp_->nym_, imp_->section_, imp_->type_, map};

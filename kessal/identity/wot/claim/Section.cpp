@@ -127,14 +127,16 @@ auto Section::AddItem(const std::shared_ptr<Item>& item) const noexcept(false) -
     if (SectionType::Scope == imp_->section_) {
         const auto existing = groups.find(type);
 
-        if (((groups.end() == existing) || (0u == existing->second->Size())) &&
-            (false == item->HasAttribute(Attribute::Primary))) {
-            item->Add(Attribute::Primary);
-        }
+        const auto primary = (groups.end() == existing) || (0u == existing->second->Size()) ||
+                             item->HasAttribute(Attribute::Primary);
+        // The caller's item stays as it was: the scope gets a copy carrying the marks it needs.
+        auto scope = std::make_shared<Item>(*item);
 
-        if (false == item->HasAttribute(Attribute::Active)) { item->Add(Attribute::Active); }
+        if (primary && (false == scope->HasAttribute(Attribute::Primary))) { scope->Add(Attribute::Primary); }
 
-        groups.insert_or_assign(type, std::make_shared<claim::Group>(imp_->nym_, imp_->section_, item));
+        if (false == scope->HasAttribute(Attribute::Active)) { scope->Add(Attribute::Active); }
+
+        groups.insert_or_assign(type, std::make_shared<claim::Group>(imp_->nym_, imp_->section_, scope));
     } else if (auto existing = groups.find(type); groups.end() == existing) {
         groups.emplace(type, std::make_shared<claim::Group>(imp_->nym_, imp_->section_, item));
     } else {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kessal/api/session/Crypto.hpp"
@@ -54,6 +57,22 @@ protected:
             kessal::factory::Claim(wot::Claimant{kessal::identifier::NymIDFromBase58(crypto(), nym_)},
                                    section, type, value, {}, attributes, {}, {}, 6)));
     }
+    /// value -> (active, primary) of each item of the group; empty when there is no such group.
+    static auto items(const Data& data, SectionType section, ClaimType type)
+        -> std::map<std::string, std::pair<bool, bool>>
+    {
+        auto out = std::map<std::string, std::pair<bool, bool>>{};
+        const auto group = data.Group(section, type);
+
+        if (nullptr == group) { return out; }
+
+        for (const auto& [id, item] : *group) {
+            out[std::string{item->Value()}] = {item->HasAttribute(Attribute::Active),
+                                               item->HasAttribute(Attribute::Primary)};
+        }
+
+        return out;
+    }
     static auto valid(const pb::ContactData& record) -> bool
     {
         return pb::syntax::check(kessal::util::LogError(), record, pb::syntax::ClaimCheckType{0});
@@ -90,11 +109,18 @@ TEST_F(ContactData, GroupKeepsOnePrimary)
     EXPECT_FALSE(order.at(1)->HasAttribute(Attribute::Primary));
     EXPECT_TRUE(order.at(1)->HasAttribute(Attribute::Active));
 
-    // Primary moves to a new primary item; the old one keeps active.
+    // Primary moves to a new primary item; the old one keeps active. The group it was made from is a value
+    // and stays as it was.
     const auto moved = group.AddItem(item("d@x", {Attribute::Primary}));
     EXPECT_EQ(moved.PrimaryClaim()->Value(), "d@x");
-    EXPECT_TRUE(order.at(0)->HasAttribute(Attribute::Active));
-    EXPECT_FALSE(order.at(0)->HasAttribute(Attribute::Primary));
+    const auto formerID = order.at(0)->ID();
+    const auto former =
+        std::find_if(moved.begin(), moved.end(), [&](const auto& e) { return e.first == formerID; });
+    ASSERT_NE(former, moved.end());
+    EXPECT_TRUE(former->second->HasAttribute(Attribute::Active));
+    EXPECT_FALSE(former->second->HasAttribute(Attribute::Primary));
+    EXPECT_EQ(group.PrimaryClaim(), order.at(0));
+    EXPECT_TRUE(order.at(0)->HasAttribute(Attribute::Primary));
 
     // Without its primary the best item is the first active one, else the first.
     const auto deleted = moved.Delete(moved.Primary());
@@ -221,6 +247,43 @@ TEST_F(ContactData, PaymentCodeNeedsAnAllowedUnit)
     EXPECT_NE(refused.all().find("This currency is not allowed to set a procedure"), std::string::npos);
     const auto added = data.AddPaymentCode("PM8T...", kessal::contract::unittype::UnitType::Btc, true, true);
     EXPECT_NE(added.Section(SectionType::Procedure), nullptr);
+}
+
+TEST_F(ContactData, SocialProfilesGoToEverySectionThatAllowsTheirType)
+{
+    using Items = std::map<std::string, std::pair<bool, bool>>;
+    struct Case
+    {
+        const char* name;
+        ClaimType type;
+        bool communication;
+        bool identifier;
+    };
+    const auto cases = std::vector<Case>{
+        {"twitter", ClaimType{45}, true, true},
+        {"facebook", ClaimType{39}, true, false},
+        {"tumblr", ClaimType{47}, false, true},
+    };
+
+    for (const auto& [name, type, communication, identifier] : cases) {
+        const auto first = empty().AddSocialMediaProfile("first", type, false, false);
+        const auto second = first.AddSocialMediaProfile("second", type, false, false);
+        // A primary profile is active even when the active flag is clear, and takes primary from the first.
+        const auto third = second.AddSocialMediaProfile("third", type, true, false);
+        const auto expected =
+            Items{{"first", {true, false}}, {"second", {false, false}}, {"third", {true, true}}};
+
+        EXPECT_EQ(items(first, SectionType::Profile, type), (Items{{"first", {true, true}}})) << name;
+        EXPECT_EQ(items(third, SectionType::Profile, type), expected) << name;
+        EXPECT_EQ(items(third, SectionType::Communication, type), communication ? expected : Items{}) << name;
+        EXPECT_EQ(items(third, SectionType::Identifier, type), identifier ? expected : Items{}) << name;
+        EXPECT_EQ(third.BestSocialMediaProfile(type), "third") << name;
+        // Listed in identifier order, inactive ones left out.
+        const auto listed = third.SocialMediaProfiles(type, true);
+        EXPECT_TRUE(("first,third" == listed) || ("third,first" == listed)) << name << ": " << listed;
+        EXPECT_EQ(third.Version(), 6u) << name;
+        EXPECT_TRUE(third.SocialMediaProfileTypes().contains(type)) << name;
+    }
 }
 
 TEST_F(ContactData, PrintedLines)
