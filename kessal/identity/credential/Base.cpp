@@ -66,7 +66,7 @@ Base::Base(const api::Session& api, const identity::internal::Authority& owner,
 Base::Base(const api::Session& api, const identity::internal::Authority& owner,
            const identity::Source& source, const protobuf::Credential& serialized,
            const identifier::Generic& master) noexcept(false)
-    : Signable(api, identity::Nym::Blank(), serialized.version(), {}, {}, {},
+    : Signable(api, identity::Nym::Blank(), serialized.version(), {}, {},
                identifier::IdentifierFromProtobuf(serialized.id()), extract_signatures(serialized))
     , owner_(owner)
     , source_(source)

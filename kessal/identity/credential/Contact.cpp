@@ -59,7 +59,7 @@ Contact::Contact(const api::Session& api, const identity::internal::Authority& o
            master.ID())
     , data_(contact_data(parameters))
 {
-    first_time_init();
+    first_time_init(SetNameFromID);
     init(master, reason);
 }
 
@@ -122,7 +122,7 @@ Verification::Verification(const api::Session& api, const identity::internal::Au
            master.ID())
     , data_(verification_set(parameters))
 {
-    first_time_init();
+    first_time_init(SetNameFromID);
     init(master, reason);
 }
 

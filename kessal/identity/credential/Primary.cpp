@@ -36,7 +36,7 @@ Primary::Primary(const api::Session& api, const identity::internal::Authority& o
     , proof_version_(1u)
     , proof_type_(translate(parameters.SourceProofType()))
 {
-    first_time_init();
+    first_time_init(SetNameFromID);
     init(*this, reason);
 }
 

@@ -15,7 +15,7 @@ Secondary::Secondary(const api::Session& api, const identity::internal::Authorit
                      const PasswordPrompt& reason) noexcept(false)
     : Key(api, owner, source, parameters, version, CredentialRole::ChildKey, master.ID(), false, reason)
 {
-    first_time_init();
+    first_time_init(SetNameFromID);
     init(master, reason);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +21,10 @@
 #include "kessal/identity/credential/Contact.internal.hpp"
 #include "kessal/identity/credential/Primary.internal.hpp"
 #include "kessal/identity/credential/Secondary.internal.hpp"
+#include "kessal/identity/wot/Claim.factory.hpp"
+#include "kessal/identity/wot/Claim.hpp"
 #include "kessal/identity/wot/claim/Data.hpp"
+#include "kessal/identity/wot/claim/Group.hpp"
 #include "kessal/protobuf/AsymmetricKey.pb.h"
 #include "kessal/protobuf/Authority.pb.h"
 #include "kessal/protobuf/ContactData.pb.h"
@@ -45,6 +50,9 @@ namespace identity_nym_tests
 namespace pb = kessal::protobuf;
 namespace identity = kessal::identity;
 using Role = kessal::crypto::asymmetric::Role;
+using Algorithm = kessal::crypto::asymmetric::Algorithm;
+using kessal::identity::wot::claim::ClaimType;
+using kessal::identity::wot::claim::SectionType;
 
 constexpr auto H = std::uint32_t{0x80000000};
 constexpr auto purpose = std::uint32_t{0xD6514E4D};
@@ -224,6 +232,37 @@ TEST_F(Nyms, CredentialRecords)
     // A public credential cannot give a private form.
     auto ignored = pb::Credential{};
     EXPECT_FALSE(contact.Serialize(ignored, true, true));
+}
+
+TEST_F(Nyms, CredentialsAreNamedAfterTheirIdentifiers)
+{
+    const auto names = [](const identity::internal::Authority& authority) {
+        auto credentials = std::vector<const identity::credential::Base*>{&authority.PrimaryCredential()};
+
+        for (const auto* map : {&authority.KeyCredentials()}) {
+            for (const auto& [id, credential] : *map) {
+                credentials.emplace_back(credential.get());
+            }
+        }
+
+        for (const auto& [id, credential] : authority.ContactCredentials()) {
+            credentials.emplace_back(credential.get());
+        }
+
+        EXPECT_EQ(credentials.size(), 3u);
+
+        for (const auto* credential : credentials) {
+            const auto text = credential->ID().asBase58(api().Crypto());
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(credential->Name(), text) << static_cast<int>(credential->Role());
+        }
+    };
+
+    // New credentials, and the same credentials read back from the nym's record.
+    names(Nyms::authority(*alice_));
+    const auto restored = kessal::factory::nym(api(), record(*alice_), "restored");
+    ASSERT_NE(restored, nullptr);
+    names(restored->Authority(*restored->Authorities().begin()).Internal());
 }
 
 TEST_F(Nyms, RestoreGivesTheSameNym)
