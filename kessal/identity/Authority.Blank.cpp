@@ -81,6 +81,30 @@ auto Authority::GetEncrKeypair(Algorithm, const Excluded*) const noexcept(false)
 {
     return no_keypair();
 }
+auto Authority::GetPrivateAuthKey(Algorithm, const Excluded*) const noexcept -> const crypto::asymmetric::Key&
+{
+    return crypto::asymmetric::Key::Blank();
+}
+auto Authority::GetPrivateEncrKey(Algorithm, const Excluded*) const noexcept -> const crypto::asymmetric::Key&
+{
+    return crypto::asymmetric::Key::Blank();
+}
+auto Authority::GetPrivateSignKey(Algorithm, const Excluded*) const noexcept -> const crypto::asymmetric::Key&
+{
+    return crypto::asymmetric::Key::Blank();
+}
+auto Authority::GetPublicAuthKey(Algorithm, const Excluded*) const noexcept -> const crypto::asymmetric::Key&
+{
+    return crypto::asymmetric::Key::Blank();
+}
+auto Authority::GetPublicEncrKey(Algorithm, const Excluded*) const noexcept -> const crypto::asymmetric::Key&
+{
+    return crypto::asymmetric::Key::Blank();
+}
+auto Authority::GetPublicSignKey(Algorithm, const Excluded*) const noexcept -> const crypto::asymmetric::Key&
+{
+    return crypto::asymmetric::Key::Blank();
+}
 auto Authority::GetPublicKeysBySignature(crypto::key::Keypair::Keys&, const kessal::Signature&,
                                          char) const noexcept -> std::int32_t
 {

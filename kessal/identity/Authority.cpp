@@ -262,6 +262,18 @@ auto Authority::EncryptionTargets() const noexcept -> AuthorityKeys
     return out;
 }
 
+auto Authority::get_key(KeyRole role, Algorithm type, const Excluded* excluded,
+                        bool privateKey) const noexcept -> const crypto::asymmetric::Key&
+{
+    try {
+        const auto& pair = get_keypair(role, type, excluded);
+
+        return privateKey ? pair.GetPrivateKey() : pair.GetPublicKey();
+    } catch (...) {
+        return crypto::asymmetric::Key::Blank();
+    }
+}
+
 auto Authority::get_keypair(KeyRole role, Algorithm type, const Excluded* excluded) const noexcept(false)
     -> const crypto::key::Keypair&
 {
@@ -299,6 +311,42 @@ auto Authority::GetEncrKeypair(Algorithm type, const Excluded* excluded) const n
     -> const crypto::key::Keypair&
 {
     return get_keypair(KeyRole::Encrypt, type, excluded);
+}
+
+auto Authority::GetPrivateAuthKey(Algorithm type, const Excluded* excluded) const noexcept
+    -> const crypto::asymmetric::Key&
+{
+    return get_key(KeyRole::Auth, type, excluded, true);
+}
+
+auto Authority::GetPrivateEncrKey(Algorithm type, const Excluded* excluded) const noexcept
+    -> const crypto::asymmetric::Key&
+{
+    return get_key(KeyRole::Encrypt, type, excluded, true);
+}
+
+auto Authority::GetPrivateSignKey(Algorithm type, const Excluded* excluded) const noexcept
+    -> const crypto::asymmetric::Key&
+{
+    return get_key(KeyRole::Sign, type, excluded, true);
+}
+
+auto Authority::GetPublicAuthKey(Algorithm type, const Excluded* excluded) const noexcept
+    -> const crypto::asymmetric::Key&
+{
+    return get_key(KeyRole::Auth, type, excluded, false);
+}
+
+auto Authority::GetPublicEncrKey(Algorithm type, const Excluded* excluded) const noexcept
+    -> const crypto::asymmetric::Key&
+{
+    return get_key(KeyRole::Encrypt, type, excluded, false);
+}
+
+auto Authority::GetPublicSignKey(Algorithm type, const Excluded* excluded) const noexcept
+    -> const crypto::asymmetric::Key&
+{
+    return get_key(KeyRole::Sign, type, excluded, false);
 }
 
 auto Authority::GetPublicKeysBySignature(crypto::key::Keypair::Keys& output,

@@ -39,6 +39,18 @@ public:
     [[nodiscard]] auto GetContactData(protobuf::ContactData& output) const noexcept -> bool final;
     [[nodiscard]] auto GetEncrKeypair(Algorithm type, const Excluded* excluded) const noexcept(false)
         -> const crypto::key::Keypair& final;
+    [[nodiscard]] auto GetPrivateAuthKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key& final;
+    [[nodiscard]] auto GetPrivateEncrKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key& final;
+    [[nodiscard]] auto GetPrivateSignKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key& final;
+    [[nodiscard]] auto GetPublicAuthKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key& final;
+    [[nodiscard]] auto GetPublicEncrKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key& final;
+    [[nodiscard]] auto GetPublicSignKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key& final;
     [[nodiscard]] auto GetPublicKeysBySignature(crypto::key::Keypair::Keys& output,
                                                 const kessal::Signature& signature, char type) const noexcept
         -> std::int32_t final;
@@ -121,6 +133,8 @@ private:
     CredentialMap<credential::internal::Base> revoked_credentials_;
     const crypto::asymmetric::Mode key_mode_;
 
+    [[nodiscard]] auto get_key(KeyRole role, Algorithm type, const Excluded* excluded,
+                               bool privateKey) const noexcept -> const crypto::asymmetric::Key&;
     [[nodiscard]] auto get_keypair(KeyRole role, Algorithm type, const Excluded* excluded) const
         noexcept(false) -> const crypto::key::Keypair&;
     template <typename T>

@@ -76,6 +76,20 @@ public:
         -> const crypto::key::Keypair&;
     [[nodiscard]] virtual auto GetSignKeypair(Algorithm type, const Excluded* excluded) const noexcept(false)
         -> const crypto::key::Keypair&;
+    /// The public or private key of the key pair the matching Get*Keypair gives; the blank key when there
+    /// is none.
+    [[nodiscard]] virtual auto GetPrivateAuthKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key&;
+    [[nodiscard]] virtual auto GetPrivateEncrKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key&;
+    [[nodiscard]] virtual auto GetPrivateSignKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key&;
+    [[nodiscard]] virtual auto GetPublicAuthKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key&;
+    [[nodiscard]] virtual auto GetPublicEncrKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key&;
+    [[nodiscard]] virtual auto GetPublicSignKey(Algorithm type, const Excluded* excluded) const noexcept
+        -> const crypto::asymmetric::Key&;
     [[nodiscard]] virtual auto GetPublicKeysBySignature(crypto::key::Keypair::Keys& output,
                                                         const kessal::Signature& signature,
                                                         char type) const noexcept -> std::int32_t;

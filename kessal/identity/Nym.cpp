@@ -81,6 +81,14 @@ auto Nym::EncryptionTargets() const noexcept -> NymKeys
 {
     return {};
 }
+auto Nym::GetIdentifier(std::string& output) const noexcept -> void
+{
+    output.clear();
+}
+auto Nym::GetIdentifier(identifier::Nym& output) const noexcept -> void
+{
+    output = identifier::Nym{};
+}
 auto Nym::GetPrivateAuthKey(Algorithm) const noexcept -> const Key&
 {
     return Key::Blank();

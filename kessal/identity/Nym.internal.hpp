@@ -118,6 +118,10 @@ public:
         -> std::set<identifier::Generic>;
     [[nodiscard]] virtual auto EmailAddresses(bool active) const noexcept -> std::string;
     [[nodiscard]] virtual auto EncryptionTargets() const noexcept -> NymKeys;
+    /// Writes the identifier's text form (empty for the blank nym).
+    virtual auto GetIdentifier(std::string& output) const noexcept -> void;
+    /// Copies the identifier (an empty one for the blank nym).
+    virtual auto GetIdentifier(identifier::Nym& output) const noexcept -> void;
     [[nodiscard]] virtual auto GetPrivateAuthKey(Algorithm type = Algorithm::Null) const noexcept
         -> const Key&;
     [[nodiscard]] virtual auto GetPrivateEncrKey(Algorithm type = Algorithm::Null) const noexcept

@@ -261,28 +261,34 @@ auto NymPrivate::key(crypto::asymmetric::Role role, Algorithm type, bool private
     auto lock = Lock{data_lock_};
     const auto* authority = first();
 
-    try {
-        if (nullptr == authority) { return Key::Blank(); }
+    if (nullptr == authority) { return Key::Blank(); }
 
-        const auto* excluded = &data_.revoked_ids_;
-        const auto& pair = [&]() -> const crypto::key::Keypair& {
-            switch (role) {
-            case crypto::asymmetric::Role::Auth:
-                return authority->GetAuthKeypair(type, excluded);
-            case crypto::asymmetric::Role::Encrypt:
-                return authority->GetEncrKeypair(type, excluded);
-            case crypto::asymmetric::Role::Sign:
-                return authority->GetSignKeypair(type, excluded);
-            case crypto::asymmetric::Role::Error:
-            default:
-                return crypto::key::Keypair::Blank();
-            }
-        }();
+    const auto* excluded = &data_.revoked_ids_;
 
-        return privateKey ? pair.GetPrivateKey() : pair.GetPublicKey();
-    } catch (...) {
+    switch (role) {
+    case crypto::asymmetric::Role::Auth:
+        return privateKey ? authority->GetPrivateAuthKey(type, excluded)
+                          : authority->GetPublicAuthKey(type, excluded);
+    case crypto::asymmetric::Role::Encrypt:
+        return privateKey ? authority->GetPrivateEncrKey(type, excluded)
+                          : authority->GetPublicEncrKey(type, excluded);
+    case crypto::asymmetric::Role::Sign:
+        return privateKey ? authority->GetPrivateSignKey(type, excluded)
+                          : authority->GetPublicSignKey(type, excluded);
+    case crypto::asymmetric::Role::Error:
+    default:
         return Key::Blank();
     }
+}
+
+auto NymPrivate::GetIdentifier(std::string& output) const noexcept -> void
+{
+    output = id_.asBase58(api_.Crypto());
+}
+
+auto NymPrivate::GetIdentifier(identifier::Nym& output) const noexcept -> void
+{
+    output = id_;
 }
 
 auto NymPrivate::GetPrivateAuthKey(Algorithm type) const noexcept -> const Key&

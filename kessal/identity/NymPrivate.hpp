@@ -53,6 +53,8 @@ public:
         -> std::set<identifier::Generic> final;
     [[nodiscard]] auto EmailAddresses(bool active) const noexcept -> std::string final;
     [[nodiscard]] auto EncryptionTargets() const noexcept -> NymKeys final;
+    auto GetIdentifier(std::string& output) const noexcept -> void final;
+    auto GetIdentifier(identifier::Nym& output) const noexcept -> void final;
     [[nodiscard]] auto GetPrivateAuthKey(Algorithm type) const noexcept -> const Key& final;
     [[nodiscard]] auto GetPrivateEncrKey(Algorithm type) const noexcept -> const Key& final;
     [[nodiscard]] auto GetPrivateSignKey(Algorithm type) const noexcept -> const Key& final;

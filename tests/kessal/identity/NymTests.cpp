@@ -265,6 +265,61 @@ TEST_F(Nyms, CredentialsAreNamedAfterTheirIdentifiers)
     names(restored->Authority(*restored->Authorities().begin()).Internal());
 }
 
+TEST_F(Nyms, IdentifierAndKeysThroughTheNymAndItsAuthority)
+{
+    const auto& nym = alice_->Internal();
+    auto text = std::string{"not cleared"};
+    auto id = kessal::identifier::Nym{};
+    nym.GetIdentifier(text);
+    nym.GetIdentifier(id);
+    EXPECT_EQ(text, alice_->ID().asBase58(api().Crypto()));
+    EXPECT_EQ(id, alice_->ID());
+    const auto blank = identity::Nym{};
+    blank.Internal().GetIdentifier(text);
+    blank.Internal().GetIdentifier(id);
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(id.empty());
+
+    // Each key getter gives the key of the child's key pair of its role; the nym asks its authority.
+    const auto& authority = Nyms::authority(*alice_);
+    const auto& [childID, child] = *authority.KeyCredentials().begin();
+    const auto& none = kessal::crypto::asymmetric::Key::Blank();
+    const auto excluded = identity::internal::Authority::Excluded{childID.asBase58(api().Crypto())};
+    using Getter = const kessal::crypto::asymmetric::Key& (
+        identity::internal::Authority::*)(Algorithm, const identity::internal::Authority::Excluded*)
+        const noexcept;
+    struct Case
+    {
+        Getter getter;
+        Role role;
+        bool isPrivate;
+        const kessal::crypto::asymmetric::Key& viaNym;
+    };
+    const auto cases = std::vector<Case>{
+        {&identity::internal::Authority::GetPublicAuthKey, Role::Auth, false, nym.GetPublicAuthKey()},
+        {&identity::internal::Authority::GetPublicEncrKey, Role::Encrypt, false, nym.GetPublicEncrKey()},
+        {&identity::internal::Authority::GetPublicSignKey, Role::Sign, false, nym.GetPublicSignKey()},
+        {&identity::internal::Authority::GetPrivateAuthKey, Role::Auth, true, nym.GetPrivateAuthKey()},
+        {&identity::internal::Authority::GetPrivateEncrKey, Role::Encrypt, true, nym.GetPrivateEncrKey()},
+        {&identity::internal::Authority::GetPrivateSignKey, Role::Sign, true, nym.GetPrivateSignKey()},
+    };
+    const auto& blankAuthority = nym.Authority(kessal::identifier::Generic{}).Internal();
+
+    for (const auto& [getter, role, isPrivate, viaNym] : cases) {
+        const auto& pair = child->GetKeypair(role);
+        const auto* expected = isPrivate ? &pair.GetPrivateKey() : &pair.GetPublicKey();
+        const auto why = testing::Message{} << static_cast<int>(role) << (isPrivate ? " private" : " public");
+        EXPECT_NE(expected, &none) << why;
+        EXPECT_EQ(&(authority.*getter)(Algorithm::Null, nullptr), expected) << why;
+        EXPECT_EQ(&(authority.*getter)(Algorithm::Secp256k1, nullptr), expected) << why;
+        EXPECT_EQ(&viaNym, expected) << why;
+        // No key of another algorithm, none from an excluded child, none from the blank authority.
+        EXPECT_EQ(&(authority.*getter)(Algorithm::ED25519, nullptr), &none) << why;
+        EXPECT_EQ(&(authority.*getter)(Algorithm::Null, &excluded), &none) << why;
+        EXPECT_EQ(&(blankAuthority.*getter)(Algorithm::Null, nullptr), &none) << why;
+    }
+}
+
 TEST_F(Nyms, RestoreGivesTheSameNym)
 {
     auto restored = kessal::factory::nym(api(), record(*alice_), "restored");
