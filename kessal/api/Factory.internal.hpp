@@ -35,6 +35,11 @@ class FactoryPrivate;
 class Session;
 } // namespace kessal::api
 
+namespace kessal::crypto
+{
+class Envelope;
+} // namespace kessal::crypto
+
 namespace kessal::network::zeromq
 {
 class Frame;
@@ -547,6 +552,12 @@ public:
     }
     /// Armour of the record's binary encoding.
     [[nodiscard]] virtual auto Armored(const Record&) const -> std::unique_ptr<kessal::Armored> { return {}; }
+    /// Armour of a sealed envelope's record; null when the envelope cannot be armoured.
+    [[nodiscard]] virtual auto Armored(const kessal::crypto::Envelope&) const
+        -> std::unique_ptr<kessal::Armored>
+    {
+        return {};
+    }
     /// `bytes` armoured and written out as armoured text between bookends of type `header`.
     [[nodiscard]] virtual auto Armored(std::string_view, std::string_view) const -> util::Pimpl<vqx::String>
     {

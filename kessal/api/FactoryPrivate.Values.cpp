@@ -194,9 +194,9 @@ auto FactoryPrivate::Armored(const Record& record) const -> std::unique_ptr<kess
 
 auto FactoryPrivate::Armored(const kessal::crypto::Envelope& input) const -> std::unique_ptr<kessal::Armored>
 {
-    auto out = Armored();
+    auto out = factory::Armored(crypto_, input);
 
-    if (false == input.Armored(*out)) {
+    if (nullptr == out) {
         util::LogError()(std::source_location::current())("failed to armour the envelope").Flush();
     }
 

@@ -216,9 +216,8 @@ public:
     [[nodiscard]] auto Armored(const Record&) const -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(std::string_view, std::string_view) const -> util::Pimpl<vqx::String> final;
     [[nodiscard]] auto Armored(const Record&, std::string_view) const -> util::Pimpl<vqx::String> final;
-    /// Armour of a sealed envelope.
     [[nodiscard]] auto Armored(const kessal::crypto::Envelope& input) const
-        -> std::unique_ptr<kessal::Armored>;
+        -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto BlockchainAddress(Protocol protocol, Transport network, std::string_view bytes,
                                          std::uint16_t port, blockchain::type::Type chain,
                                          util::Time lastConnected, const Services& services,

@@ -2,6 +2,7 @@
 
 #include "kessal/core/Armored.factory.hpp"
 #include "kessal/core/Armored.imp.hpp"
+#include "kessal/crypto/Envelope.hpp"
 
 namespace kessal
 {
@@ -37,6 +38,15 @@ auto Armored(const api::Crypto& crypto, const vqx::String& input) -> std::unique
     auto out = std::make_unique<implementation::Armored>(crypto);
     // A failure leaves the object empty and has been logged.
     (void)out->SetString(input);
+
+    return out;
+}
+
+auto Armored(const api::Crypto& crypto, const crypto::Envelope& input) -> std::unique_ptr<kessal::Armored>
+{
+    auto out = std::make_unique<implementation::Armored>(crypto);
+
+    if (false == input.Armored(*out)) { return {}; }
 
     return out;
 }

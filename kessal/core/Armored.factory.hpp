@@ -17,6 +17,11 @@ namespace kessal::base
 class Data;
 } // namespace kessal::base
 
+namespace kessal::crypto
+{
+class Envelope;
+} // namespace kessal::crypto
+
 namespace kessal::vqx
 {
 class String;
@@ -31,5 +36,8 @@ namespace kessal::factory
     -> std::unique_ptr<kessal::Armored>;
 /// Armoured text (SetString, compressed).
 [[nodiscard]] auto Armored(const api::Crypto& crypto, const vqx::String& input)
+    -> std::unique_ptr<kessal::Armored>;
+/// Armour of the envelope's record (SetData, no compression); null when the envelope cannot be armoured.
+[[nodiscard]] auto Armored(const api::Crypto& crypto, const crypto::Envelope& input)
     -> std::unique_ptr<kessal::Armored>;
 } // namespace kessal::factory

@@ -559,6 +559,12 @@ auto FactoryPrivate::Armored(const Record& record) const -> std::unique_ptr<kess
     return parent_.Armored(record);
 }
 
+auto FactoryPrivate::Armored(const kessal::crypto::Envelope& envelope) const
+    -> std::unique_ptr<kessal::Armored>
+{
+    return parent_.Armored(envelope);
+}
+
 auto FactoryPrivate::Armored(std::string_view bytes, std::string_view header) const
     -> util::Pimpl<vqx::String>
 {

@@ -205,6 +205,8 @@ public:
     [[nodiscard]] auto Armored(const kessal::base::Data& data) const
         -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(const Record& record) const -> std::unique_ptr<kessal::Armored> final;
+    [[nodiscard]] auto Armored(const kessal::crypto::Envelope& envelope) const
+        -> std::unique_ptr<kessal::Armored> final;
     [[nodiscard]] auto Armored(std::string_view bytes, std::string_view header) const
         -> util::Pimpl<vqx::String> final;
     [[nodiscard]] auto Armored(const Record& record, std::string_view header) const

@@ -96,6 +96,11 @@ TEST_F(Envelopes, SealedToTwoCurvesOpensForEach)
     EXPECT_EQ(open(*restored, *secp256k1_), plaintext);
     EXPECT_EQ(open(*restored, *ed25519_), plaintext);
 
+    // The armour factory makes the same armour from the envelope.
+    const auto made = kessal::factory::Armored(api().Crypto(), *envelope);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::string{made->Get()}, std::string{armored->Get()});
+
     const auto previous = kessal::util::log::Buffer::SetVerbosity(2);
     const auto refused = test::capture([&] { return open(*restored, *stranger_) == "<not opened>"; });
     kessal::util::log::Buffer::SetVerbosity(previous);

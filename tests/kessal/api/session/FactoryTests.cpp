@@ -22,14 +22,18 @@
 #include "kessal/base/Amount.hpp"
 #include "kessal/base/ByteArray.hpp"
 #include "kessal/base/Secret.hpp"
+#include "kessal/core/Armored.hpp"
 #include "kessal/core/PasswordPrompt.hpp"
 #include "kessal/core/PasswordPrompt.internal.hpp"
 #include "kessal/core/Writer.hpp"
+#include "kessal/crypto/Envelope.factory.hpp"
+#include "kessal/crypto/Envelope.hpp"
 #include "kessal/crypto/symmetric/Key.hpp"
 #include "kessal/identifier/Identifier.internal.hpp"
 #include "kessal/identity/wot/Claim.hpp"
 #include "kessal/network/blockchain/Address.hpp"
 #include "kessal/network/zeromq/Message.hpp"
+#include "kessal/protobuf/Envelope.pb.h"
 #include "kessal/protobuf/HDPath.pb.h"
 #include "kessal/protobuf/Identifier.pb.h"
 #include "kessal/protobuf/SymmetricKey.pb.h"
@@ -246,6 +250,23 @@ TEST_F(SessionFactory, LibraryOperationsAnswerAsTheLibraryFactoryDoes)
     EXPECT_TRUE(factory_.DataFromHex("zz").empty());
     EXPECT_FALSE(factory_.NymIDFromBase58Checked("vqnot-base58").has_value());
     EXPECT_EQ(library_imp_->Library(), imp_.Library());
+}
+
+TEST_F(SessionFactory, BothFactoriesArmourASealedEnvelopesRecord)
+{
+    const auto envelope = kessal::factory::Envelope(session_.Self());
+    ASSERT_NE(envelope, nullptr);
+    auto record = kessal::protobuf::Envelope{};
+    ASSERT_TRUE(envelope->Serialize(record));
+    const auto bytes = record.SerializeAsString();
+    ASSERT_FALSE(bytes.empty());
+
+    for (const auto* factory :
+         {&library_.Internal(), static_cast<const kessal::api::internal::Factory*>(&imp_)}) {
+        const auto armour = factory->Armored(*envelope);
+        ASSERT_NE(armour, nullptr);
+        EXPECT_EQ(std::string{library_.Data(*armour).Bytes()}, bytes);
+    }
 }
 
 TEST_F(SessionFactory, HandlesAndSessionPointBackAtTheirOwners)
