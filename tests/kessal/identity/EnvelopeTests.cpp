@@ -75,8 +75,12 @@ TEST_F(Envelopes, SealedToTwoCurvesOpensForEach)
     ASSERT_TRUE(secp256k1_->IsValid());
     ASSERT_TRUE(ed25519_->IsValid());
     auto envelope = kessal::factory::Envelope(api());
-    EXPECT_EQ(record(*envelope).ByteSizeLong(), record(*kessal::factory::Envelope(api())).ByteSizeLong());
-    EXPECT_EQ(record(*envelope).version(), 2u);
+    // A new envelope holds nothing but its version until it is sealed.
+    const auto blank = record(*envelope);
+    EXPECT_EQ(blank.version(), 2u);
+    EXPECT_EQ(blank.dhkey_size(), 0);
+    EXPECT_EQ(blank.sessionkey_size(), 0);
+    EXPECT_FALSE(blank.has_ciphertext());
     ASSERT_TRUE(envelope->Seal({*secp256k1_, *ed25519_}, plaintext, reason()));
 
     // One ephemeral key per curve, one locked session key per recipient authority.
