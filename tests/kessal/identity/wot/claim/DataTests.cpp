@@ -10,6 +10,7 @@
 
 #include "kessal/api/session/Crypto.hpp"
 #include "kessal/contract/unittype/UnitType.hpp"
+#include "kessal/identifier/Notary.hpp"
 #include "kessal/identifier/Readers.hpp"
 #include "kessal/identity/wot/Claim.factory.hpp"
 #include "kessal/identity/wot/claim/Data.hpp"
@@ -284,6 +285,39 @@ TEST_F(ContactData, SocialProfilesGoToEverySectionThatAllowsTheirType)
         EXPECT_EQ(third.Version(), 6u) << name;
         EXPECT_TRUE(third.SocialMediaProfileTypes().contains(type)) << name;
     }
+}
+
+TEST_F(ContactData, ContractsAndThePreferredNotary)
+{
+    using kessal::contract::unittype::UnitType;
+    using Items = std::map<std::string, std::pair<bool, bool>>;
+    const auto btc = ClaimType{115};
+    const auto notary = ClaimType{26};
+
+    // The first contract of a unit is primary and active; later ones only as their flags say.
+    const auto contracts = empty()
+                               .AddContract("unit one", UnitType::Btc, false, false)
+                               .AddContract("unit two", UnitType::Btc, false, false);
+    EXPECT_EQ(items(contracts, SectionType::Contract, btc),
+              (Items{{"unit one", {true, true}}, {"unit two", {false, false}}}));
+    const auto all = contracts.Contracts(UnitType::Btc, false);
+    const auto active = contracts.Contracts(UnitType::Btc, true);
+    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(contracts.Group(SectionType::Contract, btc)->Primary(), *active.begin());
+    EXPECT_TRUE(contracts.Contracts(UnitType::Ltc, false).empty());
+
+    // A notary is always active, primary when first or asked for; its text is the Base58 identifier.
+    const auto one = kessal::identifier::NotaryIDFromPreimage("notary one");
+    const auto two = kessal::identifier::NotaryIDFromPreimage("notary two");
+    const auto first = empty().AddPreferredVQServer(one, false);
+    const auto second = first.AddPreferredVQServer(two, false);
+    EXPECT_EQ(items(second, SectionType::Communication, notary),
+              (Items{{one.asBase58(crypto()), {true, true}}, {two.asBase58(crypto()), {true, false}}}));
+    EXPECT_EQ(second.PreferredVQServer(), one);
+    const auto moved = second.AddPreferredVQServer(two, true);
+    EXPECT_EQ(moved.PreferredVQServer(), two);
+    EXPECT_EQ(empty().PreferredVQServer(), kessal::identifier::Notary{});
 }
 
 TEST_F(ContactData, PrintedLines)
