@@ -440,6 +440,109 @@ TEST_F(Nyms, ContactChanges)
     EXPECT_EQ(nym.Revision(), 4u);
 }
 
+TEST_F(Nyms, ClaimsAndProfilesAddedAndDeletedAtNymLevel)
+{
+    using kessal::contract::unittype::UnitType;
+    auto nym = make_nym(parameters(), identity::Type::individual, "Erin");
+    ASSERT_TRUE(nym.IsValid());
+    auto& internal = nym.Internal();
+    const auto twitter = ClaimType{45};
+    const auto email = ClaimType{28};
+    const auto notary = kessal::identifier::NotaryIDFromPreimage("erin's notary");
+    const auto unit = kessal::identifier::UnitIDFromPreimage("erin's unit");
+
+    // Empty input is refused before anything changes, without a word.
+    const auto quiet = test::capture([&] {
+        return internal.AddSocialMediaProfile("", twitter, true, true, reason()) ||
+               internal.AddPreferredVQServer(kessal::identifier::Notary{}, true, reason()) ||
+               internal.AddContract(kessal::identifier::UnitDefinition{}, UnitType::Btc, true, true,
+                                    reason());
+    });
+    EXPECT_FALSE(quiet.result);
+    EXPECT_EQ(quiet.all(), "");
+    EXPECT_EQ(nym.Revision(), 1u);
+
+    EXPECT_TRUE(internal.AddSocialMediaProfile("@erin", twitter, true, true, reason()));
+    EXPECT_TRUE(internal.AddPreferredVQServer(notary, true, reason()));
+    EXPECT_TRUE(internal.AddContract(unit, UnitType::Btc, true, true, reason()));
+    EXPECT_EQ(nym.Revision(), 4u);
+    EXPECT_EQ(internal.BestSocialMediaProfile(twitter), "@erin");
+    EXPECT_EQ(nym.Claims().PreferredVQServer(), notary);
+    EXPECT_EQ(internal.Contracts(UnitType::Btc, true).size(), 1u);
+    EXPECT_TRUE(nym.VerifyPseudonym());
+
+    // A claim of the nym's own, added and deleted again.
+    const auto attributes = std::vector{kessal::identity::wot::claim::Attribute::Active};
+    const auto claim =
+        kessal::factory::Claim(kessal::identity::wot::Claimant{nym.ID()}, SectionType::Communication, email,
+                               "erin@example.com", {}, attributes, {}, {}, 6);
+    EXPECT_TRUE(internal.AddClaim(claim, reason()));
+    EXPECT_EQ(nym.Revision(), 5u);
+    const auto group = nym.Claims().Group(SectionType::Communication, email);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Size(), 1u);
+    const auto claimID = group->begin()->first;
+    EXPECT_EQ(nym.BestEmail(), "erin@example.com");
+
+    // A public copy answers but refuses changes, deletions included.
+    const auto other =
+        kessal::factory::Claim(kessal::identity::wot::Claimant{nym.ID()}, SectionType::Communication, email,
+                               "other@example.com", {}, attributes, {}, {}, 6);
+    auto restored = kessal::factory::nym(api(), record(nym), "public");
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->BestEmail(), "erin@example.com");
+
+    for (const auto& change : std::vector<std::function<bool()>>{
+             [&] { return restored->DeleteClaim(claimID, reason()); },
+             [&] { return restored->AddClaim(other, reason()); },
+             [&] { return restored->AddSocialMediaProfile("@other", twitter, true, true, reason()); }}) {
+        const auto refused = test::capture(change);
+        EXPECT_FALSE(refused.result);
+        EXPECT_NE(refused.all().find("This nym can not be modified."), std::string::npos);
+    }
+
+    EXPECT_TRUE(internal.DeleteClaim(claimID, reason()));
+    EXPECT_EQ(nym.Revision(), 6u);
+    EXPECT_EQ(nym.Claims().Group(SectionType::Communication, email), nullptr);
+    EXPECT_EQ(nym.BestEmail(), "");
+    // Deleting what is not there changes nothing.
+    EXPECT_TRUE(internal.DeleteClaim(claimID, reason()));
+    EXPECT_EQ(nym.Revision(), 6u);
+    EXPECT_TRUE(nym.VerifyPseudonym());
+}
+
+TEST_F(Nyms, ContactDataRecordsAreCheckedBeforeUse)
+{
+    auto nym = make_nym(parameters(), identity::Type::individual, "Frank");
+    ASSERT_TRUE(nym.IsValid());
+    auto& internal = nym.Internal();
+    auto good = pb::ContactData{};
+    ASSERT_TRUE(nym.Claims().AddEmail("frank@example.com", true, true).Serialize(good, false));
+
+    auto unversioned = good;
+    unversioned.clear_version();
+    auto valueless = good;
+    valueless.mutable_section(valueless.section_size() - 1)->mutable_item(0)->clear_value();
+
+    for (const auto& bad : {unversioned, valueless}) {
+        const auto refused = test::capture([&] { return internal.SetContactData(bad, reason()); });
+        EXPECT_FALSE(refused.result);
+        EXPECT_NE(refused.all().find("Invalid contact data."), std::string::npos);
+    }
+
+    const auto garbage = test::capture([&] { return internal.SetContactData("not a record", reason()); });
+    EXPECT_FALSE(garbage.result);
+    EXPECT_NE(garbage.all().find("Invalid contact data."), std::string::npos);
+    EXPECT_EQ(nym.Revision(), 1u);
+    EXPECT_EQ(nym.BestEmail(), "");
+
+    auto bytes = std::string{};
+    ASSERT_TRUE(good.SerializeToString(&bytes));
+    EXPECT_TRUE(internal.SetContactData(bytes, reason()));
+    EXPECT_EQ(nym.Revision(), 2u);
+    EXPECT_EQ(nym.BestEmail(), "frank@example.com");
+}
+
 TEST_F(Nyms, UpdateVerifiedTakesOnlyNewerRevisions)
 {
     auto nym = make_nym(parameters(), identity::Type::individual, "Dave");
