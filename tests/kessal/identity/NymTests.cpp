@@ -320,6 +320,75 @@ TEST_F(Nyms, IdentifierAndKeysThroughTheNymAndItsAuthority)
     }
 }
 
+TEST_F(Nyms, AuthorityKeepsTheMasterForCredentialsAndTheChildrenForEverythingElse)
+{
+    const auto& authority = Nyms::authority(*alice_);
+    const auto& masterID = authority.PrimaryCredential().ID();
+    const auto& [childID, child] = *authority.KeyCredentials().begin();
+    const auto preimage = [] { return std::string{"signed bytes"}; };
+    using SignatureRole = kessal::crypto::SignatureRole;
+    const auto sign = [&](SignatureRole role, pb::Signature& out) {
+        return authority.Sign(preimage, role, out, reason());
+    };
+
+    // Excluding every child leaves no key pair, though the master has a signing key.
+    auto everyChild = identity::internal::Authority::Excluded{};
+
+    for (const auto& [id, credential] : authority.KeyCredentials()) {
+        everyChild.emplace_back(id.asBase58(api().Crypto()));
+    }
+
+    EXPECT_NO_THROW(static_cast<void>(authority.GetSignKeypair(Algorithm::Null, nullptr)));
+    EXPECT_NO_THROW(static_cast<void>(authority.PrimaryCredential().GetKeypair(Role::Sign)));
+    try {
+        static_cast<void>(authority.GetSignKeypair(Algorithm::Null, &everyChild));
+        ADD_FAILURE() << "a key pair of an excluded child was given";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "no matching keypair");
+    }
+
+    // A claim is signed by the child, a child credential by the master; the private credential and nym
+    // source roles are refused with their reasons.
+    auto claim = pb::Signature{};
+    ASSERT_TRUE(sign(SignatureRole::Claim, claim));
+    EXPECT_EQ(kessal::identifier::IdentifierFromProtobuf(claim.credentialid()), childID);
+    auto credential = pb::Signature{};
+    ASSERT_TRUE(sign(SignatureRole::PublicCredential, credential));
+    EXPECT_EQ(kessal::identifier::IdentifierFromProtobuf(credential.credentialid()), masterID);
+
+    for (const auto& [role, text] :
+         {std::pair{SignatureRole::PrivateCredential, ": Private credential can not use this method."},
+          std::pair{SignatureRole::NymIDSource,
+                    ": Credentials to be signed with a nym source can not use this "
+                    "method."}}) {
+        auto ignored = pb::Signature{};
+        const auto refused = test::capture([&] { return sign(role, ignored); });
+        EXPECT_FALSE(refused.result) << text;
+        EXPECT_NE(refused.all().find(text), std::string::npos) << refused.all();
+    }
+
+    // The child's signature verifies; the same bytes claimed by the master, or by a stranger, do not.
+    EXPECT_TRUE(authority.Verify(preimage(), claim));
+    auto byMaster = claim;
+    ASSERT_TRUE(masterID.Internal().Serialize(*byMaster.mutable_credentialid()));
+    const auto master = test::capture([&] { return authority.Verify(preimage(), byMaster); });
+    EXPECT_FALSE(master.result);
+    EXPECT_NE(master.all().find("Master credentials are only allowed to sign other credentials."),
+              std::string::npos);
+    EXPECT_FALSE(authority.Verify(preimage(), credential));
+
+    // Authorities of two nyms do not merge, and nothing changes.
+    auto other = make_nym(parameters(), identity::Type::individual, "Grace");
+    ASSERT_TRUE(other.IsValid());
+    auto& mine = const_cast<identity::internal::Authority&>(Nyms::authority(other));
+    const auto before = mine.KeyCredentials().size();
+    const auto merged = test::capture([&] { return mine.Merge(authority); });
+    EXPECT_FALSE(merged.result);
+    EXPECT_NE(merged.all().find("Unable to merge unrelated authorities."), std::string::npos);
+    EXPECT_EQ(mine.KeyCredentials().size(), before);
+    EXPECT_TRUE(mine.RevokedCredentials().empty());
+}
+
 TEST_F(Nyms, RestoreGivesTheSameNym)
 {
     auto restored = kessal::factory::nym(api(), record(*alice_), "restored");
