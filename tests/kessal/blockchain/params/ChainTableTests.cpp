@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -168,6 +169,68 @@ TEST(ChainTable, TickerIsTheShortNameOfTheUnitAndTagsAreUnique)
 
 TEST(ChainTable, PeerToPeerParameters)
 {
+    using Service = kessal::network::blockchain::txo::Service;
+    using AddressStyles = boost::container::flat_map<AddressStyle, bool>;
+    using ServiceBits = boost::container::flat_map<WireService, Service>;
+    using FilterTypes = boost::container::flat_map<Type, std::uint8_t>;
+
+    // The address style sets: allowed and present-but-not-allowed styles, and the default style.
+    const auto addresses = std::map<char, std::pair<AddressStyles, AddressStyle>>{
+        {'A',
+         {{{AddressStyle::P2PKH, true},
+           {AddressStyle::P2SH, true},
+           {AddressStyle::P2WPKH, true},
+           {AddressStyle::P2WSH, true},
+           {AddressStyle::P2TR, false},
+           {AddressStyle::Ethereum, false}},
+          AddressStyle::P2WPKH}},
+        {'B',
+         {{{AddressStyle::P2PKH, true},
+           {AddressStyle::P2SH, true},
+           {AddressStyle::P2WPKH, false},
+           {AddressStyle::P2WSH, false},
+           {AddressStyle::P2TR, false},
+           {AddressStyle::Ethereum, false}},
+          AddressStyle::P2PKH}},
+        {'C',
+         {{{AddressStyle::P2PKH, true},
+           {AddressStyle::P2SH, true},
+           {AddressStyle::P2WPKH, true},
+           {AddressStyle::P2WSH, true},
+           {AddressStyle::P2TR, true}},
+          AddressStyle::P2WPKH}},
+    };
+    // Wire value of a service bit to the library's value.
+    const auto services = [](std::initializer_list<std::pair<int, int>> pairs) {
+        auto out = ServiceBits{};
+
+        for (const auto& [wire, library] : pairs) {
+            out.emplace(static_cast<WireService>(wire), static_cast<Service>(library));
+        }
+
+        return out;
+    };
+    const auto serviceSets = std::map<char, ServiceBits>{
+        {'A', services({{0, 0}, {1, 7}, {2, 9}, {3, 3}, {4, 11}, {5, 12}, {6, 2}, {7, 4}, {8, 8}, {11, 6}})},
+        {'B', services({{0, 0},
+                        {1, 7},
+                        {2, 9},
+                        {3, 3},
+                        {4, 11},
+                        {5, 12},
+                        {6, 2},
+                        {7, 5},
+                        {8, 10},
+                        {9, 4},
+                        {10, 13},
+                        {11, 6},
+                        {25, 1}})},
+    };
+    const auto filterSets = std::map<char, FilterTypes>{
+        {'A', {{Type::Basic_BIP158, 0}, {Type::ES, 88}}},
+        {'B', {{Type::Basic_BCHVariant, 0}, {Type::ES, 88}}},
+    };
+
     struct Row
     {
         Chain chain;
@@ -176,27 +239,59 @@ TEST(ChainTable, PeerToPeerParameters)
         std::uint32_t magic;
         std::uint16_t port;
         std::size_t seeds;
+        int fee;
+        char addresses;
+        char services;
+        char filters;
     };
+    // One row per peer-to-peer chain.
     const Row rows[] = {
-        {Chain::Bitcoin, 0x1D00FFFF, 70015, 0xD9B4BEF9, 8333, 8},
-        {Chain::Litecoin, 0x1E0FFFF0, 70015, 0xDBB6C0FB, 9333, 5},
-        {Chain::Litecoin_testnet4, 0x1E0FFFF0, 70015, 0xF1C8D2FD, 19335, 3},
-        {Chain::PKT_testnet, 0x1F0FFFFF, 70015, 0x070911FC, 64764, 3},
-        {Chain::Dash, 0x1D00FFFF, 70227, 0xBD6B0CBF, 9999, 1},
-        {Chain::Namecoin, 0x1C007FFF, 70015, 0xFEB4BEF9, 8334, 6},
-        {Chain::Namecoin_testnet3, 0x1D07FFF8, 70015, 0xFEB5BFFA, 18334, 2},
-        {Chain::UnitTest, 0x207FFFFF, 70015, 0xDAB5BFFA, 18444, 0},
+        {Chain::Bitcoin, 0x1D00FFFF, 70015, 0xD9B4BEF9, 8333, 8, 25000, 'A', 'A', 'A'},
+        {Chain::Bitcoin_testnet3, 0x1D00FFFF, 70015, 0x0709110B, 18333, 5, 4000, 'A', 'A', 'A'},
+        {Chain::Bitcoin_testnet4, 0x1D00FFFF, 70015, 0x283F161C, 48333, 2, 4000, 'A', 'A', 'A'},
+        {Chain::BitcoinCash, 0x1D00FFFF, 70015, 0xE8F3E1E3, 8333, 6, 1000, 'B', 'B', 'B'},
+        {Chain::BitcoinCash_testnet3, 0x1D00FFFF, 70015, 0xF4F3E5F4, 18333, 4, 1000, 'B', 'B', 'B'},
+        {Chain::BitcoinCash_testnet4, 0x1D00FFFF, 70015, 0xAFDAB7E2, 28333, 4, 1000, 'B', 'B', 'B'},
+        {Chain::Litecoin, 0x1E0FFFF0, 70015, 0xDBB6C0FB, 9333, 5, 2000, 'A', 'A', 'A'},
+        {Chain::Litecoin_testnet4, 0x1E0FFFF0, 70015, 0xF1C8D2FD, 19335, 3, 3000, 'A', 'A', 'A'},
+        {Chain::PKT, 0x1F0FFFFF, 70015, 0x082F00FC, 64764, 3, 1000, 'A', 'A', 'A'},
+        {Chain::PKT_testnet, 0x1F0FFFFF, 70015, 0x070911FC, 64764, 3, 1000, 'A', 'A', 'A'},
+        {Chain::BitcoinSV, 0x1D00FFFF, 70015, 0xE8F3E1E3, 8333, 3, 1000, 'B', 'B', 'B'},
+        {Chain::BitcoinSV_testnet3, 0x1D00FFFF, 70015, 0xF4F3E5F4, 18333, 3, 1000, 'B', 'B', 'B'},
+        {Chain::eCash, 0x1D00FFFF, 70015, 0xE8F3E1E3, 8333, 7, 1000, 'B', 'B', 'B'},
+        {Chain::eCash_testnet3, 0x1D00FFFF, 70015, 0xF4F3E5F4, 18333, 5, 1000, 'B', 'B', 'B'},
+        {Chain::Dash, 0x1D00FFFF, 70227, 0xBD6B0CBF, 9999, 1, 25000, 'B', 'A', 'A'},
+        {Chain::Dash_testnet3, 0x1D00FFFF, 70227, 0xFFCAE2CE, 19999, 1, 1000, 'B', 'A', 'A'},
+        {Chain::Namecoin, 0x1C007FFF, 70015, 0xFEB4BEF9, 8334, 6, 25000, 'A', 'A', 'A'},
+        {Chain::Namecoin_testnet3, 0x1D07FFF8, 70015, 0xFEB5BFFA, 18334, 2, 1000, 'A', 'A', 'A'},
+        {Chain::UnitTest, 0x207FFFFF, 70015, 0xDAB5BFFA, 18444, 0, 1000, 'C', 'A', 'A'},
     };
+    auto peerToPeer = std::set<Chain>{};
 
     for (const auto& row : rows) {
         const auto& data = record(row.chain);
-        EXPECT_EQ(row.difficulty, data.difficulty);
-        EXPECT_EQ(row.version, data.p2p_version);
-        EXPECT_EQ(row.magic, data.p2p_magic_bits);
-        EXPECT_EQ(row.port, data.p2p_default_port);
-        EXPECT_EQ(row.seeds, data.p2p_seeds.size());
-        EXPECT_EQ(Style::txo, data.style);
-        EXPECT_EQ(Type::ES, data.default_cfilter_type);
+        const auto chain = static_cast<std::uint32_t>(row.chain);
+        peerToPeer.emplace(row.chain);
+        EXPECT_EQ(row.difficulty, data.difficulty) << chain;
+        EXPECT_EQ(row.version, data.p2p_version) << chain;
+        EXPECT_EQ(row.magic, data.p2p_magic_bits) << chain;
+        EXPECT_EQ(row.port, data.p2p_default_port) << chain;
+        EXPECT_EQ(row.seeds, data.p2p_seeds.size()) << chain;
+        EXPECT_TRUE(kessal::base::Amount{row.fee} == data.fallback_fee_rate) << chain;
+        EXPECT_TRUE(addresses.at(row.addresses).first == data.address_styles) << chain;
+        EXPECT_EQ(addresses.at(row.addresses).second, data.default_address_style) << chain;
+        EXPECT_TRUE(serviceSets.at(row.services) == data.service_bits) << chain;
+        EXPECT_TRUE(filterSets.at(row.filters) == data.bip158_types) << chain;
+        EXPECT_EQ(Style::txo, data.style) << chain;
+        EXPECT_EQ(kessal::network::blockchain::Protocol::txo, data.p2p_protocol) << chain;
+        EXPECT_EQ(Type::ES, data.default_cfilter_type) << chain;
+        EXPECT_EQ(100u, data.block_download_batch) << chain;
+    }
+
+    // No other chain speaks the peer-to-peer protocol.
+    for (const auto& [chain, data] : Chains()) {
+        EXPECT_EQ(peerToPeer.contains(chain), kessal::network::blockchain::Protocol::txo == data.p2p_protocol)
+            << static_cast<std::uint32_t>(chain);
     }
 
     // The magic goes out little-endian.
