@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/Command.hpp"
+#include "tests/support/Faults.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -116,12 +117,20 @@ TEST_F(HeadlessCommandLine, AnUnusableDataFolderIsRefused)
 {
     const auto file = dir_.Path() / "a file";
     std::ofstream{file} << "not a folder";
-    const auto cases = std::vector<fs::path>{
+    auto cases = std::vector<fs::path>{
         file,
         file / "below",
         "/proc/kessal-headless-test",
         dir_.Path() / std::string(300, 'x'),
     };
+    // A read-only mount refuses root too: the folder itself, and one to be made in it.
+    auto disk = test::SmallDisk{};
+
+    if (disk.Mounted()) {
+        disk.ReadOnly(true);
+        cases.emplace_back(disk.Path());
+        cases.emplace_back(disk.Path() / "home");
+    }
 
     for (const auto& home : cases) {
         SCOPED_TRACE(home.string().substr(0, 80));
