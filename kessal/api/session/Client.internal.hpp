@@ -67,6 +67,8 @@ public:
     {
         util::broken_invariant("a client session overrides it");
     }
+    // The session's master-key lock stays visible beside the per-pair one.
+    using api::internal::Session::Lock;
     /// The lock that serialises work on the pair (nym, notary): the same mutex for the same pair for the
     /// session's life.
     [[nodiscard]] virtual auto Lock(const identifier::Nym& /*nym*/,

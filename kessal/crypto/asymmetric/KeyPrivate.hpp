@@ -66,6 +66,9 @@ public:
     }
     [[nodiscard]] virtual auto PublicKey() const noexcept -> std::string_view { return {}; }
     [[nodiscard]] virtual auto Role() const noexcept -> asymmetric::Role { return asymmetric::Role::Error; }
+    // The record-signing forms of the key interface stay visible beside these.
+    using internal::Key::Sign;
+    using internal::Key::Verify;
     [[nodiscard]] virtual auto Sign(std::string_view, Writer&&, crypto::HashType,
                                     const PasswordPrompt&) const noexcept -> bool
     {

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] virtual auto MasterSignature() const noexcept -> contract::Signature = 0;
     /// The self-signature over the private form, or over the public form; null when there is none.
     [[nodiscard]] virtual auto SelfSignature(bool privateForm) const noexcept -> contract::Signature = 0;
+    // Writing the public record into bytes stays visible beside the record forms.
+    using credential::Base::Serialize;
     /// The record in private or public form, with or without signatures.
     [[nodiscard]] virtual auto Serialize(protobuf::Credential& output, bool asPrivate,
                                          bool asSigned) const noexcept -> bool = 0;
