@@ -9,6 +9,7 @@
 #include <source_location>
 #include <stdexcept>
 
+#include "kessal/core/Hex.hpp"
 #include "kessal/core/WriteBuffer.hpp"
 #include "kessal/core/Writer.hpp"
 #include "kessal/network/zeromq/Frame.factory.hpp"
@@ -175,18 +176,12 @@ auto operator<=>(std::span<const Frame> lhs, std::span<const Frame> rhs) noexcep
 
 auto describe(std::span<const Frame> frames) noexcept(false) -> std::string
 {
-    constexpr auto digits = std::string_view{"0123456789abcdef"};
     auto out = std::string{};
 
     for (const auto& frame : frames) {
+        const auto bytes = frame.Bytes();
         out.push_back('[');
-
-        for (const auto c : frame.Bytes()) {
-            const auto byte = static_cast<unsigned char>(c);
-            out.push_back(digits[byte >> 4u]);
-            out.push_back(digits[byte & 0x0fu]);
-        }
-
+        out.append(to_hex(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
         out.push_back(']');
     }
 

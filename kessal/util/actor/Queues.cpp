@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kessal/core/Hex.hpp"
 #include "kessal/network/zeromq/Envelope.hpp"
 #include "kessal/network/zeromq/Frame.hpp"
 #include "kessal/network/zeromq/Socket.hpp"
@@ -14,17 +15,7 @@ namespace
 {
 auto hex(std::string_view bytes) noexcept(false) -> std::string
 {
-    static constexpr auto digits = std::string_view{"0123456789abcdef"};
-    auto out = std::string{};
-    out.reserve(bytes.size() * 2u);
-
-    for (const auto c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        out.push_back(digits[byte >> 4u]);
-        out.push_back(digits[byte & 0x0fu]);
-    }
-
-    return out;
+    return to_hex(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size());
 }
 
 auto send_guarded(const Logger& log, std::string_view name, actor::GuardedMessageQueue& queue,
