@@ -2,6 +2,7 @@
 
 #include <source_location>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::util
@@ -17,7 +18,7 @@ auto AsyncInit::init_is_finished() noexcept -> void
     try {
         promise_.set_value();
     } catch (...) {
-        LogAbort()(std::source_location::current())("initialization already performed").Abort();
+        broken_invariant_stream()("initialization already performed").Abort();
     }
 }
 

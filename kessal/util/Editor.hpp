@@ -72,9 +72,9 @@ public:
 
             if (callback_) { callback_(*object_); }
         } catch (const std::exception& e) {
-            LogAbort()(std::source_location::current())(e.what()).Abort();
+            broken_invariant_stream()(e.what()).Abort();
         } catch (...) {
-            LogAbort()(std::source_location::current())("unknown exception").Abort();
+            broken_invariant_stream()("unknown exception").Abort();
         }
     }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <source_location>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::util
@@ -91,7 +92,7 @@ auto print(const boost::json::value& value, std::ostream& out, std::string* inde
             if (false == print_object(value.get_object(), out, current)) { return false; }
         } break;
         default: {
-            LogAbort()(std::source_location::current())("unknown json value type").Abort();
+            broken_invariant_stream()("unknown json value type").Abort();
         }
         }
 

@@ -79,7 +79,7 @@ auto transmit(const Logger& log, std::string_view name, MessageQueue& queue, net
     namespace socket_ns = network::zeromq::socket;
 
     if (false == socket.CanTransmit()) {
-        LogAbort()(location)(socket_ns::print(socket.Type()))(" socket ")(socket.ID())(
+        broken_invariant_stream(location)(socket_ns::print(socket.Type()))(" socket ")(socket.ID())(
             " is not capable of transmitting messages")
             .Abort();
     }

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::util::alloc
@@ -21,7 +22,7 @@ Logging::Logging(std::filesystem::path csv, bool enabled, std::pmr::memory_resou
     , file_()
     , lock_()
 {
-    if (nullptr == upstream_) { std::terminate(); }
+    if (nullptr == upstream_) { broken_invariant("an allocation log has an upstream resource"); }
 
     if (enabled) {
         auto lock = std::lock_guard{lock_};

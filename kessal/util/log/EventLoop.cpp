@@ -15,6 +15,7 @@
 #include "kessal/network/zeromq/Socket.hpp"
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/WorkType.hpp"
 #include "kessal/util/log/Backend.hpp"
 #include "kessal/util/log/backend/Console.hpp"
@@ -74,7 +75,8 @@ public:
 
         if ((false == socket_.Internal().SetOutgoingHWM(0, here)) ||
             (false == socket_.Connect(LogEndpoint()))) {
-            std::terminate();
+            // Below the log road: the log streams would come back to this logger.
+            util::startup_failure("the log socket of a thread cannot connect to the log road");
         }
     }
 

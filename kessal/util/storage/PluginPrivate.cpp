@@ -12,6 +12,7 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/crypto/Types.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/util/storage/Plugin.factory.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
@@ -64,7 +65,7 @@ PluginPrivate::PluginPrivate(const api::Crypto& crypto, const api::session::Fact
     , searched_(searched_promise_.get_future().share())
 {
     if (false == crypto_.Hash().HasherBasic(kessal::crypto::HashType::Sha256).IsValid()) {
-        LogAbort()(std::source_location::current())("unable to obtain a valid hasher for ")(
+        broken_invariant_stream()("unable to obtain a valid hasher for ")(
             kessal::crypto::print(kessal::crypto::HashType::Sha256))
             .Abort();
     }

@@ -1,15 +1,12 @@
 #include "kessal/util/log/backend/ZeroMQ.hpp"
 
-#include <unistd.h>
-
 #include <atomic>
-#include <cstdlib>
-#include <exception>
 #include <map>
 #include <memory_resource>
 #include <utility>
 
 #include "kessal/util/Guarded.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/log/backend/Console.hpp"
 
 namespace kessal::util::log::backend
@@ -113,22 +110,22 @@ auto ZeroMQ::Thread() noexcept -> std::shared_ptr<const Backend>
 
 auto ZeroMQ::make_logger(std::shared_ptr<const Context> context) noexcept -> std::shared_ptr<const Backend>
 {
-    if (nullptr == context) { std::abort(); }
+    if (nullptr == context) {
+        util::startup_failure("the log registry was asked for a logger without a context");
+    }
 
     const auto factory = push_logger_factory().load();
 
     if (nullptr == factory) {
         // The log road of the network layer is not part of this program, yet a context registered.
         // Printing through the log streams here would come straight back to this registry.
-        constexpr auto message = std::string_view{
-            "a ZeroMQ context registered with the log registry but no push logger factory is installed\n"};
-        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message.data(), message.size());
-        std::abort();
+        util::startup_failure(
+            "a ZeroMQ context registered with the log registry but no push logger factory is installed");
     }
 
     auto logger = factory(std::move(context));
 
-    if (nullptr == logger) { std::terminate(); }
+    if (nullptr == logger) { util::startup_failure("the push logger factory made no logger"); }
 
     return logger;
 }

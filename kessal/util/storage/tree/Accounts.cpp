@@ -286,7 +286,7 @@ auto Accounts::save(const Lock& lock) const noexcept -> bool
 {
     if (false == verify_write_lock(lock)) {
         LogError()(std::source_location::current())(log_label_)(": Lock failure.").Flush();
-        LogAbort()(std::source_location::current())(log_label_)(": Lock failure.").Abort();
+        broken_invariant_stream()(log_label_)(": Lock failure.").Abort();
     }
 
     return StoreProto(serialize(), root_);

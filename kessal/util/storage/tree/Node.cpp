@@ -312,7 +312,9 @@ auto Node::verify_write_lock(const Lock& lock) const noexcept -> bool
 auto Node::require_write_lock(const Lock& lock, std::string_view text,
                               const std::source_location& location) const noexcept -> void
 {
-    if (false == verify_write_lock(lock)) { LogAbort()(location)(log_label_)(": ")(text).Abort(); }
+    if (false == verify_write_lock(lock)) {
+        broken_invariant_stream(location)(log_label_)(": ")(text).Abort();
+    }
 }
 
 auto Node::dump(const Lock&, const Logger& log, Keys& out) const noexcept -> bool

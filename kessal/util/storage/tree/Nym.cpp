@@ -250,9 +250,7 @@ auto Nym::_save(T* child, const Lock& lock, Slot<T>& slot) noexcept -> void
 {
     require_write_lock(lock, "Lock failure.");
 
-    if (nullptr == child) {
-        LogAbort()(std::source_location::current())(log_label_)(": Null target.").Abort();
-    }
+    if (nullptr == child) { broken_invariant_stream()(log_label_)(": Null target.").Abort(); }
 
     {
         auto slot_lock = std::unique_lock{slot.lock_};

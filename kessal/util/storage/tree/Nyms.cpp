@@ -144,9 +144,7 @@ auto Nyms::save_nym(tree::Nym* child, const Lock& lock, const identifier::Nym& i
 {
     require_write_lock(lock, "Lock failure");
 
-    if (nullptr == child) {
-        LogAbort()(std::source_location::current())(log_label_)(": Null target").Abort();
-    }
+    if (nullptr == child) { broken_invariant_stream()(log_label_)(": Null target").Abort(); }
 
     try {
         auto& metadata = item_map_[id];
@@ -155,7 +153,7 @@ auto Nyms::save_nym(tree::Nym* child, const Lock& lock, const identifier::Nym& i
 
         if (child->Private()) { local_nyms_.emplace(id); }
     } catch (...) {
-        LogAbort()(std::source_location::current())(log_label_)(": out of memory").Abort();
+        broken_invariant_stream()(log_label_)(": out of memory").Abort();
     }
 
     if (false == save(lock)) {

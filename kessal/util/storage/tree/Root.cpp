@@ -239,7 +239,7 @@ auto Root::upgrade(const Lock& lock) noexcept -> bool
 auto Root::save(const Lock& lock) const noexcept -> bool
 {
     if (false == verify_write_lock(lock)) {
-        LogAbort()(std::source_location::current())(log_label_)(": Lock failure.").Abort();
+        broken_invariant_stream()(log_label_)(": Lock failure.").Abort();
     }
 
     ++sequence_;

@@ -6,6 +6,7 @@
 #include "kessal/protobuf/StorageBlockchainTransactions.pb.h"
 #include "kessal/protobuf/StorageNymList.pb.h"
 #include "kessal/protobuf/StorageThread.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Mailbox.hpp"
 #include "kessal/util/storage/tree/Node.imp.hpp"
 #include "kessal/util/storage/tree/Thread.hpp"
@@ -328,16 +329,14 @@ auto Threads::save_thread(tree::Thread* child, const Lock& lock, const identifie
 {
     require_write_lock(lock, "Lock failure");
 
-    if (nullptr == child) {
-        LogAbort()(std::source_location::current())(log_label_)(": null target").Abort();
-    }
+    if (nullptr == child) { broken_invariant_stream()(log_label_)(": null target").Abort(); }
 
     try {
         auto& metadata = item_map_[id];
         std::get<0>(metadata) = child->Root();
         std::get<1>(metadata) = child->Alias();
     } catch (...) {
-        LogAbort()(std::source_location::current())(log_label_)(": out of memory").Abort();
+        broken_invariant_stream()(log_label_)(": out of memory").Abort();
     }
 
     if (false == save(lock)) {

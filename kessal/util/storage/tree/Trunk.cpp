@@ -4,6 +4,7 @@
 
 #include "kessal/protobuf/Ciphertext.pb.h"
 #include "kessal/protobuf/StorageItems.pb.h"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/storage/tree/Accounts.hpp"
 #include "kessal/util/storage/tree/Contacts.hpp"
 #include "kessal/util/storage/tree/Credentials.hpp"
@@ -91,12 +92,10 @@ template <typename Child>
 auto Trunk::save_child(Child* child, const Lock& lock, Slot<Child>& slot) const noexcept -> void
 {
     if (false == verify_write_lock(lock)) {
-        LogAbort()(std::source_location::current())(log_label_)(": Lock failure.").Abort();
+        broken_invariant_stream()(log_label_)(": Lock failure.").Abort();
     }
 
-    if (nullptr == child) {
-        LogAbort()(std::source_location::current())(log_label_)(": Null target.").Abort();
-    }
+    if (nullptr == child) { broken_invariant_stream()(log_label_)(": Null target.").Abort(); }
 
     {
         auto slot_lock = std::lock_guard{slot.lock_};
@@ -296,7 +295,7 @@ auto Trunk::upgrade(const Lock& lock) noexcept -> bool
 auto Trunk::save(const Lock& lock) const noexcept -> bool
 {
     if (false == verify_write_lock(lock)) {
-        LogAbort()(std::source_location::current())(log_label_)(": Lock failure.").Abort();
+        broken_invariant_stream()(log_label_)(": Lock failure.").Abort();
     }
 
     const auto record = serialize();
