@@ -5,6 +5,7 @@
 
 #include "embed/kessal_data.hpp"
 #include "kessal/network/asio/TLSContext.imp.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::network::asio
@@ -45,7 +46,7 @@ auto make_tls_context(TLS version) noexcept -> boost::asio::ssl::context
 
         return out;
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::broken_invariant_stream()(e.what()).Abort();
     }
 }
 } // namespace kessal::network::asio

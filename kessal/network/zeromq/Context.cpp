@@ -79,13 +79,13 @@ auto Context::register_logger(const zeromq::Context& handle) const noexcept -> v
 
 auto Context::MakeBatch(std::vector<socket::Type>&&, std::string_view) const noexcept(false) -> Handle
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make batches").Abort();
+    util::broken_invariant_stream()("the null context cannot make batches").Abort();
 }
 
 auto Context::MakeBatch(BatchID, std::vector<socket::Type>&&, std::string_view) const noexcept(false)
     -> Handle
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make batches").Abort();
+    util::broken_invariant_stream()("the null context cannot make batches").Abort();
 }
 
 auto Context::MakeSocket(socket::Type) const noexcept(false) -> zeromq::Socket
@@ -96,40 +96,40 @@ auto Context::MakeSocket(socket::Type) const noexcept(false) -> zeromq::Socket
 auto Context::DealerSocket(ListenCallback&, socket::Direction, std::string_view) const noexcept(false)
     -> std::unique_ptr<socket::Dealer>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::PublishSocket() const noexcept(false) -> std::unique_ptr<socket::Publish>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::PullSocket(socket::Direction, std::string_view) const noexcept(false)
     -> std::unique_ptr<socket::Pull>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::PullSocket(ListenCallback&, socket::Direction, std::string_view) const noexcept(false)
     -> std::unique_ptr<socket::Pull>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::PushSocket(socket::Direction) const noexcept(false) -> std::unique_ptr<socket::Push>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::RequestSocket() const noexcept(false) -> std::unique_ptr<socket::Request>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::SubscribeSocket(ListenCallback&, std::string_view) const noexcept(false)
     -> std::unique_ptr<socket::Subscribe>
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make sockets").Abort();
+    util::broken_invariant_stream()("the null context cannot make sockets").Abort();
 }
 
 auto Context::Pipeline(ReceiveCallback, std::string_view, const socket::EndpointArgs&,
@@ -137,7 +137,7 @@ auto Context::Pipeline(ReceiveCallback, std::string_view, const socket::Endpoint
                        const std::vector<socket::SocketData>&, std::optional<BatchID>) const noexcept
     -> zeromq::Pipeline
 {
-    util::LogAbort()(std::source_location::current())("the null context cannot make pipelines").Abort();
+    util::broken_invariant_stream()("the null context cannot make pipelines").Abort();
 }
 
 auto Context::Start(BatchID, StartArgs&&) const noexcept -> zeromq::Thread*

@@ -38,24 +38,31 @@ constexpr auto max_sockets_ = int{1'048'576};
 
 auto make_context() noexcept -> void*
 {
-    const auto fatal = [](const char* text) {
-        util::LogAbort()(std::source_location::current())(text).Abort();
-    };
     auto* const out = ::zmq_ctx_new();
 
-    if (nullptr == out) { fatal("failed to initialize libzmq context"); }
+    if (nullptr == out) { util::broken_invariant_stream()("failed to initialize libzmq context").Abort(); }
 
-    if (1 != ::zmq_has("curve")) { fatal("libzmq missing support for curve encryption"); }
+    if (1 != ::zmq_has("curve")) {
+        util::broken_invariant_stream()("libzmq missing support for curve encryption").Abort();
+    }
 
-    if (0 != ::zmq_ctx_set(out, ZMQ_MAX_SOCKETS, max_sockets_)) { fatal("failed to set ZMQ_MAX_SOCKETS"); }
+    if (0 != ::zmq_ctx_set(out, ZMQ_MAX_SOCKETS, max_sockets_)) {
+        util::broken_invariant_stream()("failed to set ZMQ_MAX_SOCKETS").Abort();
+    }
 
-    if (0 != ::zmq_ctx_set(out, ZMQ_BLOCKY, 0)) { fatal("failed to set ZMQ_BLOCKY"); }
+    if (0 != ::zmq_ctx_set(out, ZMQ_BLOCKY, 0)) {
+        util::broken_invariant_stream()("failed to set ZMQ_BLOCKY").Abort();
+    }
 
     const auto threads = static_cast<int>(libzmq_thread_allocation());
 
-    if (0 != ::zmq_ctx_set(out, ZMQ_IO_THREADS, threads)) { fatal("failed to set ZMQ_IO_THREADS"); }
+    if (0 != ::zmq_ctx_set(out, ZMQ_IO_THREADS, threads)) {
+        util::broken_invariant_stream()("failed to set ZMQ_IO_THREADS").Abort();
+    }
 
-    if (0 != ::zmq_ctx_set(out, ZMQ_IPV6, 1)) { fatal("failed to set ZMQ_IPV6"); }
+    if (0 != ::zmq_ctx_set(out, ZMQ_IPV6, 1)) {
+        util::broken_invariant_stream()("failed to set ZMQ_IPV6").Abort();
+    }
 
     util::LogConsole()(" * libzmq initialized with ")(threads)(" threads").Flush();
 
@@ -112,8 +119,7 @@ auto ContextPrivate::Init(const api::Options& options,
         pool_ =
             std::make_unique<PoolPrivate>(std::move(self), count, options.Home(), options.DebugAllocations());
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())("failed to start the socket pool: ")(e.what())
-            .Abort();
+        util::broken_invariant_stream()("failed to start the socket pool: ")(e.what()).Abort();
     }
 }
 

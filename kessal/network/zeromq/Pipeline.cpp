@@ -418,7 +418,7 @@ auto Pipeline(const network::zeromq::internal::Context& context, network::zeromq
         return network::zeromq::Pipeline{std::make_unique<network::zeromq::Pipeline::Imp>(
             context, std::move(callback), subscribe, pull, dealer, extra, name, preallocated)};
     } catch (const std::exception& e) {
-        kessal::util::LogAbort()(std::source_location::current())("assertion failure: ")(e.what()).Abort();
+        kessal::util::broken_invariant(e.what());
     }
 }
 
@@ -453,7 +453,7 @@ auto Pipeline(const network::zeromq::internal::Context& context, network::zeromq
                  socket::CurveServer{secret(data.secret_key_), data.routing_id_, data.zap_domain_}});
         }
     } catch (const std::exception& e) {
-        kessal::util::LogAbort()(std::source_location::current())("assertion failure: ")(e.what()).Abort();
+        kessal::util::broken_invariant(e.what());
     }
 
     return Pipeline(context, std::move(callback), subscribe, pull, dealer, all, name, preallocated);

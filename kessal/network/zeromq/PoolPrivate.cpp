@@ -86,7 +86,7 @@ PoolPrivate::PoolPrivate(std::shared_ptr<const internal::Context> context, std::
         auto endpoint = MakeArbitraryInproc();
         auto [control, added] = control_sockets_.try_emplace(n);
 
-        if (false == added) { std::terminate(); }
+        if (false == added) { util::broken_invariant("each thread of the pool has one control socket"); }
 
         auto& entry = control->second;
         entry.endpoint_ = std::move(endpoint);
@@ -94,7 +94,10 @@ PoolPrivate::PoolPrivate(std::shared_ptr<const internal::Context> context, std::
         {
             auto lock = std::lock_guard{entry.lock_};
 
-            if (false == entry.socket_.Bind(entry.endpoint_)) { std::terminate(); }
+            if (false == entry.socket_.Bind(entry.endpoint_)) {
+                util::broken_invariant_stream()("failed to bind the control socket of pool thread ")(n)
+                    .Abort();
+            }
         }
 
         if (false == threads_.contains(n)) {

@@ -157,7 +157,9 @@ ThreadPrivate::ThreadPrivate(std::uint32_t index, Pool& parent, std::string_view
     , thread_id_promise_()
     , thread_id_(thread_id_promise_.get_future().share())
 {
-    if (false == socket_.Connect(endpoint)) { std::terminate(); }
+    if (false == socket_.Connect(endpoint)) {
+        util::broken_invariant_stream()("failed to connect ")(name_)(" to its control socket").Abort();
+    }
 
     poll_items_.Add(&socket_, [this](Message&& message) { pending_.emplace(std::move(message)); });
     util::run_job_detached([this](util::alloc::Strategy) { run(); });

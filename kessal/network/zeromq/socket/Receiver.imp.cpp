@@ -54,8 +54,7 @@ auto Receiver::start_thread() noexcept -> void
         thread_id_.store(receiver_thread_.get_id());
         thread_started_.store(true);
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())("failed to start the receiving thread: ")(e.what())
-            .Abort();
+        util::broken_invariant_stream()("failed to start the receiving thread: ")(e.what()).Abort();
     }
 }
 
