@@ -124,7 +124,7 @@ auto Signable<IDType>::first_time_init(GetName getName) noexcept(false) -> void
     try {
         calculated_.set_value(std::move(id), std::move(name));
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::broken_invariant_stream()(e.what()).Abort();
     }
 }
 

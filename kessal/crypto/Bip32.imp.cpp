@@ -424,8 +424,7 @@ auto Bip32::Imp::SerializePublic(Bip32Network version, Bip32Depth depth, Bip32Fi
         const auto size = static_cast<std::size_t>(i - static_cast<std::byte*>(record.data()));
 
         if (extended_size_ != size) {
-            util::LogAbort()(std::source_location::current())("Invalid extended key size (")(size)(")")
-                .Abort();
+            util::broken_invariant_stream()("Invalid extended key size (")(size)(")").Abort();
         }
 
         return crypto_.Encode().InternalEncode().SecretBase58CheckEncode(record.Bytes(), std::move(out));

@@ -332,7 +332,7 @@ auto Seed::Imp::save(const MutableData& data) const noexcept -> bool
         const auto record = serialize(data);
 
         if (false == protobuf::syntax::check(util::LogError(), record)) {
-            util::LogAbort()(std::source_location::current())("Invalid serialized seed").Abort();
+            util::broken_invariant_stream()("Invalid serialized seed").Abort();
         }
 
         if (false == storage_->Internal().Store(id_, record)) {

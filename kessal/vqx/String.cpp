@@ -6,6 +6,7 @@
 #include <ostream>
 #include <source_location>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 #include "kessal/vqx/String.imp.hpp"
 
@@ -97,8 +98,7 @@ auto String::Factory(const std::string& text) -> util::Pimpl<String>
 auto String::safe_strlen(const char* text, std::size_t bound) -> std::size_t
 {
     if (bound > (std::size_t{max_length_} + 1u)) {
-        util::LogAbort()(std::source_location::current())("max length passed in is longer than allowed.")
-            .Abort();
+        util::broken_invariant_stream()("max length passed in is longer than allowed.").Abort();
     }
 
     return ::strnlen(text, bound);
