@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api
@@ -102,8 +103,8 @@ auto ContextPrivate::init_core_dump() noexcept -> void
     limit.rlim_max = 0;
 
     if (0 != ::setrlimit(RLIMIT_CORE, &limit)) {
-        util::LogAbort()(std::source_location::current())(
-            "setrlimit (used for preventing core dumps) failed: ")(error_text(errno))
+        util::broken_invariant_stream()("setrlimit (used for preventing core dumps) failed: ")(
+            error_text(errno))
             .Abort();
     }
 }

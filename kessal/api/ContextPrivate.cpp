@@ -401,7 +401,7 @@ auto ContextPrivate::init_profile() noexcept -> void
         config.Save();
         profile_id_.set_value(id->Get());
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::broken_invariant_stream()(e.what()).Abort();
     }
 }
 
@@ -509,8 +509,7 @@ auto job_limit() noexcept -> std::atomic<std::uint32_t>&
 
 [[noreturn]] auto no_context() noexcept -> void
 {
-    util::LogAbort()(std::source_location::current())("a library context was asked for a service it lacks")
-        .Abort();
+    util::broken_invariant_stream()("a library context was asked for a service it lacks").Abort();
 }
 } // namespace
 

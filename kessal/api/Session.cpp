@@ -117,12 +117,12 @@ namespace
 {
 [[noreturn]] auto not_client() noexcept -> void
 {
-    util::LogAbort()(std::source_location::current())("not a client session").Abort();
+    util::broken_invariant_stream()("not a client session").Abort();
 }
 
 [[noreturn]] auto not_notary() noexcept -> void
 {
-    util::LogAbort()(std::source_location::current())("not a notary session").Abort();
+    util::broken_invariant_stream()("not a notary session").Abort();
 }
 
 [[noreturn]] auto not_offered() noexcept -> void

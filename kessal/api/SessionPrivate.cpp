@@ -247,8 +247,7 @@ auto SessionPrivate::make_master_key(const MasterLock&) const noexcept -> kessal
 
         return key;
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())("failed to make the master key: ")(e.what())
-            .Abort();
+        util::broken_invariant_stream()("failed to make the master key: ")(e.what()).Abort();
     }
 }
 

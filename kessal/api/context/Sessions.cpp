@@ -9,6 +9,7 @@
 #include "kessal/api/session/Notary.internal.hpp"
 #include "kessal/network/zeromq/Context.internal.hpp"
 #include "kessal/network/zeromq/socket/Types.hpp"
+#include "kessal/util/Invariant.hpp"
 #include "kessal/util/Logger.hpp"
 
 namespace kessal::api::context
@@ -25,8 +26,7 @@ auto bound_publisher(const zmq::internal::Context& zmq) noexcept -> zmq::Socket
         if (out.Bind(session::internal::Endpoints::SessionStarted())) { return out; }
     } catch (...) {}
 
-    util::LogAbort()(std::source_location::current())(
-        "could not bind the session-started publisher to its in-process endpoint")
+    util::broken_invariant_stream()("could not bind the session-started publisher to its in-process endpoint")
         .Abort();
 }
 } // namespace

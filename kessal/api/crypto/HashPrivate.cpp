@@ -595,7 +595,7 @@ auto HashAPI(api::crypto::internal::Hash::Providers providers, const crypto::Pbk
         return api::crypto::internal::Hash::Pointer{
             util::pmr::construct<api::crypto::HashPrivate>(alloc.result, providers, pbkdf2, scrypt)};
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::broken_invariant_stream()(e.what()).Abort();
     }
 }
 } // namespace kessal::factory

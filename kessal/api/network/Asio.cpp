@@ -144,12 +144,12 @@ auto Asio::GetTimer() const noexcept -> Timer
 
 auto Asio::IOContext() const noexcept -> boost::asio::io_context&
 {
-    util::LogAbort()(std::source_location::current()).Abort();
+    util::broken_invariant_stream().Abort();
 }
 
 auto Asio::MakeSocket(const kessal::network::asio::Endpoint&) const noexcept -> kessal::network::asio::Socket
 {
-    util::LogAbort()(std::source_location::current()).Abort();
+    util::broken_invariant_stream().Abort();
 }
 
 auto Asio::NotificationEndpoint() const noexcept -> std::string_view

@@ -77,7 +77,7 @@ auto AsioPrivate::Accept(const kessal::network::asio::Endpoint& endpoint, Accept
 
 auto AsioPrivate::clone(allocator_type) const noexcept -> Pointer
 {
-    util::LogAbort()(std::source_location::current())("constructed with wrong allocator").Abort();
+    util::broken_invariant_stream()("constructed with wrong allocator").Abort();
 }
 
 auto AsioPrivate::Close(const kessal::network::asio::Endpoint& endpoint) const noexcept -> bool
@@ -95,7 +95,7 @@ auto AsioPrivate::Connect(const zmq::Envelope& id, SocketState socket) const noe
 auto AsioPrivate::FetchJson(std::string_view host, std::string_view path, bool https,
                             std::string_view notify) const noexcept -> std::future<boost::json::value>
 {
-    if (test_) { util::LogAbort()(std::source_location::current()).Abort(); }
+    if (test_) { util::broken_invariant_stream().Abort(); }
 
     auto shared = shared_.lock();
 
@@ -129,7 +129,7 @@ auto AsioPrivate::IOContext() const noexcept -> boost::asio::io_context&
 {
     auto shared = shared_.lock();
 
-    if (nullptr == shared) { util::LogAbort()(std::source_location::current()).Abort(); }
+    if (nullptr == shared) { util::broken_invariant_stream().Abort(); }
 
     return shared->IOContext();
 }
@@ -141,7 +141,7 @@ auto AsioPrivate::MakeSocket(const kessal::network::asio::Endpoint& endpoint) co
         return kessal::network::asio::Socket{
             *this, std::make_shared<kessal::network::asio::SocketPrivate>(IOContext(), endpoint)};
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::broken_invariant_stream()(e.what()).Abort();
     }
 }
 

@@ -143,7 +143,7 @@ auto Instance::run() noexcept -> void
                 return;
             }
             default: {
-                util::LogAbort()(std::source_location::current())("invalid task type").Abort();
+                util::broken_invariant_stream()("invalid task type").Abort();
             }
             }
 

@@ -201,7 +201,7 @@ auto Shared::Init(std::uint32_t io, std::uint32_t jobs) noexcept -> void
 
         util::LogConsole()(" * Boost task scheduler initialized with ")(tasks)(" threads").Flush();
     } catch (const std::exception& e) {
-        util::LogAbort()(std::source_location::current())(e.what()).Abort();
+        util::broken_invariant_stream()(e.what()).Abort();
     }
 
     imp_->running_.store(true);
