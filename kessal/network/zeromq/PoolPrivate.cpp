@@ -19,9 +19,7 @@ namespace
 {
 auto report(std::string_view function, const std::exception& e) noexcept -> void
 {
-    try {
-        std::cerr << function << ": " << e.what() << std::endl;
-    } catch (...) {}
+    util::LogError()(function)(": ")(e.what()).Flush();
 }
 
 // The folder of the allocation logs, emptied and made again, and only when they are asked for: a start

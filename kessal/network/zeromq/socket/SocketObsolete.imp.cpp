@@ -22,11 +22,7 @@ constexpr auto default_receive_timeout_ = int{5000};
 
 auto report(const std::source_location& location, std::string_view text) noexcept -> void
 {
-    try {
-        auto line = std::string{location.function_name()};
-        line.append(": ").append(text).append("\n");
-        std::cerr << line << std::flush;
-    } catch (...) {}
+    util::LogError()(location.function_name())(": ")(text).Flush();
 }
 
 auto last_error() noexcept -> std::string_view
