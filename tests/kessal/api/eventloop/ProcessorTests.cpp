@@ -30,6 +30,7 @@
 #include "tests/kessal/TestContext.hpp"
 #include "tests/kessal/api/ChildChecks.hpp"
 #include "tests/kessal/api/eventloop/Recorder.hpp"
+#include "tests/support/Eventually.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -55,17 +56,7 @@ auto builder_of(std::shared_ptr<Loop> loop) -> Builder
     return [loop](const kessal::api::Context&, kessal::util::alloc::Strategy) { return loop; };
 }
 
-template <typename F>
-auto eventually(F&& done) -> bool
-{
-    for (auto i = 0; i < 500; ++i) {
-        if (done()) { return true; }
-
-        std::this_thread::sleep_for(10ms);
-    }
-
-    return done();
-}
+using test::eventually;
 
 TEST(ContextEventLoop, RunsWithTheFacadeUntilStoppedThenLetsTheContextGo)
 {

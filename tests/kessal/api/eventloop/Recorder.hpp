@@ -13,6 +13,7 @@
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/network/zeromq/socket/Types.hpp"
 #include "kessal/util/eventloop/Handles.hpp"
+#include "tests/support/Eventually.hpp"
 
 namespace test
 {
@@ -112,15 +113,7 @@ public:
     // True once `count` messages have arrived; false after five seconds.
     auto WaitForMessages(std::size_t count) const -> bool
     {
-        using namespace std::chrono_literals;
-
-        for (auto i = 0; i < 500; ++i) {
-            if (messages() >= count) { return true; }
-
-            std::this_thread::sleep_for(10ms);
-        }
-
-        return messages() >= count;
+        return eventually([&] { return messages() >= count; });
     }
 
 private:

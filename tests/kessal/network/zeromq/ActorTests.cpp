@@ -19,6 +19,7 @@
 #include "kessal/network/zeromq/Socket.internal.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "tests/kessal/TestBasic.hpp"
+#include "tests/support/Eventually.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -51,17 +52,7 @@ auto body(const zmq::Message& message) -> std::string
     return (1u < payload.size()) ? std::string{payload[1].Bytes()} : std::string{};
 }
 
-template <typename F>
-auto eventually(F&& done) -> bool
-{
-    for (auto i = 0; i < 500; ++i) {
-        if (done()) { return true; }
-
-        std::this_thread::sleep_for(10ms);
-    }
-
-    return done();
-}
+using test::eventually;
 
 auto receive(zmq::Socket& socket, std::chrono::milliseconds wait) -> std::optional<zmq::Message>
 {

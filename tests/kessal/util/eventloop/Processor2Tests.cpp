@@ -26,6 +26,7 @@
 #include "kessal/util/EventLoop.hpp"
 #include "kessal/util/eventloop/Processor2.hpp"
 #include "tests/kessal/TestBasic.hpp"
+#include "tests/support/Eventually.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace
@@ -51,18 +52,7 @@ auto tagged(std::uint16_t type, std::string_view body = {}) -> zmq::Message
     return out;
 }
 
-// True once `done` holds; false after five seconds.
-template <typename F>
-auto eventually(F&& done) -> bool
-{
-    for (auto i = 0; i < 500; ++i) {
-        if (done()) { return true; }
-
-        std::this_thread::sleep_for(10ms);
-    }
-
-    return done();
-}
+using test::eventually;
 
 auto receive(zmq::Socket& socket, std::chrono::milliseconds wait) -> std::optional<std::vector<std::string>>
 {

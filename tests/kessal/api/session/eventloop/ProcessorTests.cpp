@@ -24,6 +24,7 @@
 #include "kessal/util/eventloop/Processor2.hpp"
 #include "tests/kessal/TestBasic.hpp"
 #include "tests/kessal/api/eventloop/Recorder.hpp"
+#include "tests/support/Eventually.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Facade.hpp"
 
@@ -104,17 +105,7 @@ auto builder_of(std::shared_ptr<Loop> loop) -> Builder
     return [loop](const kessal::api::Session&, kessal::util::alloc::Strategy) { return loop; };
 }
 
-template <typename F>
-auto eventually(F&& done) -> bool
-{
-    for (auto i = 0; i < 500; ++i) {
-        if (done()) { return true; }
-
-        std::this_thread::sleep_for(10ms);
-    }
-
-    return done();
-}
+using test::eventually;
 
 TEST(SessionEventLoop, RunsWithThePublicSessionUntilItsShutdownNoticeThenLetsTheSessionGo)
 {
