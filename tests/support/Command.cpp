@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 extern char** environ;
@@ -120,6 +121,16 @@ auto run(const std::vector<std::string>& argv, const std::string& input, std::ch
     ::close(out);
 
     return {reap(pid, deadline + std::chrono::seconds{1}), std::move(output)};
+}
+
+auto python_has(const std::string& name) -> bool
+{
+    if (false == std::filesystem::exists("/usr/bin/python3")) { return false; }
+
+    return 0 ==
+           run({"/usr/bin/python3", "-c",
+                "import importlib.util, sys; sys.exit(importlib.util.find_spec(sys.argv[1]) is None)", name})
+               .status_;
 }
 
 Child::Child(const std::vector<std::string>& argv, std::chrono::seconds grace)

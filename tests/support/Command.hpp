@@ -20,6 +20,10 @@ struct Finished
 [[nodiscard]] auto run(const std::vector<std::string>& argv, const std::string& input = {},
                        std::chrono::seconds limit = std::chrono::seconds{60}) -> Finished;
 
+/// Whether /usr/bin/python3 is installed and finds the module `name` (a reference implementation a test
+/// checks against); tests that need it skip otherwise.
+[[nodiscard]] auto python_has(const std::string& name) -> bool;
+
 /// A process the test started: it reads the process's output line by line and, at destruction, closes its
 /// standard input, waits up to `grace` and then kills the process it started (by its id only).
 class Child

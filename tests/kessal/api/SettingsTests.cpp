@@ -19,6 +19,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/log/backend/Console.hpp"
 #include "kessal/vqx/String.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/Faults.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
@@ -215,19 +216,15 @@ TEST_F(SettingsFixture, AnotherReaderAgrees)
         ASSERT_TRUE(settings->WriteBool("permissions", "admin", true));
     }
 
-    const auto command =
-        "/usr/bin/python3 -c \"import configparser,sys; c=configparser.ConfigParser(); "
-        "c.read(sys.argv[1]); print(c['logging']['LOG_LEVEL'], c['Connection']['SOCKS_PROXY'], "
-        "c['permissions'].getboolean('admin'))\" " +
-        file_.string();
-    auto* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char line[256]{};
-    const auto* read = std::fgets(line, sizeof(line), pipe);
-    ::pclose(pipe);
+    const auto [status, output] =
+        ::test::run({"/usr/bin/python3", "-c",
+                     "import configparser,sys; c=configparser.ConfigParser(); "
+                     "c.read(sys.argv[1]); print(c['logging']['LOG_LEVEL'], c['Connection']['SOCKS_PROXY'], "
+                     "c['permissions'].getboolean('admin'))",
+                     file_.string()});
 
-    ASSERT_NE(read, nullptr);
-    EXPECT_STREQ(line, "-1 [::1]:9050 True\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "-1 [::1]:9050 True\n");
 }
 
 TEST_F(SettingsFixture, ValuesAreReadByKindWhateverTheCaseOfNames)

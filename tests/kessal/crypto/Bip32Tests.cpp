@@ -21,6 +21,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Bip32Vectors.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/session/Session.hpp"
@@ -286,8 +287,7 @@ TEST(Bip32Print, Paths)
 // Ed25519 keys against an independent model of the same derivation (tests/data/bip32/model.py).
 TEST_F(Bip32Derivation, Ed25519MatchesModel)
 {
-    if (false == std::filesystem::exists("/usr/bin/python3") ||
-        0 != std::system("/usr/bin/python3 -c 'import ecdsa' > /dev/null 2>&1")) {
+    if (false == ::test::python_has("ecdsa")) {
         GTEST_SKIP() << "python3-ecdsa under /usr/bin/python3 is not installed";
     }
 
@@ -308,22 +308,14 @@ TEST_F(Bip32Derivation, Ed25519MatchesModel)
     std::ofstream{model} << kessal_bip32_test_data::get_embedded_file("tests/data/bip32/model.py");
 
     for (const auto& c : cases) {
-        auto command = "/usr/bin/python3 " + model.string() + " 2 ";
-        command.append(c.seed);
+        auto command = std::vector<std::string>{"/usr/bin/python3", model.string(), "2", std::string{c.seed}};
 
         for (const auto index : c.path) {
-            command.append(" ").append(std::to_string(index & ~H)).append((index & H) ? "h" : "");
+            command.emplace_back(std::to_string(index & ~H) + ((index & H) ? "h" : ""));
         }
 
-        SCOPED_TRACE(command);
-        auto pipe = std::unique_ptr<FILE, int (*)(FILE*)>{::popen(command.c_str(), "r"), ::pclose};
-        ASSERT_TRUE(pipe);
-        auto expected = std::string{};
-        char buffer[512];
-
-        while (nullptr != std::fgets(buffer, sizeof(buffer), pipe.get())) {
-            expected.append(buffer);
-        }
+        SCOPED_TRACE(::testing::PrintToString(command));
+        const auto expected = ::test::run(command).output_;
 
         const auto key = derive(c.seed, c.path, EcdsaCurve::ed25519);
         const auto& [privateKey, chainCode, publicKey, path, parent] = key;

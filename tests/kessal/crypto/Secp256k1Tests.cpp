@@ -15,6 +15,7 @@
 #include "kessal/crypto/Parameters.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/library/Providers.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -266,10 +267,7 @@ print('ok')
 
 TEST_F(Secp256k1Provider, AgreesWithPythonEcdsa)
 {
-    const auto python = std::filesystem::path{"/usr/bin/python3"};
-
-    if (false == std::filesystem::exists(python) ||
-        0 != std::system("/usr/bin/python3 -c 'import ecdsa' > /dev/null 2>&1")) {
+    if (false == ::test::python_has("ecdsa")) {
         GTEST_SKIP() << "python3-ecdsa under /usr/bin/python3 is not installed";
     }
 
@@ -298,21 +296,13 @@ TEST_F(Secp256k1Provider, AgreesWithPythonEcdsa)
     const auto dir = ::test::TempDir{};
     const auto path = dir.Path() / "check.py";
     std::ofstream{path} << script_;
-    const auto command = std::string{"/usr/bin/python3 "} + path.string() + " priv=" + hex(priv) +
-                         " pub=" + hex(pub) + " msg=" + hex(message) + " sig=" + hex(sig) +
-                         " der=" + hex(der) + " other=" + hex(other) + " xonly=" + hex(xonly.Bytes()) +
-                         " ecdh=" + hex(ecdh.Bytes()) + " tweak=" + hex(tweak) +
-                         " scalarsum=" + hex(scalarsum) + " pubsum=" + hex(pubsum) + " 2>&1";
-    auto* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    auto output = std::string{};
-    auto buffer = std::array<char, 256>{};
-
-    while (nullptr != std::fgets(buffer.data(), buffer.size(), pipe)) {
-        output.append(buffer.data());
-    }
-
-    EXPECT_EQ(::pclose(pipe), 0) << output;
+    // What the script finds wrong goes to the test's error output.
+    const auto [status, output] =
+        ::test::run({"/usr/bin/python3", path.string(), "priv=" + hex(priv), "pub=" + hex(pub),
+                     "msg=" + hex(message), "sig=" + hex(sig), "der=" + hex(der), "other=" + hex(other),
+                     "xonly=" + hex(xonly.Bytes()), "ecdh=" + hex(ecdh.Bytes()), "tweak=" + hex(tweak),
+                     "scalarsum=" + hex(scalarsum), "pubsum=" + hex(pubsum)});
+    EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output, "ok\n");
 }
 } // namespace crypto_secp256k1_tests

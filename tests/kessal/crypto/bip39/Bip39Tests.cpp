@@ -22,6 +22,7 @@
 #include "kessal/util/Bytes.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/kessal/crypto/bip39/Vectors.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
@@ -345,9 +346,7 @@ TEST_F(Bip39Phrase, ImportNormalisesAndChecks)
 // has.
 TEST_F(Bip39Phrase, MatchesReferenceLibrary)
 {
-    if (0 != std::system("/usr/bin/python3 -c 'import mnemonic' >/dev/null 2>&1")) {
-        GTEST_SKIP() << "python3-mnemonic is not installed";
-    }
+    if (false == ::test::python_has("mnemonic")) { GTEST_SKIP() << "python3-mnemonic is not installed"; }
 
     constexpr struct
     {
@@ -375,12 +374,14 @@ TEST_F(Bip39Phrase, MatchesReferenceLibrary)
     auto random = std::mt19937{seed_of_run};
 
     for (const auto& list : lists) {
-        auto command = std::string{"/usr/bin/python3 -c 'import sys; from mnemonic import Mnemonic\n"
-                                   "m = Mnemonic(sys.argv[1]); p = bytes.fromhex(sys.argv[2]).decode()\n"
-                                   "for e in sys.argv[3:]:\n"
-                                   "    w = m.to_mnemonic(bytes.fromhex(e)); print(w.encode().hex(), "
-                                   "Mnemonic.to_seed(w, p).hex())' "};
-        command.append(list.name).append(" ").append(test::hex(passphrase));
+        auto command =
+            std::vector<std::string>{"/usr/bin/python3", "-c",
+                                     "import sys; from mnemonic import Mnemonic\n"
+                                     "m = Mnemonic(sys.argv[1]); p = bytes.fromhex(sys.argv[2]).decode()\n"
+                                     "for e in sys.argv[3:]:\n"
+                                     "    w = m.to_mnemonic(bytes.fromhex(e)); print(w.encode().hex(), "
+                                     "Mnemonic.to_seed(w, p).hex())",
+                                     list.name, test::hex(passphrase)};
         auto entropies = std::vector<std::string>{};
 
         for (const auto size : {16u, 20u, 24u, 28u, 32u}) {
@@ -390,20 +391,12 @@ TEST_F(Bip39Phrase, MatchesReferenceLibrary)
                 byte = static_cast<char>(random() & 0xffu);
             }
 
-            command.append(" ").append(test::hex(entropy));
+            command.emplace_back(test::hex(entropy));
             entropies.emplace_back(std::move(entropy));
         }
 
-        auto* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        auto output = std::string{};
-        auto buffer = std::array<char, 4096>{};
-
-        for (auto n = std::size_t{}; 0u < (n = std::fread(buffer.data(), 1u, buffer.size(), pipe));) {
-            output.append(buffer.data(), n);
-        }
-
-        ASSERT_EQ(::pclose(pipe), 0) << list.name;
+        const auto [status, output] = test::run(command);
+        ASSERT_EQ(status, 0) << list.name;
         auto lines = std::istringstream{output};
 
         for (const auto& entropy : entropies) {

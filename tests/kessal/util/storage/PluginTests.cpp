@@ -22,6 +22,7 @@
 #include "kessal/util/storage/Plugin.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "kessal/util/storage/lmdb/Database.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/session/Session.hpp"
 
@@ -360,31 +361,16 @@ TEST_F(StoragePlugin, OutsideToolsSeeTheTablesAndDigests)
         std::fclose(f);
     }
 
-    const auto command = python.string() + " " + script.string() + " " + path.string() + " 2>&1";
-    auto* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    auto output = std::string{};
-    char buffer[256]{};
+    // What either tool finds wrong goes to the test's error output.
+    const auto checked = ::test::run({python.string(), script.string(), path.string()});
+    EXPECT_EQ(checked.status_, 0) << checked.output_;
+    EXPECT_EQ(checked.output_, "4\n");
 
-    while (nullptr != std::fgets(buffer, sizeof(buffer), pipe)) {
-        output += buffer;
-    }
-
-    EXPECT_EQ(::pclose(pipe), 0) << output;
-    EXPECT_EQ(output, "4\n");
-
-    auto* stat = ::popen(("mdb_stat -a " + path.string() + " 2>&1").c_str(), "r");
-    ASSERT_NE(stat, nullptr);
-    output.clear();
-
-    while (nullptr != std::fgets(buffer, sizeof(buffer), stat)) {
-        output += buffer;
-    }
-
-    EXPECT_EQ(::pclose(stat), 0) << output;
+    const auto stat = ::test::run({"mdb_stat", "-a", path.string()});
+    EXPECT_EQ(stat.status_, 0) << stat.output_;
 
     for (const auto* table : {"Status of control", "Status of a", "Status of b"}) {
-        EXPECT_NE(output.find(table), std::string::npos) << output;
+        EXPECT_NE(stat.output_.find(table), std::string::npos) << stat.output_;
     }
 }
 } // namespace util_storage_plugin_tests

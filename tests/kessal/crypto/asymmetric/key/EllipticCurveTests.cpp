@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <functional>
 #include <memory_resource>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "kessal/util/pmr/Construct.hpp"
 #include "tests/kessal/crypto/Helpers.hpp"
 #include "tests/kessal/crypto/asymmetric/key/TestCurveKey.hpp"
+#include "tests/support/Command.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/session/Session.hpp"
 
@@ -384,28 +384,27 @@ TEST_F(EllipticCurveKey, SignsDerOnlyWithAPrivateKey)
 // An independent ECDSA implementation accepts the signature, and refuses it for another message.
 TEST_F(EllipticCurveKey, DerSignatureVerifiesElsewhere)
 {
-    if (0 != std::system("/usr/bin/python3 -c 'import ecdsa' >/dev/null 2>&1")) {
-        GTEST_SKIP() << "python3-ecdsa is not installed";
-    }
+    if (false == ::test::python_has("ecdsa")) { GTEST_SKIP() << "python3-ecdsa is not installed"; }
 
     const auto message = std::string{"pay to the order of"};
     auto signature = std::string{};
     ASSERT_TRUE(fresh_->SignDER(message, HashType::Sha256, util::writer(signature), right()));
 
+    // Exits with 1 for a signature that does not verify.
     const auto verify = [&](std::string_view signed_message) {
-        const auto command =
-            std::string{
-                "/usr/bin/python3 -c '"
-                "import sys, hashlib, ecdsa\n"
-                "from ecdsa.util import sigdecode_der\n"
-                "key = ecdsa.VerifyingKey.from_string(bytes.fromhex(sys.argv[1]), curve=ecdsa.SECP256k1, "
-                "hashfunc=hashlib.sha256)\n"
-                "key.verify(bytes.fromhex(sys.argv[2]), bytes.fromhex(sys.argv[3]), "
-                "sigdecode=sigdecode_der)' "} +
-            ::test::hex(fresh_->PublicKey()) + ' ' + ::test::hex(signature) + ' ' +
-            ::test::hex(signed_message) + " >/dev/null 2>&1";
-
-        return 0 == std::system(command.c_str());
+        return 0 == ::test::run({"/usr/bin/python3", "-c",
+                                 "import sys, hashlib, ecdsa\n"
+                                 "from ecdsa.util import sigdecode_der\n"
+                                 "key = ecdsa.VerifyingKey.from_string(bytes.fromhex(sys.argv[1]), "
+                                 "curve=ecdsa.SECP256k1, hashfunc=hashlib.sha256)\n"
+                                 "try:\n"
+                                 "    key.verify(bytes.fromhex(sys.argv[2]), bytes.fromhex(sys.argv[3]), "
+                                 "sigdecode=sigdecode_der)\n"
+                                 "except ecdsa.BadSignatureError:\n"
+                                 "    sys.exit(1)\n",
+                                 ::test::hex(fresh_->PublicKey()), ::test::hex(signature),
+                                 ::test::hex(signed_message)})
+                        .status_;
     };
 
     EXPECT_TRUE(verify(message));
