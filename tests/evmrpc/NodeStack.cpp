@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "evmrpc/common/datatypes/Logger.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace test::evm
 {
@@ -19,21 +19,13 @@ namespace
 const auto tools = std::filesystem::path{EVMRPC_TOOLS_DIR};
 const auto peers = tools / "peers";
 
-auto read_file(const std::filesystem::path& path) -> std::string
-{
-    auto in = std::ifstream{path};
-    auto text = std::stringstream{};
-    text << in.rdbuf();
-    return text.str();
-}
-
 auto start(const std::vector<std::string>& command, const std::filesystem::path& log, unsigned short port,
            std::chrono::milliseconds timeout) -> std::unique_ptr<Process>
 {
     auto process = std::make_unique<Process>(command, log);
     if (!WaitForPort(port, timeout)) {
         throw std::runtime_error{"not listening in time: " + command.front() +
-                                 "; its output: " + read_file(log)};
+                                 "; its output: " + test::ReadFile(log)};
     }
     return process;
 }
@@ -79,7 +71,7 @@ NodeStack::NodeStack(StackOptions options)
     if (std::system(((peers / "test-ca").string() + " " + dir.string()).c_str()) != 0) {
         throw std::runtime_error{"test-ca failed"};
     }
-    ca_ = read_file(dir / "ca.pem");
+    ca_ = test::ReadFile(dir / "ca.pem");
     proxy_port_ = FreePort();
     const auto wait = std::chrono::seconds{30};
     if (options_.node == Node::none && options_.fault == "reply") {

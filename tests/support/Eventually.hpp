@@ -1,7 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <thread>
+
+#include "tests/support/TempDir.hpp"
 
 namespace test
 {
@@ -19,5 +24,12 @@ template <typename F>
     }
 
     return done();
+}
+
+/// Whether `text` appears in `file` (a program's log, say) within `limit`.
+[[nodiscard]] inline auto eventually_in_file(const std::filesystem::path& file, std::string_view text,
+                                             std::chrono::milliseconds limit) -> bool
+{
+    return eventually([&] { return std::string::npos != ReadFile(file).find(text); }, limit);
 }
 } // namespace test

@@ -1,6 +1,8 @@
 #include "tests/support/TempDir.hpp"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -14,6 +16,13 @@ TempDir::TempDir()
         throw std::runtime_error{"unable to create a temporary folder"};
     }
     path_ = pattern;
+}
+
+auto ReadFile(const std::filesystem::path& file) -> std::string
+{
+    auto in = std::ifstream{file, std::ios::binary};
+
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
 }
 
 TempDir::~TempDir()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace test
 {
@@ -18,4 +19,7 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// The whole content of `file`, byte for byte; empty when it cannot be read.
+[[nodiscard]] auto ReadFile(const std::filesystem::path& file) -> std::string;
 } // namespace test

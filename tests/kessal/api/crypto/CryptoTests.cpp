@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <string>
 
 #include "kessal/api/crypto/Config.hpp"
 #include "kessal/api/crypto/Support.hpp"
@@ -13,6 +13,7 @@
 #include "kessal/crypto/library/OpenSSL.hpp"
 #include "kessal/crypto/library/Sodium.hpp"
 #include "kessal/util/Bytes.hpp"
+#include "tests/support/TempDir.hpp"
 #include "tests/support/session/Facade.hpp"
 
 namespace kessal::api
@@ -23,15 +24,6 @@ namespace api_crypto_crypto_tests
 {
 using kessal::crypto::asymmetric::Algorithm;
 using kessal::crypto::symmetric::Source;
-
-auto read(const std::filesystem::path& file) -> std::string
-{
-    auto stream = std::ifstream{file};
-    auto out = std::stringstream{};
-    out << stream.rdbuf();
-
-    return out.str();
-}
 
 TEST(CryptoFacade, ProviderLookups)
 {
@@ -96,7 +88,7 @@ TEST(CryptoConfig, DefaultsWrittenAndStoredValuesRead)
         EXPECT_EQ(config.PublicKeysize(), 128);
         EXPECT_EQ(config.PublicKeysizeMax(), 512);
         // The file was saved with every key.
-        const auto text = read(facade.File());
+        const auto text = test::ReadFile(facade.File());
         EXPECT_NE(text.find("[crypto]"), std::string::npos);
         EXPECT_NE(text.find("public_keysize_max"), std::string::npos);
     }
@@ -108,7 +100,7 @@ TEST(CryptoConfig, DefaultsWrittenAndStoredValuesRead)
         EXPECT_EQ(config.IterationCount(), 1000);
         EXPECT_EQ(config.SymmetricKeySize(), 1);
         EXPECT_EQ(config.SymmetricSaltSize(), 8);
-        EXPECT_NE(read(facade.File()).find("symmetric_buffer_size"), std::string::npos);
+        EXPECT_NE(test::ReadFile(facade.File()).find("symmetric_buffer_size"), std::string::npos);
     }
 }
 } // namespace api_crypto_crypto_tests

@@ -4,13 +4,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/Command.hpp"
+#include "tests/support/Eventually.hpp"
 #include "tests/support/Faults.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
@@ -23,26 +22,6 @@ namespace core_api_headless_command_line_tests
 {
 namespace fs = std::filesystem;
 using namespace std::literals;
-
-auto read(const fs::path& file) -> std::string
-{
-    auto in = std::ifstream{file, std::ios::binary};
-
-    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
-}
-
-auto wait_for(const fs::path& log, std::string_view text, std::chrono::seconds limit) -> bool
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (std::string::npos != read(log).find(text)) { return true; }
-
-        std::this_thread::sleep_for(50ms);
-    }
-
-    return false;
-}
 
 class HeadlessCommandLine : public ::testing::Test
 {
@@ -67,8 +46,8 @@ TEST_F(HeadlessCommandLine, HelpListsTheOptionsAndStartsNothing)
         SCOPED_TRACE(word);
         const auto log = dir_.Path() / "help.log";
         auto process = start("help.log", {"--log_level", "1", word});
-        EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
-        const auto text = read(log);
+        EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << test::ReadFile(log);
+        const auto text = test::ReadFile(log);
         EXPECT_NE(text.find("Usage: "), std::string::npos) << text;
         EXPECT_NE(text.find("--vq_home"), std::string::npos) << text;
         EXPECT_EQ(text.find("initializing libkessal context"), std::string::npos) << text;
@@ -102,8 +81,8 @@ TEST_F(HeadlessCommandLine, RefusesWhatItCannotTakeBeforeStarting)
         SCOPED_TRACE(c.reason_);
         const auto log = dir_.Path() / "refused.log";
         auto process = start("refused.log", c.args_);
-        EXPECT_EQ(std::optional<int>{2}, process.Wait(30s)) << read(log);
-        const auto text = read(log);
+        EXPECT_EQ(std::optional<int>{2}, process.Wait(30s)) << test::ReadFile(log);
+        const auto text = test::ReadFile(log);
         EXPECT_NE(text.find("invalid command line: "s + c.reason_), std::string::npos) << text;
         EXPECT_EQ(text.find("initializing libkessal context"), std::string::npos) << text;
         EXPECT_FALSE(fs::exists(default_root_));
@@ -137,13 +116,13 @@ TEST_F(HeadlessCommandLine, AnUnusableDataFolderIsRefused)
         const auto log = dir_.Path() / "unusable.log";
         auto process = start("unusable.log", {"--vq_home", home.string()});
         const auto status = process.Wait(60s);
-        ASSERT_TRUE(status.has_value()) << read(log);
-        EXPECT_EQ(*status, 1) << read(log);
-        const auto text = read(log);
+        ASSERT_TRUE(status.has_value()) << test::ReadFile(log);
+        EXPECT_EQ(*status, 1) << test::ReadFile(log);
+        const auto text = test::ReadFile(log);
         EXPECT_NE(text.find("kessal did not start: "), std::string::npos) << text;
         EXPECT_EQ(text.find("failed to start the socket pool"), std::string::npos) << text;
         EXPECT_FALSE(fs::exists(default_root_));
-        EXPECT_EQ(read(file), "not a folder");
+        EXPECT_EQ(test::ReadFile(file), "not a folder");
     }
 }
 
@@ -156,11 +135,11 @@ TEST_F(HeadlessCommandLine, ANamedDataFolderIsOpenedAndKept)
     std::ofstream{home / "alloc" / "batch" / "kept"} << "kept";
     const auto log = dir_.Path() / "named.log";
     auto process = start("named.log", {"--vq_home", home.string()});
-    ASSERT_TRUE(wait_for(log, "data folder: " + home.string(), 60s)) << read(log);
-    EXPECT_EQ(read(home / "alloc" / "batch" / "kept"), "kept");
+    ASSERT_TRUE(test::eventually_in_file(log, "data folder: " + home.string(), 60s)) << test::ReadFile(log);
+    EXPECT_EQ(test::ReadFile(home / "alloc" / "batch" / "kept"), "kept");
     EXPECT_FALSE(fs::exists(default_root_));
     process.Signal(SIGTERM);
-    EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
+    EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << test::ReadFile(log);
 }
 
 // scripts/run says that it builds before the build starts; the machine set-up and cmake are stand-ins here.

@@ -5,15 +5,14 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
+#include "tests/support/Eventually.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -24,28 +23,7 @@ namespace core_api_headless_tests
 {
 using namespace std::literals;
 
-auto read(const std::filesystem::path& file) -> std::string
-{
-    auto in = std::ifstream{file};
-    auto out = std::ostringstream{};
-    out << in.rdbuf();
-
-    return out.str();
-}
-
 // Waits until the log holds `text`; false after `limit`.
-auto wait_for(const std::filesystem::path& log, std::string_view text, std::chrono::seconds limit) -> bool
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (std::string::npos != read(log).find(text)) { return true; }
-
-        std::this_thread::sleep_for(50ms);
-    }
-
-    return false;
-}
 
 // The value of `key` in an INI text, empty when it is missing.
 auto value(const std::string& ini, const std::string& key) -> std::string
@@ -91,12 +69,13 @@ TEST_F(Headless, FirstStartMakesThePrivateDataFolderAndASecondProcessIsRefused)
     // already lowered to 0.
     auto first =
         start("first.log", {"/usr/bin/prlimit", "--nofile=64:1024", "--core=" + core_hard_limit(), "--"});
-    ASSERT_TRUE(wait_for(dir_.Path() / "first.log", "data folder: " + root_.string(), 30s))
-        << read(dir_.Path() / "first.log");
+    ASSERT_TRUE(test::eventually_in_file(dir_.Path() / "first.log", "data folder: " + root_.string(), 30s))
+        << test::ReadFile(dir_.Path() / "first.log");
     // The first client session opens on its own folder inside the data folder.
-    ASSERT_TRUE(wait_for(dir_.Path() / "first.log",
-                         "client session 0 data folder: " + (root_ / "client_data-0").string(), 30s))
-        << read(dir_.Path() / "first.log");
+    ASSERT_TRUE(
+        test::eventually_in_file(dir_.Path() / "first.log",
+                                 "client session 0 data folder: " + (root_ / "client_data-0").string(), 30s))
+        << test::ReadFile(dir_.Path() / "first.log");
     EXPECT_TRUE(std::filesystem::is_directory(root_ / "client_data-0"));
 
     struct stat status
@@ -104,25 +83,26 @@ TEST_F(Headless, FirstStartMakesThePrivateDataFolderAndASecondProcessIsRefused)
     ASSERT_EQ(0, ::stat(root_.c_str(), &status));
     EXPECT_EQ(0700u, status.st_mode & 0777u);
     ASSERT_TRUE(std::filesystem::exists(root_ / "kessal.lock-0"));
-    const auto config = read(root_ / "kessal.cfg-0");
+    const auto config = test::ReadFile(root_ / "kessal.cfg-0");
     EXPECT_EQ("0", value(config, "log_level")) << config;
     EXPECT_FALSE(value(config, "profile_id").empty()) << config;
 
-    const auto log = read(dir_.Path() / "first.log");
+    const auto log = test::ReadFile(dir_.Path() / "first.log");
     EXPECT_NE(std::string::npos, log.find(" * original file descriptor limit: 64 / 1024")) << log;
     EXPECT_NE(std::string::npos, log.find(" * file descriptor limit set to: 1024 / 1024")) << log;
-    const auto limits = read("/proc/" + std::to_string(first.Pid()) + "/limits");
+    const auto limits = test::ReadFile("/proc/" + std::to_string(first.Pid()) + "/limits");
     EXPECT_TRUE(std::regex_search(limits, std::regex{"Max core file size +0 +0 "})) << limits;
 
     auto second = start("second.log");
     const auto refused = second.Wait(30s);
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(0, *refused);
-    EXPECT_NE(std::string::npos,
-              read(dir_.Path() / "second.log").find("Another process has locked the data directory"));
+    EXPECT_NE(
+        std::string::npos,
+        test::ReadFile(dir_.Path() / "second.log").find("Another process has locked the data directory"));
     // The refused start left the running one and its files alone.
     EXPECT_TRUE(first.Running());
-    EXPECT_EQ(config, read(root_ / "kessal.cfg-0"));
+    EXPECT_EQ(config, test::ReadFile(root_ / "kessal.cfg-0"));
 
     first.Signal(SIGTERM);
     EXPECT_EQ(std::optional<int>{0}, first.Wait(30s));
@@ -139,8 +119,8 @@ TEST_F(Headless, ShutdownSignalsStopInOrderAndRestartsKeepTheProfile)
         const auto name = "run" + std::to_string(signal) + ".log";
         const auto log = dir_.Path() / name;
         auto process = start(name);
-        ASSERT_TRUE(wait_for(log, "data folder: ", 30s)) << read(log);
-        const auto config = read(root_ / "kessal.cfg-0");
+        ASSERT_TRUE(test::eventually_in_file(log, "data folder: ", 30s)) << test::ReadFile(log);
+        const auto config = test::ReadFile(root_ / "kessal.cfg-0");
 
         if (profile.empty()) {
             profile = value(config, "profile_id");
@@ -152,11 +132,11 @@ TEST_F(Headless, ShutdownSignalsStopInOrderAndRestartsKeepTheProfile)
         process.Signal(SIGCONT);
         process.Signal(SIGUSR1);
         std::this_thread::sleep_for(300ms);
-        ASSERT_TRUE(process.Running()) << read(log);
+        ASSERT_TRUE(process.Running()) << test::ReadFile(log);
 
         process.Signal(signal);
-        EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
-        const auto text = read(log);
+        EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << test::ReadFile(log);
+        const auto text = test::ReadFile(log);
         const auto asked = text.find("shutting down kessal due to terminate signal");
         const auto stopping = text.find("terminating libkessal context");
         const auto done = text.find("kessal cleanup complete");

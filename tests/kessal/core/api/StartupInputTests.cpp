@@ -26,13 +26,6 @@ namespace core_api_startup_input_tests
 namespace fs = std::filesystem;
 using namespace std::literals;
 
-auto read(const fs::path& file) -> std::string
-{
-    auto in = std::ifstream{file, std::ios::binary};
-
-    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
-}
-
 auto write(const fs::path& file, const std::string& content) -> void
 {
     fs::create_directories(file.parent_path());
@@ -191,20 +184,21 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
         if (damage.starts) {
             const auto deadline = std::chrono::steady_clock::now() + 30s;
 
-            while ((std::string::npos == read(log).find("data folder: ")) && process.Running() &&
+            while ((std::string::npos == test::ReadFile(log).find("data folder: ")) && process.Running() &&
                    (std::chrono::steady_clock::now() < deadline)) {
                 std::this_thread::sleep_for(50ms);
             }
 
-            ASSERT_NE(std::string::npos, read(log).find("data folder: ")) << read(log);
+            ASSERT_NE(std::string::npos, test::ReadFile(log).find("data folder: ")) << test::ReadFile(log);
             process.Signal(SIGTERM);
-            EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(log);
+            EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << test::ReadFile(log);
         } else {
-            EXPECT_EQ(std::optional<int>{1}, process.Wait(30s)) << read(log);
+            EXPECT_EQ(std::optional<int>{1}, process.Wait(30s)) << test::ReadFile(log);
         }
 
         for (const auto* line : damage.lines) {
-            EXPECT_NE(std::string::npos, read(log).find(line)) << line << "\n" << read(log);
+            EXPECT_NE(std::string::npos, test::ReadFile(log).find(line)) << line << "\n"
+                                                                         << test::ReadFile(log);
         }
         // Root reads whatever mode the survivor has; another user gives itself the right first.
         if (fs::is_directory(root)) { fs::permissions(root, fs::perms::owner_all, fs::perm_options::add); }
@@ -214,14 +208,15 @@ TEST(StartupInput, DamagedFoldersGiveAClearLineAndLoseNothing)
             fs::permissions(kept, fs::perms::owner_read, fs::perm_options::add);
         }
 
-        EXPECT_EQ(damage.content, read(kept));
+        EXPECT_EQ(damage.content, test::ReadFile(kept));
         // A file is set aside only when the library goes on without it.
         EXPECT_EQ(std::string{"kessal.cfg-0.unreadable"} == damage.kept,
                   fs::exists(root / "kessal.cfg-0.unreadable"));
 
         if (damage.starts && (std::string{"kessal.cfg-0.unreadable"} == damage.kept)) {
             // The library went on with settings of its own beside the damaged ones.
-            EXPECT_NE(std::string::npos, read(root / "kessal.cfg-0").find("log_level = 0")) << damage.name;
+            EXPECT_NE(std::string::npos, test::ReadFile(root / "kessal.cfg-0").find("log_level = 0"))
+                << damage.name;
         }
     }
 }
@@ -247,19 +242,19 @@ TEST(StartupInput, AFirstStartOnAFullDiskFailsCleanly)
                               {"XDG_DATA_HOME=" + disk.Path().string(), "HOME=" + disk.Path().string()}};
             const auto deadline = std::chrono::steady_clock::now() + 30s;
 
-            while ((std::string::npos == read(log).find("client session")) && process.Running() &&
+            while ((std::string::npos == test::ReadFile(log).find("client session")) && process.Running() &&
                    (std::chrono::steady_clock::now() < deadline)) {
                 std::this_thread::sleep_for(50ms);
             }
 
             process.Signal(SIGTERM);
             const auto status = process.Wait(30s);
-            ASSERT_TRUE(status.has_value()) << read(log);
+            ASSERT_TRUE(status.has_value()) << test::ReadFile(log);
             // Ended by itself, never by a fault signal.
-            EXPECT_LE(*status, 1) << read(log);
+            EXPECT_LE(*status, 1) << test::ReadFile(log);
         }
 
-        const auto out = read(log);
+        const auto out = test::ReadFile(log);
         EXPECT_NE(std::string::npos, out.find("No space left on device")) << out;
         // An error is named by the errno of the call that failed, not one that logging left behind.
         EXPECT_EQ(std::string::npos, out.find("Resource temporarily unavailable")) << out;
@@ -287,14 +282,15 @@ TEST(StartupInput, AFirstStartOnAFullDiskFailsCleanly)
                               {"XDG_DATA_HOME=" + disk.Path().string(), "HOME=" + disk.Path().string()}};
             const auto deadline = std::chrono::steady_clock::now() + 30s;
 
-            while ((std::string::npos == read(again).find("client session 0 data folder")) &&
+            while ((std::string::npos == test::ReadFile(again).find("client session 0 data folder")) &&
                    process.Running() && (std::chrono::steady_clock::now() < deadline)) {
                 std::this_thread::sleep_for(50ms);
             }
 
-            EXPECT_NE(std::string::npos, read(again).find("client session 0 data folder")) << read(again);
+            EXPECT_NE(std::string::npos, test::ReadFile(again).find("client session 0 data folder"))
+                << test::ReadFile(again);
             process.Signal(SIGTERM);
-            EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << read(again);
+            EXPECT_EQ(std::optional<int>{0}, process.Wait(30s)) << test::ReadFile(again);
         }
     }
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory_resource>
 #include <string>
 
@@ -15,13 +13,6 @@ namespace util_alloc_logging_tests
 {
 namespace fs = std::filesystem;
 
-auto read(const fs::path& path) -> std::string
-{
-    auto in = std::ifstream{path};
-
-    return {std::istreambuf_iterator<char>{in}, {}};
-}
-
 class AllocationLog : public testing::Test
 {
 protected:
@@ -32,7 +23,8 @@ protected:
 TEST_F(AllocationLog, WritesOneRowPerCallUntilClosed)
 {
     auto resource = kessal::util::alloc::Logging{csv_, true, std::pmr::new_delete_resource()};
-    EXPECT_EQ(read(csv_), "action,change,current,max,total\n"); // header only, before any allocation
+    EXPECT_EQ(test::ReadFile(csv_),
+              "action,change,current,max,total\n"); // header only, before any allocation
 
     auto* a = resource.allocate(100u, 8u);
     auto* b = resource.allocate(50u, 8u);
@@ -43,12 +35,12 @@ TEST_F(AllocationLog, WritesOneRowPerCallUntilClosed)
     resource.close();
     resource.deallocate(c, 20u, 4u);
 
-    EXPECT_EQ(read(csv_), "action,change,current,max,total\n"
-                          "allocate,100,100,100,100\n"
-                          "allocate,50,150,150,150\n"
-                          "deallocate,100,50,150,150\n"
-                          "allocate,20,70,150,170\n"
-                          "closed,0,70,150,170\n");
+    EXPECT_EQ(test::ReadFile(csv_), "action,change,current,max,total\n"
+                                    "allocate,100,100,100,100\n"
+                                    "allocate,50,150,150,150\n"
+                                    "deallocate,100,50,150,150\n"
+                                    "allocate,20,70,150,170\n"
+                                    "closed,0,70,150,170\n");
 }
 
 TEST_F(AllocationLog, DisabledResourceNeverCreatesItsFile)
@@ -71,7 +63,7 @@ TEST_F(AllocationLog, DestructionWritesTheClosingRow)
     }
 
     EXPECT_EQ(
-        read(csv_),
+        test::ReadFile(csv_),
         "action,change,current,max,total\nallocate,10,10,10,10\ndeallocate,10,0,10,10\nclosed,0,0,10,10\n");
 }
 

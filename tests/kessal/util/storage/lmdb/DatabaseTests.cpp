@@ -344,13 +344,6 @@ TEST(LMDBDatabaseReopen, AnEnvironmentThatCannotBeOpenedFailsSoftly)
     EXPECT_TRUE((lmdb::Database{names, dir.Path(), tables}.IsValid()));
 }
 
-auto read_file(const std::filesystem::path& file) -> std::string
-{
-    auto in = std::ifstream{file, std::ios::binary};
-
-    return {std::istreambuf_iterator<char>{in}, {}};
-}
-
 // A first open on a disk with little or no room: a clear failure that leaves no files, or a database that
 // works, never SIGBUS from a mapped page without room behind it.
 TEST(LMDBDatabaseFaults, ANewEnvironmentOnAFullDiskFailsCleanly)
@@ -399,7 +392,7 @@ TEST(LMDBDatabaseFaults, AReadOnlyDiskIsRefusedAndKeepsTheData)
         ASSERT_TRUE(db.Store(0, "k", "v").first);
     }
 
-    const auto before = read_file(disk.Path() / "data.mdb");
+    const auto before = test::ReadFile(disk.Path() / "data.mdb");
     disk.ReadOnly(true);
     {
         const auto db = lmdb::Database{names, disk.Path(), tables};
@@ -407,7 +400,7 @@ TEST(LMDBDatabaseFaults, AReadOnlyDiskIsRefusedAndKeepsTheData)
         EXPECT_FALSE(db.Store(0, "k", "w").first);
     }
     disk.ReadOnly(false);
-    EXPECT_EQ(read_file(disk.Path() / "data.mdb"), before);
+    EXPECT_EQ(test::ReadFile(disk.Path() / "data.mdb"), before);
     auto db = lmdb::Database{names, disk.Path(), tables};
     auto value = std::string{};
     EXPECT_TRUE(db.Load(0, "k", [&](auto v) { value.assign(v); }));
@@ -457,14 +450,14 @@ TEST(LMDBDatabaseFaults, DamagedMetaPagesAreRefused)
         }
 
         const auto file = dir.Path() / "data.mdb";
-        auto bytes = read_file(file);
+        auto bytes = test::ReadFile(file);
         ASSERT_GT(bytes.size(), 3 * page);
         damage(bytes);
         std::ofstream{file, std::ios::binary | std::ios::trunc} << bytes;
         const auto db = lmdb::Database{names, dir.Path(), tables};
         EXPECT_FALSE(db.IsValid());
         EXPECT_FALSE(db.Load(0, "key 1", [](auto) {}));
-        EXPECT_EQ(read_file(file), bytes);
+        EXPECT_EQ(test::ReadFile(file), bytes);
     }
 }
 } // namespace util_storage_lmdb_database_tests
