@@ -30,7 +30,7 @@ endfunction()
 # kessal_test_binary(<name> <area target>): one test binary per area, linking only that area.
 function(kessal_test_binary name area)
   add_executable(${name})
-  target_link_libraries(${name} PRIVATE ${area} test_support GTest::gtest GTest::gmock GTest::gtest_main project_flags)
+  target_link_libraries(${name} PRIVATE ${area} test_support GTest::gtest GTest::gmock test_main project_flags)
   # Every test source includes GoogleTest; parsing it once per binary saves seconds per source.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   area_tests(${name})

@@ -97,7 +97,6 @@ auto announcement(std::int32_t index, std::string_view taskComplete) -> std::vec
 // In child processes: a started library forbids core files for good, and a process starts it only once.
 TEST(ContextSessions, NewSessionsAreNumberedAnnouncedAndFoundAgain)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto run = [&] {
@@ -150,7 +149,6 @@ TEST(ContextSessions, NewSessionsAreNumberedAnnouncedAndFoundAgain)
 
 TEST(ContextSessions, AFolderOnlyAtItsLegacyPlaceIsMovedIntoPlaceAndIsNotNew)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto run = [&] {

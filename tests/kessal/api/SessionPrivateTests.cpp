@@ -548,7 +548,6 @@ TEST_F(SessionBase, TheFacadeAnswersForTheSessionWhosePeriodicJobsAreTheContexts
 
 TEST_F(SessionBase, TheSessionIsNeitherAClientNorANotary)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     answers_.Set("a password");
     const auto& session = open();
 

@@ -204,7 +204,6 @@ TEST_F(Signable, ACopyKeepsWhatWasSetWhenItWasTaken)
     EXPECT_EQ(late.signatures().size(), 1u);
     EXPECT_EQ(late.Alias(), "an alias");
 
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(static_cast<void>(early.ID()), "assertion failure");
     EXPECT_DEATH(static_cast<void>(early.signatures()), "assertion failure");
 }
@@ -212,7 +211,6 @@ TEST_F(Signable, ACopyKeepsWhatWasSetWhenItWasTaken)
 TEST_F(Signable, IdentifierAndSignaturesAreSetOnce)
 {
     using Object = Thing<kessal::identifier::Generic>;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
 
     auto fresh = Object{api(), *signer_, "content"};
     EXPECT_DEATH(static_cast<void>(fresh.ID()), "assertion failure");

@@ -49,7 +49,6 @@ auto on_another_resource() -> kessal::rpc::internal::Processor*
 
 TEST(RPCProcessor, TheHandleRefusesAnImplementationOfAnotherAllocator)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(wrap(on_another_resource()),
                  "assertion failure: the implementation uses the handle's allocator");
 }

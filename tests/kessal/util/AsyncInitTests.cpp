@@ -42,8 +42,6 @@ TEST(AsyncInit, ReadersWaitUntilInitialisationFinishes)
 
 TEST(AsyncInitDeathTest, FinishingTwiceIsABrokenInvariant)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
     EXPECT_DEATH(
         {
             kessal::util::log::backend::Console::SetFatalDelay(0us);

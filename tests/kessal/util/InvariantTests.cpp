@@ -15,7 +15,6 @@ using kessal::util::log::backend::Console;
 
 TEST(InvariantDeathTest, TheStreamedFormWritesItsPartsAfterTheLocationWithoutAPrefix)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
     EXPECT_DEATH(
@@ -26,15 +25,12 @@ TEST(InvariantDeathTest, TheStreamedFormWritesItsPartsAfterTheLocationWithoutAPr
 
 TEST(InvariantDeathTest, AStartupFailureIsOneLineOnStandardError)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
     EXPECT_DEATH(kessal::util::startup_failure("the log socket cannot connect"),
                  "^startup failure: the log socket cannot connect\n$");
 }
 
 TEST(InvariantDeathTest, AnOverlongStartupReasonIsCutToOneLine)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto reason = std::string(2000u, 'x');
 
     EXPECT_DEATH(kessal::util::startup_failure(reason), "^startup failure: x{400,510}\n$");

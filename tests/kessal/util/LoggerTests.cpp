@@ -258,7 +258,6 @@ TEST_F(Logging, SecretsAreRedacted)
 
 TEST(LoggingDeathTest, BrokenInvariantPrintsFatalLineWithStackTraceAndAborts)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
     EXPECT_DEATH(
@@ -269,7 +268,6 @@ TEST(LoggingDeathTest, BrokenInvariantPrintsFatalLineWithStackTraceAndAborts)
 
 TEST(LoggingDeathTest, ABrokenInvariantIsNamedWhereItBroke)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
     EXPECT_DEATH(
@@ -280,7 +278,6 @@ TEST(LoggingDeathTest, ABrokenInvariantIsNamedWhereItBroke)
 
 TEST(LoggingDeathTest, AbortOnTheConsoleStreamIsStillFatal)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
     EXPECT_DEATH(kessal::util::LogConsole()("giving up").Abort(), "\\*\\*\\* FATAL \\*\\*\\* giving up\n");
@@ -288,7 +285,6 @@ TEST(LoggingDeathTest, AbortOnTheConsoleStreamIsStillFatal)
 
 TEST(LoggingDeathTest, FlushOfTheAbortStreamEndsTheProcessEvenWhenEmpty)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
     EXPECT_DEATH(kessal::util::LogAbort().Flush(), "^\\([0-9]+\\)  \\*\\*\\* FATAL \\*\\*\\* \n$");
@@ -296,7 +292,6 @@ TEST(LoggingDeathTest, FlushOfTheAbortStreamEndsTheProcessEvenWhenEmpty)
 
 TEST(LoggingDeathTest, StreamWithoutSettingsIsABrokenInvariant)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Console::SetFatalDelay(std::chrono::microseconds{0});
 
     EXPECT_DEATH(Logger{nullptr},

@@ -126,7 +126,6 @@ TEST_F(SessionRegistry, PublishesOnTheSessionStartedEndpoint)
 
 TEST_F(SessionRegistry, ASecondRegistryOnTheSameContextEndsTheProcess)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto twice = [this] {
         auto first = Sessions{api_.ZeroMQ(), {}};
         auto second = Sessions{api_.ZeroMQ(), {}};

@@ -136,7 +136,6 @@ using test::options_in;
 // start processes with core files allowed would inherit.
 TEST(ContextEventLoop, TheLibraryRunsItsLoopsUntilItStops)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto run = [&] {

@@ -559,7 +559,6 @@ auto hold_in_another_resource() -> void
 
 TEST(AsioAllocation, WorkingServicesAreNeverCopied)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(hold_in_another_resource(), "constructed with wrong allocator");
 }
 

@@ -57,7 +57,6 @@ auto make_session(const kessal::api::Context& context, const std::atomic<bool>& 
 // In child processes: a started library forbids core files for good, and a process starts it only once.
 TEST(ClientSession, SharedClientWaitsUntilTheSessionHasStarted)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto run = [&] {
@@ -85,7 +84,6 @@ TEST(ClientSession, SharedClientWaitsUntilTheSessionHasStarted)
 
 TEST(ClientSession, ContextLocksAreOnePerNymAndNotary)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto run = [&] {
@@ -114,7 +112,6 @@ TEST(ClientSession, ContextLocksAreOnePerNymAndNotary)
 
 TEST(ClientSession, EventLoopsRunWithTheFacadeUntilTheSessionStops)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = test::TempDir{};
     const auto options = options_in(dir);
     const auto run = [&] {

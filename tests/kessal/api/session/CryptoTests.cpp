@@ -257,8 +257,6 @@ TEST_F(SessionCrypto, CleanupDestroysTheSeedManagerOnce)
 
 TEST(SessionCryptoDeath, ASeedEndpointInUseEndsTheProcess)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
     EXPECT_DEATH(
         {
             const auto folder = test::TempDir{};

@@ -121,7 +121,6 @@ TEST(Instance, ContextBuiltAndDestroyedWithoutInitFinishesInTime)
 // What ends the process reports why, with a stack trace, and exits with status 1.
 TEST(TerminateHandler, FailuresEndTheProcessWithAReport)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             kessal::init_terminate_handler();

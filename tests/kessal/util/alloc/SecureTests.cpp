@@ -412,8 +412,6 @@ TEST(SecureAllocator, WarnsOncePerRunOfLockFailures)
 {
     if (false == locking_is_observable()) { GTEST_SKIP() << "memory locking is not observable here"; }
 
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
     EXPECT_EXIT(count_lock_warnings(), testing::ExitedWithCode(2), "");
 }
 } // namespace util_alloc_secure_tests

@@ -262,7 +262,6 @@ TEST_F(LegacySocket, CloseReleasesEveryBoundEndpoint)
 
 TEST(LegacySocketDeathTest, NullContextMakesNone)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     kessal::util::log::backend::Console::SetFatalDelay(std::chrono::microseconds{0});
     const auto& null = zmq::Context::Null().Internal();
 

@@ -149,8 +149,6 @@ TEST_F(LogRegistry, ContextThatEndsWithoutUnregisteringFallsBackToTheConsole)
 
 TEST(LogRegistryDeathTest, ContextWithoutALogRoadEndsTheProcess)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-
     EXPECT_DEATH(
         {
             ZeroMQ::InstallPushLoggerFactory(nullptr);
