@@ -11,6 +11,7 @@
 
 #include "kessal/api/PeriodicPrivate.hpp"
 #include "tests/kessal/network/asio/Pool.hpp"
+#include "tests/support/Eventually.hpp"
 
 namespace
 {
@@ -158,12 +159,7 @@ TEST(Periodic, JobCannotChangeItsOwnTable)
         result = table.Schedule(1s, [] {});
         done = true;
     });
-    const auto deadline = Clock::now() + 5s;
-    while ((false == done) && (Clock::now() < deadline)) {
-        std::this_thread::sleep_for(20ms);
-    }
-
-    ASSERT_TRUE(done.load());
+    ASSERT_TRUE(test::eventually([&] { return done.load(); }, 5s));
     EXPECT_EQ(result.load(), -1);
     EXPECT_TRUE(table.Cancel(id));
 }

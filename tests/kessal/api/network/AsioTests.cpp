@@ -55,6 +55,7 @@
 #include "kessal/util/alloc/ThreadPool.hpp"
 #include "kessal/util/pmr/Construct.hpp"
 #include "tests/kessal/network/asio/WebServer.hpp"
+#include "tests/support/Eventually.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -508,13 +509,8 @@ TEST_F(AsioFixture, JobScratchBeyondTheArenaComesFromTheJobsAllocator)
     auto during = seen.get_future();
     ASSERT_EQ(during.wait_for(10s), std::future_status::ready);
     EXPECT_GE(during.get(), kessal::util::alloc::ThreadPool::buffer_size_);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-
-    while ((0u != memory.outstanding_.load()) && (std::chrono::steady_clock::now() < deadline)) {
-        std::this_thread::sleep_for(10ms);
-    }
-
-    EXPECT_EQ(memory.outstanding_.load(), 0u);
+    EXPECT_TRUE(test::eventually([&] { return 0u == memory.outstanding_.load(); }, 10s))
+        << memory.outstanding_.load() << " outstanding";
 }
 
 TEST(AsioAllocation, TheServicesLiveInTheHandlesAllocator)

@@ -25,6 +25,7 @@
 #include "kessal/network/zeromq/Thread.hpp"
 #include "kessal/network/zeromq/ZeroMQ.hpp"
 #include "kessal/util/alloc/System.hpp"
+#include "tests/support/Eventually.hpp"
 
 namespace
 {
@@ -107,13 +108,7 @@ protected:
         context_->Stop();
         auto watch = std::weak_ptr{context_};
         context_.reset();
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-
-        while ((false == watch.expired()) && (std::chrono::steady_clock::now() < deadline)) {
-            std::this_thread::sleep_for(10ms);
-        }
-
-        EXPECT_TRUE(watch.expired()) << "the poll threads did not stop";
+        EXPECT_TRUE(test::eventually([&] { return watch.expired(); }, 5s)) << "the poll threads did not stop";
     }
 
     ~ZMQContext() override { shutdown(); }
@@ -174,13 +169,8 @@ TEST_F(ZMQContext, ActiveBatchesListsLiveBatches)
         EXPECT_EQ(context_->ActiveBatches(), "batches:\nID: 4000000004, Name: alpha\n");
     }
     // Stopping travels through the poll thread.
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-
-    while (("no batches" != context_->ActiveBatches()) && (std::chrono::steady_clock::now() < deadline)) {
-        std::this_thread::sleep_for(5ms);
-    }
-
-    EXPECT_EQ(context_->ActiveBatches(), "no batches");
+    EXPECT_TRUE(test::eventually([&] { return "no batches" == context_->ActiveBatches(); }, 5s))
+        << context_->ActiveBatches();
 }
 
 TEST_F(ZMQContext, ModifyRunsOnTheSocketsThreadInOrder)

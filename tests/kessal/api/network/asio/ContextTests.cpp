@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "kessal/api/network/asio/Context.hpp"
+#include "tests/support/Eventually.hpp"
 
 namespace
 {
@@ -63,11 +64,7 @@ auto names_of(Context& pool, std::ptrdiff_t count) -> std::set<std::string>
         });
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-
-    while ((done->load() < count) && (std::chrono::steady_clock::now() < deadline)) {
-        std::this_thread::sleep_for(1ms);
-    }
+    if (false == test::eventually([&] { return done->load() >= count; }, 10s)) { return {}; }
 
     auto guard = std::lock_guard{*lock};
 
