@@ -7,6 +7,7 @@
 #include "kessal/core/Writer.hpp"
 #include "kessal/util/Bytes.hpp"
 #include "kessal/util/Logger.hpp"
+#include "kessal/util/storage/Types.hpp"
 #include "kessal/util/storage/driver/Config.hpp"
 #include "kessal/util/storage/driver/Factory.hpp"
 
@@ -54,7 +55,13 @@ auto LMDB::LoadRoot() const noexcept -> Key
 {
     auto lock = std::shared_lock{lock_};
     auto out = Key{};
-    db_.Load(control_, config_.lmdb_root_key_, [&](std::string_view value) { out = read(value); });
+    db_.Load(control_, config_.lmdb_root_key_, [&](std::string_view value) {
+        // A stored key cut short is damage, not an empty folder: kept as text it names no object, so the root
+        // search refuses it. The blank marker still means a tree without a root.
+        const auto cut =
+            (false == value.empty()) && (value.size() < kessal::Hash::Size) && (blank_key_ != value);
+        out = cut ? Key{std::string{value}} : read(value);
+    });
 
     return out;
 }

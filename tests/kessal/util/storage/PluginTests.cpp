@@ -186,6 +186,42 @@ TEST_F(StoragePlugin, ADamagedRootStopsTheStorage)
     }
 }
 
+// A root key cut short in the control table is damage too, never an empty folder; the blank marker that
+// older versions stored for a tree without a root still means one.
+TEST_F(StoragePlugin, ACutRootKeyStopsTheStorage)
+{
+    struct Case
+    {
+        std::string name_;
+        bool stops_;
+    };
+
+    for (const auto& [name, stops] : std::vector<Case>{{"cut", true}, {"blank marker", false}}) {
+        data_ = temp_.Path() / name;
+        open();
+        ASSERT_TRUE(plugin_->FindBestRoot().has_value()) << name;
+        auto root = Key{};
+        ASSERT_TRUE(plugin_->Store(root_record(3), root)) << name;
+        ASSERT_TRUE(plugin_->StoreRoot(root)) << name;
+        const auto path = config_->path_;
+        const auto control = config_->lmdb_root_key_;
+        plugin_.reset();
+        {
+            const auto names = storage::lmdb::TableNames{{0, "control"}, {1, "a"}, {2, "b"}};
+            const std::pair<int, unsigned int> tables[] = {{0, 0u}, {1, 0u}, {2, 0u}};
+            const auto db = storage::lmdb::Database{names, path, tables};
+            const auto value = stops ? std::string{storage::unencoded_view(root).substr(0, 31)}
+                                     : std::string{storage::blank_key_};
+            ASSERT_TRUE(db.Store(0, control, value).first) << name;
+        }
+
+        open();
+        EXPECT_EQ(plugin_->FindBestRoot().has_value(), false == stops) << name;
+        EXPECT_EQ(plugin_->Stopped(), stops) << name;
+        EXPECT_EQ(plugin_->LoadRoot(), Key{}) << name;
+    }
+}
+
 TEST_F(StoragePlugin, AVersionOneRootIsFoundAndABlankRootIsNeverCommitted)
 {
     open();
