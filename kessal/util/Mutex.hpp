@@ -5,8 +5,9 @@
 
 // Lock annotations that clang's -Wthread-safety checks: a member marked KESSAL_GUARDED_BY(m) may be read or
 // written only while m is held, and a function marked KESSAL_REQUIRES(m) only be called with m held. Other
-// compilers see nothing. Every class with a mutex uses util::Mutex (or util::RecursiveMutex) and marks what
-// it guards; new shared state may use util::Guarded instead, which cannot be reached without its lock.
+// compilers see nothing. A new class with a mutex uses util::Mutex (or util::RecursiveMutex) and marks what
+// it guards, as the classes that needed race fixes do; older classes still hold plain standard mutexes. New
+// shared state may use util::Guarded instead, which cannot be reached without its lock.
 #if defined(__clang__)
 #define KESSAL_THREAD_ANNOTATION(x) __attribute__((x))
 #else
